@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+namespace platform {
+
+// Paths are built with "\" as the system builds them; this turns one into the
+// name the Linux file system knows. A leading "\" starts at "/"; case is kept.
+std::string NativePath(const std::string& path);
+
+// True when the path names an existing regular file.
+bool FileExists(const std::string& path);
+
+// True when the path names an existing folder.
+bool FolderExists(const std::string& path);
+
+// Folder of the running program's executable, with a trailing "/".
+std::string ExeFolder();
+
+}  // namespace platform

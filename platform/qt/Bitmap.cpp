@@ -1,0 +1,95 @@
+#include "Bitmap.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/FileError.h"
+#include "platform/FileStream.h"
+
+namespace platform {
+
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+constexpr uint32_t kRgb = 0x00FFFFFFu;
+
+uint32_t Apply(uint32_t rop, uint32_t s, uint32_t d) {
+    switch (rop) {
+        case MERGEPAINT: return (~s | d) & kRgb;
+        case SRCPAINT: return (s | d) & kRgb;
+        case SRCAND: return (s & d) & kRgb;
+        default: return s & kRgb;
+    }
+}
+
+// Shrinks a pair of equal boxes to the pixels that lie inside both bitmaps.
+struct Span {
+    int dx, dy, sx, sy, w, h;
+};
+
+Span Clip(const Rect& dst, int dw, int dh, const Rect& src, int sw, int sh) {
+    Span s{dst.Left, dst.Top, src.Left, src.Top, std::min(dst.Width(), src.Width()),
+           std::min(dst.Height(), src.Height())};
+    const int cutLeft = std::max({0, -s.dx, -s.sx});
+    const int cutTop = std::max({0, -s.dy, -s.sy});
+    s.dx += cutLeft, s.sx += cutLeft, s.w -= cutLeft;
+    s.dy += cutTop, s.sy += cutTop, s.h -= cutTop;
+    s.w = std::min({s.w, dw - s.dx, sw - s.sx});
+    s.h = std::min({s.h, dh - s.dy, sh - s.sy});
+    if (s.w < 0) s.w = 0;
+    if (s.h < 0) s.h = 0;
+    return s;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, uint32_t fill)
+    : image_(width, height, QImage::Format_RGB32) {
+    image_.fill(kOpaque | (fill & kRgb));
+}
+
+void Bitmap::LoadFromFile(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    {
+        FileStream in(path, FileStream::Mode::OpenRead);
+        uint8_t chunk[65536];
+        for (size_t n; (n = in.Read(chunk, sizeof chunk)) > 0;)
+            bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    QImage img;
+    if (!img.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP") || img.isNull())
+        throw FileError(path, "Bitmap image is not valid: \"" + path + "\"");
+    image_ = img.convertToFormat(QImage::Format_RGB32);
+}
+
+uint32_t Bitmap::Pixel(int x, int y) const {
+    return reinterpret_cast<const uint32_t*>(image_.constScanLine(y))[x] & kRgb;
+}
+
+void Bitmap::SetPixel(int x, int y, uint32_t rgb) {
+    reinterpret_cast<uint32_t*>(image_.scanLine(y))[x] = kOpaque | (rgb & kRgb);
+}
+
+void Bitmap::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t rop) {
+    const Span s = Clip(dst, Width(), Height(), srcBox, src.Width(), src.Height());
+    for (int row = 0; row < s.h; ++row) {
+        const auto* in = reinterpret_cast<const uint32_t*>(src.image_.constScanLine(s.sy + row)) + s.sx;
+        auto* out = reinterpret_cast<uint32_t*>(image_.scanLine(s.dy + row)) + s.dx;
+        for (int col = 0; col < s.w; ++col) out[col] = kOpaque | Apply(rop, in[col], out[col]);
+    }
+}
+
+void Bitmap::BrushCopy(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t replace,
+                       uint32_t brush) {
+    const Span s = Clip(dst, Width(), Height(), srcBox, src.Width(), src.Height());
+    for (int row = 0; row < s.h; ++row) {
+        const auto* in = reinterpret_cast<const uint32_t*>(src.image_.constScanLine(s.sy + row)) + s.sx;
+        auto* out = reinterpret_cast<uint32_t*>(image_.scanLine(s.dy + row)) + s.dx;
+        for (int col = 0; col < s.w; ++col) {
+            const uint32_t p = in[col] & kRgb;
+            out[col] = kOpaque | (p == (replace & kRgb) ? brush & kRgb : p);
+        }
+    }
+}
+
+}  // namespace platform

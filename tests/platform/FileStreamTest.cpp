@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "platform/FileError.h"
+#include "platform/FileStream.h"
+#include "platform/Path.h"
+#include "platform/TempDir.h"
+
+using platform::FileError;
+using platform::FileStream;
+
+TEST(Path, BackslashesBecomeSlashesAndCaseStays) {
+    EXPECT_EQ(platform::NativePath(".\\QZ_DAT\\Ch1\\_B_\\MAP_DATA.B01"), "./QZ_DAT/Ch1/_B_/MAP_DATA.B01");
+    EXPECT_EQ(platform::NativePath("\\tmp\\x"), "/tmp/x");
+    EXPECT_EQ(platform::NativePath("USR_DATA._1_"), "USR_DATA._1_");
+}
+
+TEST(FileStream, BackslashPathReachesTheFile) {
+    TempDir dir;
+    dir.Write("Sub/File.BIN", {1, 2, 3});
+    FileStream in(dir.Path() + "\\Sub\\File.BIN", FileStream::Mode::OpenRead);
+    uint8_t b[3] = {};
+    EXPECT_EQ(in.Read(b, 3), 3u);
+    EXPECT_EQ(b[2], 3);
+    EXPECT_FALSE(platform::FileExists(dir.Path() + "\\Sub\\file.bin"));
+}
+
+TEST(FileStream, MissingFileRaisesFileErrorNamingIt) {
+    TempDir dir;
+    const std::string path = dir.Path() + "\\MISSING.DAT";
+    try {
+        FileStream in(path, FileStream::Mode::OpenRead);
+        FAIL() << "no error raised";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.Path(), path);
+        EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + path + "\". No such file or directory");
+    }
+}
+
+TEST(FileStream, CreateInMissingFolderRaises) {
+    TempDir dir;
+    EXPECT_THROW(FileStream(dir / "nope/X.DAT", FileStream::Mode::Create), FileError);
+}
+
+TEST(FileStream, IntegersAreLittleEndianAndShortReadsKeepUnreachedBytes) {
+    TempDir dir;
+    {
+        FileStream out(dir / "I.DAT", FileStream::Mode::Create);
+        out.WriteInt32(-2);
+        out.WriteInt32(0x01020304);
+    }
+    EXPECT_EQ(dir.Read("I.DAT"), (std::vector<uint8_t>{0xFE, 0xFF, 0xFF, 0xFF, 4, 3, 2, 1}));
+
+    dir.Write("S.DAT", {0x11, 0x22});  // half an integer
+    FileStream in(dir / "S.DAT", FileStream::Mode::OpenRead);
+    int32_t v = static_cast<int32_t>(0xAABBCCDD);
+    EXPECT_FALSE(in.ReadInt32(v));
+    EXPECT_EQ(static_cast<uint32_t>(v), 0xAABB2211u);
+    uint8_t b = 7;
+    EXPECT_FALSE(in.ReadByte(b));
+    EXPECT_EQ(b, 7);
+}
