@@ -7,7 +7,7 @@ namespace story {
 // One message line below the scene.
 struct TMOJI_DATA {
     uint32_t Color = 0;  // 0x00BBGGRR
-    std::string Moji;    // Shift-JIS bytes
+    std::string Moji;    // UTF-8; fits 65 bytes once encoded in Shift-JIS
 };
 
 // The step being shown: which picture, how its figure looks, and two lines.
