@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -93,6 +94,12 @@ public:
 private:
     void StageClear(int32_t nextRoute);
     void MarkCleared();
+    // v + d without overflow: positions come from files and may be anywhere;
+    // a saturated one is still off the board.
+    static int32_t Offset(int32_t v, int32_t d) {
+        return int32_t(std::clamp<int64_t>(int64_t(v) + d, INT32_MIN, INT32_MAX));
+    }
+    static bool IsSlot(int n) { return n >= 1 && n <= 3; }
 
     BoardView& view_;
     Random& random_;
