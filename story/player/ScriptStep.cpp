@@ -1,0 +1,19 @@
+#include "story/player/ScriptStep.h"
+
+namespace story {
+
+bool PlayStep(std::span<const ScriptStep> table, int32_t n, TANI_DATA& ani) {
+    if (n < 0 || static_cast<size_t>(n) >= table.size()) return false;
+    const ScriptStep& s = table[static_cast<size_t>(n)];
+    ani.AniType = s.AniType;
+    ani.Face = s.Face;
+    ani.Beard = s.Beard;
+    ani.Hat = s.Hat;
+    ani.SubNo = s.SubNo;
+    ani.BmpFill = s.BmpFill;
+    ani.Mes[0] = {s.Color0, s.Moji0};
+    ani.Mes[1] = {s.Color1, s.Moji1};
+    return true;
+}
+
+}  // namespace story
