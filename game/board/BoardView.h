@@ -17,7 +17,8 @@ public:
     virtual void PutMyChara(int x, int y, uint8_t show) = 0;
     // Each part acts only when its switch is exactly 1.
     virtual void PutStatus(uint8_t life, uint8_t magic, uint8_t rest) = 0;
-    // Shows a message modally; returns once it has closed.
+    // Shows a message modally; returns once it has closed. Texts the rules
+    // make themselves (messages, the stage label) are UTF-8.
     virtual int PutMes(const std::string& text) = 0;
 
     virtual void ShowFlag(Flag flag) = 0;

@@ -54,8 +54,14 @@ public:
         flag = f;
         calls.push_back("ShowFlag");
     }
-    void SetStageLabel(const std::string& text) override { stageLabel = text; }
-    void SetHenName(const std::string& name) override { henName = name; }
+    void SetStageLabel(const std::string& text) override {
+        stageLabel = text;
+        calls.push_back("SetStageLabel " + text);
+    }
+    void SetHenName(const std::string& name) override {
+        henName = name;
+        calls.push_back("SetHenName " + name);
+    }
     void SetKeyPreview(bool on) override { keyPreview = on; }
     void SetTimer(int n, int interval, bool enabled) override {
         timers[n] = {interval, enabled};

@@ -1,0 +1,50 @@
+#include <cstdio>
+
+#include "Board.h"
+
+namespace board {
+
+namespace {
+
+// "Ｎ－00": the route's full-width letter, a full-width dash, the number.
+std::string StageLabel(int32_t route, int32_t number) {
+    static const char* const kLetters[] = {"Ｎ", "Ｂ", "Ｇ", "Ｍ"};
+    char num[16];
+    std::snprintf(num, sizeof num, "%.2d", number);
+    return std::string(route >= 1 && route <= 3 ? kLetters[route] : kLetters[0]) + "－" + num;
+}
+
+}  // namespace
+
+// A stage file that cannot be opened ends the start inside ReadMapData: the
+// grid is cleared, and everything else keeps what it had.
+void Board::StartStage(int32_t route, int32_t number) {
+    ReadMapData(route, number);
+    UsrData.Route = route;
+    UsrData.StageNo = number;
+    view_.ShowFlag(Flag::None);
+    view_.PutMap();
+    view_.SetStageLabel(StageLabel(route, number));
+    view_.PutStatus(1, 1, 1);
+    InitEnemy();
+}
+
+void Board::NewGame() {
+    ClearProgress();
+    InitMyChara(true);
+    view_.SetHenName(HenInfo.Name);
+    StartStage(rtN, 0);
+}
+
+bool Board::GiveUp() {
+    view_.PutMes("ＧＩＶＥ　ＵＰ");
+    if (MyZan > 0) {
+        --MyZan;
+        StartStage(UsrData.Route, UsrData.StageNo);
+        return true;
+    }
+    view_.PutMes("ＧＡＭＥ　ＯＶＥＲ");
+    return false;
+}
+
+}  // namespace board
