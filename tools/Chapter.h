@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Diagnostic.h"
+
+namespace qzstage {
+
+// A chapter as its source describes it.
+struct ChapterInfo {
+    std::string name;    // UTF-8
+    std::string folder;  // below the data folder of the installation
+    int32_t maxStage = 0;
+};
+
+struct ChapterParse {
+    std::optional<ChapterInfo> chapter;
+    Diagnostics errors;
+};
+ChapterParse ParseChapterText(const std::string& text, const std::string& fileName);
+
+// A stage of a chapter: route 0 N (only stage 0), 1 B, 2 G, 3 M.
+struct StageId {
+    int32_t route = 0;
+    int32_t number = 0;
+    bool operator==(const StageId&) const = default;
+    auto operator<=>(const StageId&) const = default;
+};
+// "N00", "B01", ...
+std::string StageName(StageId id);
+// The stage a source file name ("G05.txt") stands for.
+std::optional<StageId> StageIdFromSourceName(const std::string& fileName);
+// Where a stage lies in a compiled chapter folder, as the game looks for it.
+std::string StageFilePath(const std::string& chapterFolder, StageId id);
+
+// The chapter descriptor: 336 bytes, everything clear but the last stage number.
+constexpr size_t kHenDataSize = 336;
+constexpr size_t kHenDataMaxStageOffset = 76;
+std::vector<uint8_t> HenDataBytes(int32_t maxStage);
+
+// The chapter index listing the chapters in order, Shift-JIS, CRLF lines.
+std::vector<uint8_t> HenIdxBytes(const std::vector<ChapterInfo>& chapters);
+
+// UTF-8 to Shift-JIS; nothing when a character has no Shift-JIS form.
+std::optional<std::string> ToShiftJis(const std::string& utf8);
+
+// Compiles chapter source folders (chapter.txt and one text per stage) into
+// an installation: the chapter index, and per chapter its descriptor and
+// stage files. Writes nothing when any source has an error.
+bool BuildInstallation(const std::string& installDir, const std::vector<std::string>& sourceDirs,
+                       Diagnostics& errors);
+
+}  // namespace qzstage

@@ -1,0 +1,39 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Diagnostic.h"
+#include "StageData.h"
+
+namespace qzstage {
+
+// A character of the board grid and the tile code it stands for.
+struct LegendEntry {
+    char32_t ch;
+    uint8_t code;
+    const char* name;
+};
+
+// The characters every stage text knows without a legend line.
+const std::vector<LegendEntry>& StandardLegend();
+
+// Reads the text form of one stage. On any error the stage is empty and every
+// error found is listed with its line.
+struct StageParse {
+    std::optional<StageData> stage;
+    Diagnostics errors;
+};
+StageParse ParseStageText(const std::string& text, const std::string& fileName);
+
+// The text form of a stage; parsing it gives the same stage back, whatever
+// the stage holds.
+std::string StageToText(const StageData& stage);
+
+// Small parsing helpers shared by the source readers.
+std::vector<std::string> SplitWords(const std::string& line);
+// Decimal with an optional sign, or hexadecimal after "0x"; nothing when the
+// text is no number or lies outside lo..hi.
+std::optional<long long> ParseNumber(const std::string& text, long long lo, long long hi);
+
+}  // namespace qzstage
