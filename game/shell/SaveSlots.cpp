@@ -1,0 +1,36 @@
+#include "SaveSlots.h"
+
+#include <bit>
+
+#include "platform/FileStream.h"
+#include "platform/Path.h"
+
+namespace shell {
+
+static_assert(std::endian::native == std::endian::little, "save slots are little-endian images");
+
+std::string UsrDataPath(const board::Board& board, int slot) {
+    return board.HenInfo.Path + "\\USR_DATA._" + std::to_string(slot) + "_";
+}
+
+bool SaveUsrData(board::Board& board, int slot) {
+    platform::FileStream out(UsrDataPath(board, slot), platform::FileStream::Mode::Create);
+    board.UsrData.Zan = board.MyZan;
+    out.Write(&board.UsrData, sizeof board.UsrData);
+    return true;
+}
+
+bool LoadUsrData(board::Board& board, int slot) {
+    const std::string path = UsrDataPath(board, slot);
+    if (!platform::FileExists(path)) {
+        board.ClearProgress();
+        return false;
+    }
+    platform::FileStream in(path, platform::FileStream::Mode::OpenRead);
+    // A short file replaces only the bytes it holds; a long one is read up to the record's size.
+    in.Read(&board.UsrData, sizeof board.UsrData);
+    board.MyZan = board.UsrData.Zan;
+    return true;
+}
+
+}  // namespace shell
