@@ -243,9 +243,12 @@ QFont MakeFont(const std::string& name, int height, bool bold) {
 
 }  // namespace
 
+// The cell is as high as the character height, as with the window fonts the
+// pictures were laid out for; the stand-in fonts reach a little further below
+// the baseline, and that part is cut off so text never paints outside its cell.
 Point Canvas::TextExtent(const std::string& utf8) const {
     const QFontMetrics metrics(MakeFont(fontName_, fontHeight_, fontBold_));
-    return {metrics.horizontalAdvance(QString::fromStdString(utf8)), metrics.height()};
+    return {metrics.horizontalAdvance(QString::fromStdString(utf8)), std::max(1, fontHeight_)};
 }
 
 void Canvas::TextOut(int x, int y, const std::string& utf8) {
@@ -253,6 +256,7 @@ void Canvas::TextOut(int x, int y, const std::string& utf8) {
     FillRect({x, y, x + size.X, y + size.Y});
     const QFont font = MakeFont(fontName_, fontHeight_, fontBold_);
     QPainter painter(&image_);
+    painter.setClipRect(x, y, size.X, size.Y);
     painter.setFont(font);
     painter.setPen(QColor::fromRgb(kOpaque | ToPixel(fontColor_)));
     painter.drawText(x, y + QFontMetrics(font).ascent(), QString::fromStdString(utf8));

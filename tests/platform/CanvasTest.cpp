@@ -410,17 +410,17 @@ TEST(Canvas, TextSitsOnAnOpaqueBrushBackground) {
     c.SetFontColor(kBlack);
     c.SetBrushColor(kYellow);
     const Point size = c.TextExtent("EXIT");
-    ASSERT_GT(size.X, 0);
-    ASSERT_GE(size.Y, 16);
+    ASSERT_GT(size.X, 20);
+    EXPECT_EQ(size.Y, 16) << "the cell is the character height";
     c.TextOut(10, 5, "EXIT");
     const Rect cell{10, 5, 10 + size.X, 5 + size.Y};
-    // The cell is background or ink; a bold glyph may reach a pixel past it.
+    // The cell is background or ink, and nothing outside it changes.
     int ink = 0;
     for (int y = 0; y < c.Height(); ++y)
         for (int x = 0; x < c.Width(); ++x) {
             const bool in = x >= cell.Left && x < cell.Right && y >= cell.Top && y < cell.Bottom;
             const uint32_t p = c.Pixel(x, y);
-            ASSERT_TRUE(p == kBlack || p == (in ? kYellow : kLime)) << x << "," << y;
+            ASSERT_TRUE(in ? p == kBlack || p == kYellow : p == kLime) << x << "," << y;
             ink += p == kBlack;
         }
     EXPECT_GT(ink, 20);
