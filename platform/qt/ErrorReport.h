@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace platform {
+
+// The application's error report: a message box with the error icon, titled
+// with the application title, showing the message. The program goes on.
+void ReportError(const std::string& message);
+
+// The title of error reports: the application's display name.
+QString ErrorTitle();
+
+// Runs an event handler; an exception that leaves it is reported and the
+// program goes on with the next event.
+template <class Handler>
+void Guarded(Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& e) {
+        ReportError(e.what());
+    }
+}
+
+}  // namespace platform
