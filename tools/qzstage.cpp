@@ -2,10 +2,13 @@
 // an installation.
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Chapter.h"
+#include "Check.h"
+#include "Solver.h"
 #include "StageData.h"
 #include "StageText.h"
 #include "platform/FileError.h"
@@ -18,7 +21,13 @@ const char kUsage[] =
     "usage:\n"
     "  qzstage compile STAGE.txt STAGEFILE      text to a 224-byte stage file\n"
     "  qzstage decompile STAGEFILE [STAGE.txt]  stage file to text (standard output without STAGE.txt)\n"
-    "  qzstage build INSTALLDIR CHAPTERDIR...   chapter sources to HENIDX.INI and QZ_DAT/<folder>/\n";
+    "  qzstage check [--limit N] CHAPTERFOLDER  a compiled chapter: sizes, values, enclosure,\n"
+    "                                           every stage solvable, every route's next stage there\n"
+    "  qzstage solve [--limit N] STAGE          a shortest solution and the routes a stage clears to\n"
+    "                                           (STAGE: a stage file, or a text ending in .txt)\n"
+    "  qzstage build INSTALLDIR CHAPTERDIR...   chapter sources to HENIDX.INI and QZ_DAT/<folder>/\n"
+    "keys of a solution: U D L R step, u d l r turn only (Shift), * casts the spell (space);\n"
+    "the solver plays without enemies and gives up after N positions (default 500000)\n";
 
 int Fail(const Diagnostics& errors) {
     for (const Diagnostic& d : errors) std::cerr << d.ToString() << "\n";
@@ -50,6 +59,60 @@ int Decompile(const std::string& file, const std::string& target) {
     return 0;
 }
 
+std::optional<StageData> LoadStage(const std::string& file) {
+    if (file.size() > 4 && file.substr(file.size() - 4) == ".txt") {
+        StageParse parsed = ParseStageText(ReadText(file), file);
+        if (!parsed.stage) Fail(parsed.errors);
+        return parsed.stage;
+    }
+    const std::vector<uint8_t> bytes = ReadFileBytes(file);
+    const auto stage = DecodeStage(bytes);
+    if (!stage) Fail({{file, 0, "a stage file has 224 bytes, this one " + std::to_string(bytes.size())}});
+    return stage;
+}
+
+std::string Keys(const std::string& keys) {
+    return keys + " (" + std::to_string(keys.size()) + (keys.size() == 1 ? " key)" : " keys)");
+}
+
+int SolveCommand(const std::string& file, size_t limit) {
+    const auto stage = LoadStage(file);
+    if (!stage) return 1;
+    const StageProblems problems = CheckStage(*stage, file);
+    for (const Diagnostic& d : problems.warnings) std::cerr << "warning: " << d.ToString() << "\n";
+    for (const Diagnostic& d : problems.errors) std::cerr << "warning: " << d.ToString() << "\n";
+    const SolveResult r = Solve(*stage, limit);
+    if (r.Solvable())
+        std::cout << "shortest: " << Keys(r.shortest) << " to route " << RouteName(r.shortestRoute) << "\n";
+    else
+        std::cout << "shortest: none\n";
+    for (int32_t route = board::rtB; route <= board::rtM; ++route)
+        std::cout << "route " << RouteName(route) << ": "
+                  << (r.routes[size_t(route)] ? Keys(*r.routes[size_t(route)]) : std::string("none")) << "\n";
+    std::cout << "positions: " << r.states << (r.complete ? " (all)" : " (search stopped: routes not proven)")
+              << "\n";
+    return r.Solvable() ? 0 : 1;
+}
+
+int CheckCommand(const std::string& folder, size_t limit) {
+    const ChapterReport report = CheckChapter(folder, limit);
+    for (const StageReport& s : report.stages) {
+        std::cout << StageName(s.id) << ":";
+        if (s.solution.Solvable()) {
+            std::cout << " shortest " << s.solution.shortest.size() << " keys; routes";
+            for (int32_t route = board::rtB; route <= board::rtM; ++route)
+                if (s.solution.routes[size_t(route)]) std::cout << " " << RouteName(route);
+        } else {
+            std::cout << " no clear";
+        }
+        std::cout << "; " << s.solution.states << " positions\n";
+    }
+    for (const Diagnostic& d : report.warnings) std::cerr << "warning: " << d.ToString() << "\n";
+    if (!report.errors.empty()) return Fail(report.errors);
+    std::cout << folder << ": ok, last stage " << report.maxStage << "\n";
+    return 0;
+}
+
 int Build(const std::string& installDir, const std::vector<std::string>& chapters) {
     Diagnostics errors;
     return BuildInstallation(installDir, chapters, errors) ? 0 : Fail(errors);
@@ -60,6 +123,20 @@ int Run(const std::vector<std::string>& args) {
     if (command == "compile" && args.size() == 3) return Compile(args[1], args[2]);
     if (command == "decompile" && (args.size() == 2 || args.size() == 3))
         return Decompile(args[1], args.size() == 3 ? args[2] : "");
+    if (command == "check" || command == "solve") {
+        size_t limit = kDefaultStateLimit;
+        std::vector<std::string> rest(args.begin() + 1, args.end());
+        if (rest.size() == 3 && rest[0] == "--limit") {
+            const auto n = ParseNumber(rest[1], 1, 100000000);
+            if (!n) {
+                std::cerr << "qzstage: --limit takes a number of positions from 1 to 100000000\n";
+                return 2;
+            }
+            limit = size_t(*n);
+            rest.erase(rest.begin(), rest.begin() + 2);
+        }
+        if (rest.size() == 1) return command == "check" ? CheckCommand(rest[0], limit) : SolveCommand(rest[0], limit);
+    }
     if (command == "build" && args.size() >= 3)
         return Build(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     std::cerr << kUsage;

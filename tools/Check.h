@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Chapter.h"
+#include "Diagnostic.h"
+#include "Solver.h"
+#include "StageData.h"
+
+namespace qzstage {
+
+// Values outside the ranges the game relies on, and a playing area that is
+// not enclosed. Warnings: tile codes that no rule names.
+struct StageProblems {
+    Diagnostics errors;
+    Diagnostics warnings;
+};
+StageProblems CheckStage(const StageData& stage, const std::string& file);
+
+struct StageReport {
+    StageId id;
+    SolveResult solution;
+};
+
+struct ChapterReport {
+    int32_t maxStage = 0;
+    std::vector<StageReport> stages;  // every stage that was solved
+    Diagnostics errors;
+    Diagnostics warnings;
+};
+
+// Checks a compiled chapter folder: the descriptor, every stage file of the
+// chapter (size, values, enclosure, solvable), and that every route a stage
+// clears to has its next stage unless the stage is the chapter's last.
+ChapterReport CheckChapter(const std::string& folder, size_t stateLimit = kDefaultStateLimit);
+
+}  // namespace qzstage

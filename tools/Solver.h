@@ -1,0 +1,45 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Board.h"
+#include "StageData.h"
+
+namespace qzstage {
+
+// Keys of a solution, one character per key press: U D L R step, u d l r
+// turn on the spot (the arrow with Shift), * casts the spell (space).
+struct KeyPress {
+    int32_t code;
+    bool move;
+};
+std::optional<KeyPress> KeyFor(char key);
+
+// Puts a stage into a board as a stage start would, with every enemy slot
+// left out: the solver and the replays play without enemies.
+void LoadWithoutEnemies(board::Board& board, const StageData& stage);
+
+constexpr size_t kDefaultStateLimit = 500000;
+
+struct SolveResult {
+    bool complete = false;  // every reachable position was visited
+    size_t states = 0;      // positions visited
+    std::string shortest;   // keys of a shortest clear
+    int32_t shortestRoute = 0;  // route it clears to; 0 when no clear was found
+    std::array<std::optional<std::string>, 4> routes;  // [1..3]: a shortest clear to that route
+
+    bool Solvable() const { return shortestRoute != 0; }
+};
+
+// Breadth-first search over the positions of a stage (board, hero cell,
+// facing, spell), played by the game's own rules without enemies. Stops
+// after stateLimit positions.
+SolveResult Solve(const StageData& stage, size_t stateLimit = kDefaultStateLimit);
+
+// "B", "G", "M" for routes 1..3.
+const char* RouteName(int32_t route);
+
+}  // namespace qzstage
