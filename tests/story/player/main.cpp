@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <optional>
 
-// Fonts, widgets and timers need the application object for the whole run.
+// Fonts, widgets and timers need the application object for the whole run;
+// listing the tests needs none, and may run where no display is set up.
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    std::optional<QApplication> app;
+    if (!GTEST_FLAG_GET(list_tests)) app.emplace(argc, argv);
     return RUN_ALL_TESTS();
 }
