@@ -63,7 +63,6 @@ TForm1::TForm1(const QStringList& arguments, std::string patternFolder)
     lbEndMes2 = EndLetter("ま", 304, 88);
     lbEndMes3 = EndLetter("い", 424, 93);
 
-    for (TTimer* timer : {&Timer1, &Timer2, &Timer3}) timer->setParent(this);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(&Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(&Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
