@@ -377,10 +377,6 @@ void TForm1::FormKeyPress(int ch) {
     board_.PushKey(code, true);
 }
 
-void TForm1::MenuWindow(int) {}
-
-void TForm1::StageSelWin() {}
-
 // ---- activation and menus ----
 
 void TForm1::FormActivate() { board_.NewGame(); }

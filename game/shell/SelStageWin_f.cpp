@@ -10,6 +10,13 @@
 
 using namespace platform;
 
+TfrmSelStageWin* frmSelStageWin = nullptr;
+
+TfrmSelStageWin& SelStageWin() {
+    if (!frmSelStageWin) frmSelStageWin = new TfrmSelStageWin;
+    return *frmSelStageWin;
+}
+
 const char* const kNotClearedMessage = "クリアされていないステージへは、\r\nジャンプ出来ません";
 
 namespace {

@@ -61,3 +61,8 @@ protected:
 
 // Text of the warning shown when the stage under the cursor is not cleared.
 extern const char* const kNotClearedMessage;
+
+// The one stage select window of the program, created at program start (or by
+// its first use, whichever comes first); it lives until the program ends.
+extern TfrmSelStageWin* frmSelStageWin;
+TfrmSelStageWin& SelStageWin();

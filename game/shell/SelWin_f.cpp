@@ -7,6 +7,13 @@
 
 using namespace platform;
 
+TfrmSelWin* frmSelWin = nullptr;
+
+TfrmSelWin& SelWin() {
+    if (!frmSelWin) frmSelWin = new TfrmSelWin;
+    return *frmSelWin;
+}
+
 namespace {
 constexpr int kItems = 5;
 const char* const kPGothic = "ＭＳ Ｐゴシック";

@@ -42,3 +42,8 @@ private:
     void FormCreate();
     void SetItemColor(int position, uint32_t color);
 };
+
+// The one menu window of the program, created at program start (or by its
+// first use, whichever comes first); it lives until the program ends.
+extern TfrmSelWin* frmSelWin;
+TfrmSelWin& SelWin();
