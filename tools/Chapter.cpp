@@ -1,7 +1,6 @@
 #include "Chapter.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <QString>
 
 #include <algorithm>
 #include <cctype>
@@ -16,6 +15,7 @@
 #include "SilentView.h"
 #include "StageText.h"
 #include "platform/FileError.h"
+#include "platform/qt/ShiftJis.h"
 
 namespace qzstage {
 
@@ -75,6 +75,9 @@ ChapterParse ParseChapterText(const std::string& text, const std::string& fileNa
                 error(line, "name is empty");
             else if (!sjis)
                 error(line, "name has a character that Shift-JIS cannot hold");
+            else if (info.name.size() >= 2 && (info.name[0] == '"' || info.name[0] == '\'') &&
+                     info.name.back() == info.name[0])
+                error(line, "name in quotes: the index would lose them");
             else if (sjis->size() > kMaxIniText)
                 error(line, "name is longer than " + std::to_string(kMaxIniText) + " Shift-JIS bytes");
         } else if (words.size() != 2) {
@@ -127,15 +130,11 @@ std::vector<uint8_t> HenDataBytes(int32_t maxStage) {
 }
 
 std::optional<std::string> ToShiftJis(const std::string& utf8) {
+    if (!ValidUtf8(utf8)) return std::nullopt;
     const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    QStringEncoder encoder("Shift_JIS");
-    const QByteArray bytes = encoder(text);
-    if (encoder.hasError()) return std::nullopt;
-    // Characters without a Shift-JIS form may come out as a replacement
-    // instead of an error: only a lossless round trip counts.
-    QStringDecoder decoder("Shift_JIS");
-    if (QString(decoder(bytes)) != text || decoder.hasError()) return std::nullopt;
-    return bytes.toStdString();
+    std::string bytes = platform::ToShiftJis(text);
+    if (platform::FromShiftJis(bytes) != text) return std::nullopt;
+    return bytes;
 }
 
 std::vector<uint8_t> HenIdxBytes(const std::vector<ChapterInfo>& chapters) {

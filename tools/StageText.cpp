@@ -54,6 +54,12 @@ std::vector<std::string> SplitWords(const std::string& line) {
     return words;
 }
 
+bool ValidUtf8(const std::string& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    return !decoder.hasError();
+}
+
 std::optional<long long> ParseNumber(const std::string& text, long long lo, long long hi) {
     std::string_view s = text;
     bool negative = false;
@@ -121,11 +127,6 @@ std::string ToUtf8(char32_t c) {
     return QString::fromStdU32String(std::u32string(1, c)).toStdString();
 }
 
-bool ValidUtf8(const std::string& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    return !decoder.hasError();
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;

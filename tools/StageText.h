@@ -32,6 +32,7 @@ std::string StageToText(const StageData& stage);
 
 // Small parsing helpers shared by the source readers.
 std::vector<std::string> SplitWords(const std::string& line);
+bool ValidUtf8(const std::string& bytes);
 // Decimal with an optional sign, or hexadecimal after "0x"; nothing when the
 // text is no number or lies outside lo..hi.
 std::optional<long long> ParseNumber(const std::string& text, long long lo, long long hi);
