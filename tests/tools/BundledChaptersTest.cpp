@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Board.h"
+#include "Check.h"
+#include "board/Recorder.h"
+#include "platform/TempDir.h"
+
+using namespace qzstage;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> ChapterSources() {
+    std::vector<std::string> dirs;
+    for (const fs::directory_entry& e : fs::directory_iterator(QZ_CHAPTER_SOURCES))
+        if (fs::is_regular_file(e.path() / "chapter.txt")) dirs.push_back(e.path().string());
+    std::sort(dirs.begin(), dirs.end());
+    return dirs;
+}
+
+ChapterInfo Info(const std::string& dir) {
+    const std::vector<uint8_t> bytes = ReadFileBytes(dir + "/chapter.txt");
+    return ParseChapterText(std::string(bytes.begin(), bytes.end()), dir).chapter.value_or(ChapterInfo{});
+}
+
+const char* const kLabels[] = {"Ｎ", "Ｂ", "Ｇ", "Ｍ"};
+
+}  // namespace
+
+TEST(BundledChapters, EveryChapterBuildsAndPassesTheCheck) {
+    const std::vector<std::string> sources = ChapterSources();
+    ASSERT_FALSE(sources.empty());
+    TempDir install;
+    Diagnostics errors;
+    ASSERT_TRUE(BuildInstallation(install.Path(), sources, errors)) << errors.at(0).ToString();
+    for (const std::string& dir : sources) {
+        const ChapterInfo info = Info(dir);
+        const ChapterReport report = CheckChapter(install / ("QZ_DAT/" + info.folder));
+        for (const Diagnostic& d : report.errors) ADD_FAILURE() << d.ToString();
+        for (const Diagnostic& d : report.warnings) ADD_FAILURE() << "warning: " << d.ToString();
+        EXPECT_EQ(report.maxStage, info.maxStage) << dir;
+        EXPECT_FALSE(report.stages.empty()) << dir;
+    }
+}
+
+// Every solution the checker finds, pressed key by key into the game in the
+// installed chapter: the stage clears on the last key, and the game goes on to
+// the route's next stage or, after the last stage, ends the chapter.
+TEST(BundledChapters, EverySolutionClearsItsStageInTheGame) {
+    const std::vector<std::string> sources = ChapterSources();
+    TempDir install;
+    Diagnostics errors;
+    ASSERT_TRUE(BuildInstallation(install.Path(), sources, errors)) << errors.at(0).ToString();
+    for (const std::string& dir : sources) {
+        const ChapterInfo info = Info(dir);
+        const std::string folder = install / ("QZ_DAT/" + info.folder);
+        const ChapterReport report = CheckChapter(folder);
+        for (const StageReport& stage : report.stages) {
+            for (int32_t route = 1; route <= 3; ++route) {
+                const auto& keys = stage.solution.routes[size_t(route)];
+                if (!keys) continue;
+                const std::string what = info.folder + " " + StageName(stage.id) + " to " + RouteName(route) + ": " + *keys;
+                Recorder view;
+                board::SeededRandom random(1);
+                board::Board b(view, random);
+                b.HenInfo = {info.name, folder, info.maxStage};
+                b.StartStage(stage.id.route, stage.id.number);
+                for (int n = 1; n <= 3; ++n) b.Enemy[n].Active = 0;
+                size_t pressed = 0;
+                for (const char k : *keys) {
+                    if (!view.messages.empty()) break;
+                    const KeyPress press = KeyFor(k).value();
+                    b.PushKey(press.code, press.move);
+                    ++pressed;
+                }
+                EXPECT_EQ(pressed, keys->size()) << what << ": cleared early";
+                ASSERT_EQ(view.messages, std::vector<std::string>{"STAGE CLEAR"}) << what;
+                if (stage.id.number < info.maxStage) {
+                    EXPECT_EQ(b.UsrData.Route, route) << what;
+                    EXPECT_EQ(b.UsrData.StageNo, stage.id.number + 1) << what;
+                    char number[16];
+                    std::snprintf(number, sizeof number, "%.2d", stage.id.number + 1);
+                    EXPECT_EQ(view.stageLabel, std::string(kLabels[route]) + "－" + number) << what;
+                } else {
+                    EXPECT_EQ(view.modalResult, 99) << what;
+                }
+            }
+        }
+    }
+}
