@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "Board.h"
+#include "Check.h"
 #include "SilentView.h"
 #include "StageText.h"
 #include "platform/FileError.h"
@@ -185,7 +185,11 @@ std::optional<CompiledChapter> CompileChapter(const fs::path& dir, Diagnostics& 
         }
         StageParse parsed = ParseStageText(ReadText(source), source.string());
         errors.insert(errors.end(), parsed.errors.begin(), parsed.errors.end());
-        if (parsed.stage) out.stages[*id] = *parsed.stage;
+        if (!parsed.stage) continue;
+        // An installed stage must be one the game can play safely.
+        const StageProblems problems = CheckStage(*parsed.stage, source.string());
+        errors.insert(errors.end(), problems.errors.begin(), problems.errors.end());
+        out.stages[*id] = *parsed.stage;
     }
     if (!out.stages.count(StageId{0, 0})) errors.push_back({dir.string(), 0, "no N00.txt: every game starts there"});
     if (errors.size() != before) return std::nullopt;

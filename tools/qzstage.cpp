@@ -1,6 +1,6 @@
 // qzstage: compile, decompile, check and solve stages; build the chapters of
 // an installation.
-#include <cstdio>
+#include <exception>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,7 +11,6 @@
 #include "Solver.h"
 #include "StageData.h"
 #include "StageText.h"
-#include "platform/FileError.h"
 
 using namespace qzstage;
 
@@ -34,6 +33,10 @@ int Fail(const Diagnostics& errors) {
     return 1;
 }
 
+void Warn(const Diagnostics& list) {
+    for (const Diagnostic& d : list) std::cerr << "warning: " << d.ToString() << "\n";
+}
+
 std::string ReadText(const std::string& path) {
     const std::vector<uint8_t> bytes = ReadFileBytes(path);
     return std::string(bytes.begin(), bytes.end());
@@ -42,6 +45,11 @@ std::string ReadText(const std::string& path) {
 int Compile(const std::string& source, const std::string& target) {
     StageParse parsed = ParseStageText(ReadText(source), source);
     if (!parsed.stage) return Fail(parsed.errors);
+    // Any stage compiles, so that every stage file has a text; what the game
+    // could not play safely is told.
+    const StageProblems problems = CheckStage(*parsed.stage, source);
+    Warn(problems.errors);
+    Warn(problems.warnings);
     WriteFileBytes(target, EncodeStage(*parsed.stage));
     return 0;
 }
@@ -79,8 +87,8 @@ int SolveCommand(const std::string& file, size_t limit) {
     const auto stage = LoadStage(file);
     if (!stage) return 1;
     const StageProblems problems = CheckStage(*stage, file);
-    for (const Diagnostic& d : problems.warnings) std::cerr << "warning: " << d.ToString() << "\n";
-    for (const Diagnostic& d : problems.errors) std::cerr << "warning: " << d.ToString() << "\n";
+    Warn(problems.errors);
+    Warn(problems.warnings);
     const SolveResult r = Solve(*stage, limit);
     if (r.Solvable())
         std::cout << "shortest: " << Keys(r.shortest) << " to route " << RouteName(r.shortestRoute) << "\n";
@@ -107,7 +115,7 @@ int CheckCommand(const std::string& folder, size_t limit) {
         }
         std::cout << "; " << s.solution.states << " positions\n";
     }
-    for (const Diagnostic& d : report.warnings) std::cerr << "warning: " << d.ToString() << "\n";
+    Warn(report.warnings);
     if (!report.errors.empty()) return Fail(report.errors);
     std::cout << folder << ": ok, last stage " << report.maxStage << "\n";
     return 0;
@@ -148,7 +156,7 @@ int Run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const platform::FileError& e) {
+    } catch (const std::exception& e) {
         std::cerr << "qzstage: " << e.what() << "\n";
         return 1;
     }

@@ -149,6 +149,10 @@ TEST(BuildInstallation, WritesNothingWhenASourceIsWrong) {
         {"stage beyond the last", {{"N00.txt", kStage}, {"G02.txt", kStage}}, "G02.txt: a stage source is named"},
         {"N01", {{"N00.txt", kStage}, {"N01.txt", kStage}}, "N01.txt: a stage source is named"},
         {"no first stage", {{"G01.txt", kStage}}, "no N00.txt"},
+        {"open stage", {{"N00.txt", StageSource("hero 2 1\nlife 1", {"#############", "#..G.X......."})}},
+         "N00.txt: the playing area is not enclosed"},
+        {"hero outside", {{"N00.txt", StageSource("hero 13 1\nlife 1", {"#############", "#..G.X#######"})}},
+         "N00.txt: the hero starts at (13, 1)"},
     };
     for (const auto& c : kCases) {
         TempDir src, out;
