@@ -370,14 +370,14 @@ void Hero(QPainter& p, Facing facing) {
             p.fillRect(12, 4, 8, 1, QColor(0x7A, 0x50, 0x28));
             break;
         case Facing::Left:
-            p.drawRect(15, 3, 8, 11);
-            p.drawRect(10, 3, 6, 3);
+            p.drawRect(18, 3, 5, 9);
+            p.drawRect(10, 3, 12, 3);
             p.fillRect(11, 9, 2, 3, kOutline);
             break;
         case Facing::Right:
-            p.drawRect(10, 3, 8, 11);
-            p.drawRect(17, 3, 6, 3);
-            p.fillRect(20, 9, 2, 3, kOutline);
+            p.drawRect(9, 3, 5, 9);
+            p.drawRect(10, 3, 12, 3);
+            p.fillRect(19, 9, 2, 3, kOutline);
             break;
     }
 }
