@@ -29,35 +29,61 @@ const char* const kLabels[] = {"Ｎ", "Ｂ", "Ｇ", "Ｍ"};
 
 }  // namespace
 
-TEST(BundledChapters, EveryChapterBuildsAndPassesTheCheck) {
-    const std::vector<std::string> sources = ChapterSources();
-    ASSERT_FALSE(sources.empty());
-    TempDir install;
-    Diagnostics errors;
-    ASSERT_TRUE(BuildInstallation(install.Path(), sources, errors)) << errors.at(0).ToString();
-    for (const std::string& dir : sources) {
-        const ChapterInfo info = Info(dir);
-        const ChapterReport report = CheckChapter(install / ("QZ_DAT/" + info.folder));
-        for (const Diagnostic& d : report.errors) ADD_FAILURE() << d.ToString();
-        for (const Diagnostic& d : report.warnings) ADD_FAILURE() << "warning: " << d.ToString();
-        EXPECT_EQ(report.maxStage, info.maxStage) << dir;
-        EXPECT_FALSE(report.stages.empty()) << dir;
+// The bundled chapters built once into a temporary installation and checked.
+class BundledChapters : public ::testing::Test {
+protected:
+    struct Chapter {
+        ChapterInfo info;
+        std::string folder;
+        ChapterReport report;
+    };
+
+    static void SetUpTestSuite() {
+        install_ = new TempDir;
+        const std::vector<std::string> sources = ChapterSources();
+        built_ = BuildInstallation(install_->Path(), sources, buildErrors_);
+        if (!built_) return;
+        for (const std::string& dir : sources) {
+            const ChapterInfo info = Info(dir);
+            const std::string folder = *install_ / ("QZ_DAT/" + info.folder);
+            chapters_.push_back({info, folder, CheckChapter(folder)});
+        }
+    }
+    static void TearDownTestSuite() {
+        delete install_;
+        chapters_.clear();
+    }
+
+    static TempDir* install_;
+    static bool built_;
+    static Diagnostics buildErrors_;
+    static std::vector<Chapter> chapters_;
+};
+
+TempDir* BundledChapters::install_ = nullptr;
+bool BundledChapters::built_ = false;
+Diagnostics BundledChapters::buildErrors_;
+std::vector<BundledChapters::Chapter> BundledChapters::chapters_;
+
+TEST_F(BundledChapters, EveryChapterBuildsAndPassesTheCheck) {
+    ASSERT_TRUE(built_) << buildErrors_.at(0).ToString();
+    ASSERT_FALSE(chapters_.empty());
+    for (const Chapter& c : chapters_) {
+        for (const Diagnostic& d : c.report.errors) ADD_FAILURE() << d.ToString();
+        for (const Diagnostic& d : c.report.warnings) ADD_FAILURE() << "warning: " << d.ToString();
+        EXPECT_EQ(c.report.maxStage, c.info.maxStage) << c.folder;
+        EXPECT_FALSE(c.report.stages.empty()) << c.folder;
     }
 }
 
 // Every solution the checker finds, pressed key by key into the game in the
 // installed chapter: the stage clears on the last key, and the game goes on to
 // the route's next stage or, after the last stage, ends the chapter.
-TEST(BundledChapters, EverySolutionClearsItsStageInTheGame) {
-    const std::vector<std::string> sources = ChapterSources();
-    TempDir install;
-    Diagnostics errors;
-    ASSERT_TRUE(BuildInstallation(install.Path(), sources, errors)) << errors.at(0).ToString();
-    for (const std::string& dir : sources) {
-        const ChapterInfo info = Info(dir);
-        const std::string folder = install / ("QZ_DAT/" + info.folder);
-        const ChapterReport report = CheckChapter(folder);
-        for (const StageReport& stage : report.stages) {
+TEST_F(BundledChapters, EverySolutionClearsItsStageInTheGame) {
+    ASSERT_TRUE(built_) << buildErrors_.at(0).ToString();
+    for (const Chapter& c : chapters_) {
+        const ChapterInfo& info = c.info;
+        for (const StageReport& stage : c.report.stages) {
             for (int32_t route = 1; route <= 3; ++route) {
                 const auto& keys = stage.solution.routes[size_t(route)];
                 if (!keys) continue;
@@ -65,7 +91,7 @@ TEST(BundledChapters, EverySolutionClearsItsStageInTheGame) {
                 Recorder view;
                 board::SeededRandom random(1);
                 board::Board b(view, random);
-                b.HenInfo = {info.name, folder, info.maxStage};
+                b.HenInfo = {info.name, c.folder, info.maxStage};
                 b.StartStage(stage.id.route, stage.id.number);
                 for (int n = 1; n <= 3; ++n) b.Enemy[n].Active = 0;
                 size_t pressed = 0;
