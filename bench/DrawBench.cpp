@@ -1,0 +1,113 @@
+#include "DrawBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "BoardPainter.h"
+#include "PutMap_11_f.h"
+#include "story/scenes/Scenes.h"
+
+namespace bench {
+
+namespace {
+
+// Keeps the median of each benchmark; prints nothing.
+class MedianCollector : public benchmark::BenchmarkReporter {
+public:
+    explicit MedianCollector(std::map<std::string, double>& medians) : medians_(medians) {}
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
+                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+
+private:
+    std::map<std::string, double>& medians_;
+};
+
+// The pictures as the story's steps ask for them, each in its costliest
+// variant: the elder with beard and hat, the hero on the pattern tile, the
+// emergency exit with its sign.
+story::TANI_DATA SceneRecord(int32_t aniType) {
+    story::TANI_DATA ani;
+    ani.AniType = aniType;
+    if (aniType == 1) ani.Face = 1, ani.Beard = 1, ani.Hat = 1;
+    if (aniType == 2) ani.Face = 5, ani.BmpFill = 1;
+    if (aniType == 3) ani.SubNo = 2;
+    return ani;
+}
+
+constexpr int kStoryWidth = 562;
+constexpr int kStoryHeight = 405;
+
+}  // namespace
+
+std::map<std::string, double> RunDrawBenchmarks(TForm1& game, const std::string& patternFolder,
+                                                int repetitions) {
+    const std::vector<benchmark::internal::Benchmark*> all = {
+        benchmark::RegisterBenchmark("memcpy",
+                                     [](benchmark::State& state) {
+                                         const size_t bytes = display::kBoardWidth * display::kBoardHeight * 4;
+                                         std::vector<uint8_t> from(bytes, 0x5A), to(bytes, 0);
+                                         for (auto _ : state) {
+                                             std::memcpy(to.data(), from.data(), bytes);
+                                             benchmark::DoNotOptimize(to.data());
+                                             benchmark::ClobberMemory();
+                                         }
+                                     }),
+        benchmark::RegisterBenchmark("PutChip map",
+                                     [&game](benchmark::State& state) {
+                                         int cell = 0;
+                                         for (auto _ : state) {
+                                             game.PutChip(cell % 13, cell / 13 % 12, board::mcFloor, 1);
+                                             ++cell;
+                                         }
+                                     }),
+        benchmark::RegisterBenchmark("PutChip sprite",
+                                     [&game](benchmark::State& state) {
+                                         int cell = 0;
+                                         for (auto _ : state) {
+                                             game.PutChip(cell % 13, cell / 13 % 12, board::scHeroDown, 2);
+                                             ++cell;
+                                         }
+                                     }),
+        benchmark::RegisterBenchmark("PutMap",
+                                     [&game](benchmark::State& state) {
+                                         for (auto _ : state) game.PutMap();
+                                     }),
+    };
+    std::vector<benchmark::internal::Benchmark*> scenes;
+    for (int32_t type = 1; type <= 15; ++type)
+        scenes.push_back(benchmark::RegisterBenchmark(
+            ("Scene " + std::to_string(type)).c_str(), [type, &patternFolder](benchmark::State& state) {
+                platform::Canvas canvas(kStoryWidth, kStoryHeight);
+                const story::TANI_DATA ani = SceneRecord(type);
+                story::SceneDrawer scene(canvas, ani, patternFolder);
+                // A step repaints the scene area and then draws its picture.
+                for (auto _ : state) {
+                    scene.ClearScene();
+                    scene.DrawScene();
+                }
+            }));
+    for (auto* b : all) b->Unit(benchmark::kMicrosecond);
+    for (auto* b : scenes) b->Unit(benchmark::kMicrosecond);
+
+    std::string reps = "--benchmark_repetitions=" + std::to_string(repetitions);
+    std::vector<char*> args = {const_cast<char*>("qzbench"), reps.data(),
+                               const_cast<char*>("--benchmark_enable_random_interleaving=true"),
+                               const_cast<char*>("--benchmark_min_time=0.05")};
+    int argc = static_cast<int>(args.size());
+    benchmark::Initialize(&argc, args.data());
+
+    std::map<std::string, double> medians;
+    MedianCollector collector(medians);
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::ClearRegisteredBenchmarks();
+    return medians;
+}
+
+}  // namespace bench

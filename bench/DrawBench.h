@@ -1,0 +1,17 @@
+#pragma once
+#include <map>
+#include <string>
+
+class TForm1;
+
+namespace bench {
+
+// Median time of one call in microseconds, by benchmark name: "memcpy" (one
+// copy of the back buffer), "PutChip map", "PutChip sprite", "PutMap" and
+// "Scene 1" .. "Scene 15". The game window has a stage in play; the pattern
+// tile of the scenes is read from patternFolder. Repetitions of all of them
+// are interleaved, so a busy machine slows them alike.
+std::map<std::string, double> RunDrawBenchmarks(TForm1& game, const std::string& patternFolder,
+                                                int repetitions);
+
+}  // namespace bench

@@ -1,0 +1,263 @@
+// qzbench: start-up, memory, drawing, the wait for the story and the chapter
+// check, printed as one table. Every figure stands beside a yardstick measured
+// in the same run, so a busy machine moves both alike.
+//   qzbench [--runs N] [--memory-runs N] [--reps N] [--wait SECONDS]
+#include <QApplication>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "ChapterFiles.h"
+#include "DrawBench.h"
+#include "PutMap_11_f.h"
+#include "Spawn.h"
+#include "platform/Path.h"
+
+namespace {
+
+const std::string kInstall = QZ_INSTALL_DIR;
+const std::string kBench = QZ_BENCH_DIR;
+const std::string kErrorLog = kBench + "/programs.log";
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+struct Options {
+    int runs = 21;        // start-up runs of each program
+    int memoryRuns = 5;   // runs of each program for the peak memory
+    int repetitions = 9;  // repetitions of each drawing benchmark
+    int waitSeconds = 10;
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const int value = std::max(1, std::atoi(argv[i + 1]));
+        if (name == "--runs") o.runs = value;
+        else if (name == "--memory-runs") o.memoryRuns = value;
+        else if (name == "--reps") o.repetitions = value;
+        else if (name == "--wait") o.waitSeconds = value;
+        else std::fprintf(stderr, "qzbench: unknown option %s\n", name.c_str());
+    }
+    return o;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::string Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+struct Row {
+    std::string measure, figure, yardstick, ratio, target, verdict;
+};
+
+std::vector<Row> table;
+int failures = 0;
+
+void Verdict(Row row, bool met, const std::string& metText = "met") {
+    row.verdict = met ? metText : "MISSED";
+    table.push_back(std::move(row));
+}
+
+// A program that did not run to its report is a failure of the run, not a figure.
+void Failed(const std::string& what) {
+    ++failures;
+    table.push_back({what, "failed", "", "", "", "see " + kErrorLog});
+}
+
+// Each program's samples, taken round by round so that every program sees the
+// same moments of the machine.
+struct Series {
+    std::string name;
+    std::vector<std::string> argv;
+    std::string reportKey;
+    std::vector<double> ms, rssMb;
+    bool failed = false;
+};
+
+void RunRounds(std::vector<Series>& all, int rounds) {
+    for (int round = 0; round <= rounds; ++round)
+        for (Series& s : all) {
+            const bench::Outcome o = bench::Spawn(s.argv, kErrorLog);
+            const long long at = bench::Field(o.output, s.reportKey);
+            if (!o.ok || at < 0) {
+                s.failed = true;
+                continue;
+            }
+            if (round == 0) continue;  // warms the file cache
+            s.ms.push_back((at - o.launchNs) / 1e6);
+            s.rssMb.push_back(o.maxRssKb / 1024.0);
+        }
+}
+
+void Ratio(const std::string& measure, const Series& s, const Series& bare, bool memory, double limit) {
+    if (s.failed || bare.failed) return Failed(measure);
+    const double value = Median(memory ? s.rssMb : s.ms);
+    const double base = Median(memory ? bare.rssMb : bare.ms);
+    const char* unit = memory ? "%.1f MB" : "%.1f ms";
+    Verdict({measure, Format(unit, value), bare.name + " " + Format(unit, base), Format("%.2fx", value / base),
+             Format("<= %.1fx", limit), ""},
+            value <= limit * base);
+}
+
+void StartUp(const Options& o) {
+    const std::string folder = kInstall + "/";
+    std::vector<Series> all = {
+        {"bare 536x348", {kBench + "/bare", "536", "348"}, "painted", {}, {}, false},
+        {"Qz", {kBench + "/qz_probe", "start", folder}, "painted", {}, {}, false},
+        {"bare 562x405", {kBench + "/bare", "562", "405"}, "painted", {}, {}, false},
+        {"story", {kBench + "/story_probe", "start", folder}, "painted", {}, {}, false},
+    };
+    RunRounds(all, o.runs);
+    Ratio("start-up: Qz to title painted", all[1], all[0], false, 1.3);
+    Ratio("start-up: story to first step painted", all[3], all[2], false, 1.3);
+}
+
+void Memory(const Options& o) {
+    const std::string folder = kInstall + "/";
+    std::vector<Series> all = {
+        {"bare 640x420", {kBench + "/bare", "640", "420"}, "painted", {}, {}, false},
+        {"Qz", {kBench + "/qz_probe", "play", folder}, "played", {}, {}, false},
+        {"bare 562x405", {kBench + "/bare", "562", "405"}, "painted", {}, {}, false},
+        {"story", {kBench + "/story_probe", "ending", folder}, "played", {}, {}, false},
+    };
+    RunRounds(all, o.memoryRuns);
+    Ratio("peak memory: Qz in play", all[1], all[0], true, 1.3);
+    Ratio("peak memory: story playing the ending", all[3], all[2], true, 1.3);
+}
+
+void Drawing(const Options& o, const shell::ChapterIndex& chapters) {
+    TForm1 game(nullptr, kInstall + "/");
+    game.Game().HenInfo.Path = chapters.ChapterFolder(1);
+    game.show();
+    game.Game().StartStage(board::rtN, 0);
+    const std::map<std::string, double> us = bench::RunDrawBenchmarks(game, kInstall + "/", o.repetitions);
+    game.hide();
+
+    const auto copy = us.find("memcpy");
+    if (copy == us.end()) return Failed("drawing: one back-buffer copy");
+    const std::string yardstick = "memcpy 416x384x4 " + Format("%.1f us", copy->second);
+    // The median of a benchmark in microseconds, or a failed row.
+    const auto time = [&](const std::string& name, const std::string& measure) {
+        const auto it = us.find(name);
+        if (it == us.end()) Failed(measure);
+        return it == us.end() ? -1.0 : it->second;
+    };
+    const auto row = [&](const std::string& measure, double t, const std::string& figure,
+                         const std::string& target) {
+        return Row{measure, figure, yardstick, Format("%.1fx", t / copy->second), target, ""};
+    };
+    for (const std::string name : {"PutChip map", "PutChip sprite"}) {
+        const std::string measure = name + " (per call)";
+        if (const double t = time(name, measure); t >= 0)
+            Verdict(row(measure, t, Format("%.1f us", t), "<= 3x"), t <= 3 * copy->second);
+    }
+    const std::string putMap = "PutMap (stage N-00, per call)";
+    if (const double t = time("PutMap", putMap); t >= 0) table.push_back(row(putMap, t, Format("%.1f us", t), "-"));
+    for (int type = 1; type <= 15; ++type) {
+        const std::string measure = "DrawScene type " + std::to_string(type) + " (with ClearScene)";
+        if (const double t = time("Scene " + std::to_string(type), measure); t >= 0) {
+            const double ms = t / 1000;
+            Verdict(row(measure, t, Format(ms < 1 ? "%.3f ms" : "%.2f ms", ms), "< 16.7 ms"), ms < kFrameMs,
+                    Format("met, %.0fx under", kFrameMs / ms));
+        }
+    }
+}
+
+void Wait(const Options& o) {
+    const std::string measure = "wait for a " + std::to_string(o.waitSeconds) + " s story: processor";
+    const bench::Outcome out =
+        bench::Spawn({kBench + "/qz_probe", "wait", kInstall + "/", std::to_string(o.waitSeconds)}, kErrorLog);
+    const long long cpu = bench::Field(out.output, "wait", 0);
+    const long long wall = bench::Field(out.output, "wait", 1);
+    if (!out.ok || cpu < 0 || wall < o.waitSeconds * 1000000000LL) return Failed(measure);
+    const double share = 100.0 * cpu / wall;
+    Verdict({measure, Format("%.1f ms", cpu / 1e6), "wall " + Format("%.2f s", wall / 1e9),
+             Format("%.3f%%", share), "< 1% of a core", ""},
+            share < 1.0);
+}
+
+void Check(const shell::ChapterIndex& chapters, int count) {
+    double total = 0;
+    bool allPass = true;
+    for (int c = 1; c <= count; ++c) {
+        const std::string folder = platform::NativePath(chapters.ChapterFolder(c));
+        const std::string measure = "qzstage check " + folder.substr(folder.rfind('/') + 1);
+        std::vector<double> seconds;
+        bool pass = true;
+        for (int run = 0; run < 3; ++run) {
+            const bench::Outcome o = bench::Spawn({QZ_STAGE_TOOL, "check", folder}, kErrorLog);
+            pass = pass && o.ok;
+            seconds.push_back((o.endNs - o.launchNs) / 1e9);
+        }
+        allPass = allPass && pass;
+        total += Median(seconds);
+        table.push_back({measure, Format("%.3f s", Median(seconds)), "", "", "-", pass ? "passes" : "FAILS"});
+    }
+    table.push_back({"qzstage check: every bundled chapter", Format("%.3f s", total), "", "", "-",
+                     allPass ? "all pass" : "FAILS"});
+    if (!allPass) ++failures;
+}
+
+void Print(const Options& o) {
+    double load[1] = {0};
+    getloadavg(load, 1);
+    std::printf("Qz benchmarks: Release build, offscreen platform, medians of %d start-up and %d memory runs,\n"
+                "%d interleaved repetitions of each drawing benchmark; load average at the end %.2f\n\n",
+                o.runs, o.memoryRuns, o.repetitions, load[0]);
+    std::vector<Row> rows = {{"measure", "figure", "yardstick (same run)", "ratio", "target", "verdict"}};
+    rows.insert(rows.end(), table.begin(), table.end());
+    std::vector<int> width(5, 0);
+    for (const Row& r : rows) {
+        const std::string* cells[] = {&r.measure, &r.figure, &r.yardstick, &r.ratio, &r.target};
+        for (int i = 0; i < 5; ++i) width[i] = std::max(width[i], static_cast<int>(cells[i]->size()));
+    }
+    const auto line = [&](const Row& r) {
+        std::printf("%-*s  %*s  %-*s  %*s  %-*s  %s\n", width[0], r.measure.c_str(), width[1], r.figure.c_str(),
+                    width[2], r.yardstick.c_str(), width[3], r.ratio.c_str(), width[4], r.target.c_str(),
+                    r.verdict.c_str());
+    };
+    for (const Row& row : rows) line(row);
+    std::printf("\nMessages of the programs: %s\n", kErrorLog.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = ParseOptions(argc, argv);
+    // Every program of the run, this one too, draws without a display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (chdir(kInstall.c_str()) != 0) {
+        std::fprintf(stderr, "qzbench: no installation folder %s\n", kInstall.c_str());
+        return 1;
+    }
+    std::fclose(std::fopen(kErrorLog.c_str(), "w"));
+    QApplication app(argc, argv);
+
+    shell::ChapterIndex chapters;
+    std::vector<std::string> names;
+    const int count = chapters.ReadHenIdx(names);
+    if (count == 0) {
+        std::fprintf(stderr, "qzbench: no chapter in %s/HENIDX.INI\n", kInstall.c_str());
+        return 1;
+    }
+
+    StartUp(options);
+    Memory(options);
+    Drawing(options, chapters);
+    Wait(options);
+    Check(chapters, count);
+    Print(options);
+    return failures == 0 ? 0 : 1;
+}
