@@ -1,7 +1,6 @@
 #include "Title_f.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -26,18 +25,18 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 enum SubmenuItem { smStory = 0, smGameStart = 1, smCancel = 2 };
 
-QGroupBox* MenuBox(QWidget* parent, const QRect& place, int captionHeight) {
-    auto* box = new QGroupBox(parent);
+GroupBox* MenuBox(QWidget* parent, const QRect& place, int captionHeight) {
+    auto* box = new GroupBox(parent);
     box->setGeometry(place);
     box->setFont(WindowFont(U(kPGothic), captionHeight, true));
     SetColors(box, clLime, clGray);
     auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     return box;
 }
 
-ListBox* MenuList(QGroupBox* box, const char* face) {
+ListBox* MenuList(GroupBox* box, const char* face) {
     auto* list = new ListBox(box);
     list->setFont(WindowFont(U(face), 21, true));
     list->SetItemHeight(21);

@@ -7,11 +7,11 @@
 #include "ChapterFiles.h"
 #include "platform/qt/ChildProcess.h"
 
-class QGroupBox;
 class QLabel;
 class QPushButton;
 
 namespace platform {
+class GroupBox;
 class ListBox;
 }
 
@@ -39,11 +39,11 @@ public:
     shell::ChapterIndex Chapters;
 
     QLabel* lbTitle;
-    QGroupBox* gpbox_Menu1;
+    platform::GroupBox* gpbox_Menu1;
     platform::ListBox* lstBox_Menu1;
     QWidget* Panel1;
     QPushButton* bbtn_Exit;
-    QGroupBox* gpbox_Menu2;
+    platform::GroupBox* gpbox_Menu2;
     platform::ListBox* lstBox_Menu2;
 
 signals:

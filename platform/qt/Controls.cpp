@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "Bitmap.h"
@@ -50,6 +52,41 @@ void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), pen_);
     painter.fillRect(rect().adjusted(1, 1, -1, -1), brush_);
+}
+
+GroupBox::GroupBox(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    FitClientArea();
+}
+
+void GroupBox::setTitle(const QString& title) {
+    title_ = title;
+    update();
+}
+
+void GroupBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) FitClientArea();
+    QWidget::changeEvent(event);
+}
+
+// The client area starts below the caption's height and keeps two pixels of
+// frame on every side.
+void GroupBox::FitClientArea() { setContentsMargins(2, QFontMetrics(font()).height() + 2, 2, 2); }
+
+void GroupBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int lineTop = metrics.height() / 2;
+    const QRect frame(0, lineTop, width() - 2, height() - lineTop - 2);
+    painter.setPen(ColorOf(clGray));
+    painter.drawRect(frame);
+    painter.setPen(ColorOf(clWhite));
+    painter.drawRect(frame.translated(1, 1));
+    if (title_.isEmpty()) return;
+    const QRect caption(8, 0, metrics.horizontalAdvance(title_), metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, title_);
 }
 
 }  // namespace platform

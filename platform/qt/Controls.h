@@ -49,4 +49,23 @@ private:
     QColor brush_;
 };
 
+// A group box as the class library draws it: an etched frame with the caption
+// on its top line, the client area below the caption's text height.
+class GroupBox : public QWidget {
+public:
+    explicit GroupBox(QWidget* parent);
+
+    QString title() const { return title_; }
+    void setTitle(const QString& title);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void FitClientArea();
+
+    QString title_;
+};
+
 }  // namespace platform

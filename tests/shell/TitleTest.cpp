@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QGroupBox>
+#include "platform/qt/Controls.h"
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -254,6 +254,9 @@ TEST_F(Title, LayoutOfTheWindow) {
     EXPECT_EQ(title.Panel1->height(), 23);
     EXPECT_EQ(title.Panel1->geometry().bottom(), title.lstBox_Menu1->geometry().bottom() + 23);
     EXPECT_EQ(title.lstBox_Menu2->visualItemRect(title.lstBox_Menu2->item(1)).height(), 21);
+    ChooseChapter(0);
+    EXPECT_GE(title.lstBox_Menu2->viewport()->height(), 3 * 21) << "the three items fit without scrolling";
+    EXPECT_GT(title.lstBox_Menu2->geometry().top(), 16) << "below the caption";
     EXPECT_EQ(title.bbtn_Exit->text(), QStringLiteral("終了"));
     EXPECT_EQ(title.gpbox_Menu1->title(), QStringLiteral("セレクトメニュー"));
     const QStringList items = {QStringLiteral("ストーリー[第２部]"), QStringLiteral("ゲームスタート"),

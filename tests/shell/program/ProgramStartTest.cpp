@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QGroupBox>
+#include "platform/qt/Controls.h"
 #include <QMouseEvent>
 
 #include "PutMap_11_f.h"
