@@ -8,11 +8,16 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QRadialGradient>
 #include <cstdio>
 #include <functional>
 #include <map>
 
+#include "Art.h"
+
 namespace {
+
+using art::Family;
 
 constexpr int kChip = 32;
 
@@ -28,44 +33,6 @@ void InCell(QPainter& p, int code, const std::function<void(QPainter&)>& draw) {
 }
 
 // ---- the map chip sheet ----
-
-enum class Family { G, M, B };
-
-struct Shades {
-    QColor light, base, dark;
-};
-
-Shades ShadesOf(Family f) {
-    switch (f) {
-        case Family::G: return {QColor(0x9B, 0xE8, 0x9F), QColor(0x2E, 0xAA, 0x3C), QColor(0x12, 0x52, 0x1C)};
-        case Family::M: return {QColor(0xF4, 0xA8, 0xEE), QColor(0xD0, 0x3C, 0xC8), QColor(0x66, 0x12, 0x60)};
-        case Family::B: return {QColor(0xA8, 0xC0, 0xF8), QColor(0x2F, 0x5F, 0xD8), QColor(0x12, 0x28, 0x6A)};
-    }
-    return {};
-}
-
-// Each family has its own outline besides its colour: G round, M a diamond,
-// B a triangle.
-QPainterPath Emblem(Family f, const QRectF& box) {
-    QPainterPath path;
-    switch (f) {
-        case Family::G: path.addEllipse(box); break;
-        case Family::M:
-            path.moveTo(box.center().x(), box.top());
-            path.lineTo(box.right(), box.center().y());
-            path.lineTo(box.center().x(), box.bottom());
-            path.lineTo(box.left(), box.center().y());
-            path.closeSubpath();
-            break;
-        case Family::B:
-            path.moveTo(box.center().x(), box.top());
-            path.lineTo(box.right(), box.bottom());
-            path.lineTo(box.left(), box.bottom());
-            path.closeSubpath();
-            break;
-    }
-    return path;
-}
 
 const QColor kFloor(0xD8, 0xCF, 0xB8);
 const QColor kFloorLine(0xB4, 0xA9, 0x90);
@@ -88,10 +55,8 @@ void FixedFloor(QPainter& p) {
     p.setPen(QColor(0xB0, 0xB5, 0xBF));
     p.drawLine(1, 1, 30, 1);
     p.drawLine(1, 1, 1, 30);
-    p.setBrush(QColor(0x4A, 0x4F, 0x59));
-    p.setPen(Qt::NoPen);
     for (const QPoint& c : {QPoint(5, 5), QPoint(24, 5), QPoint(5, 24), QPoint(24, 24)})
-        p.drawRect(c.x(), c.y(), 3, 3);
+        p.fillRect(c.x(), c.y(), 3, 3, QColor(0x4A, 0x4F, 0x59));
 }
 
 void Wall(QPainter& p) {
@@ -112,8 +77,7 @@ void Obstacle(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5));
     p.setBrush(QColor(0x80, 0x7C, 0x78));
-    QPolygonF rock({{4, 26}, {6, 12}, {13, 5}, {22, 6}, {28, 14}, {28, 26}});
-    p.drawPolygon(rock);
+    p.drawPolygon(QPolygonF({{4, 26}, {6, 12}, {13, 5}, {22, 6}, {28, 14}, {28, 26}}));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xB0, 0xAC, 0xA8));
     p.drawPolygon(QPolygonF({{9, 13}, {14, 8}, {20, 9}, {14, 14}}));
@@ -121,64 +85,56 @@ void Obstacle(QPainter& p) {
     p.drawLine(QPointF(16, 16), QPointF(22, 22));
 }
 
+// The three pieces of a family share its emblem: a gem that is pushed, the
+// same emblem set into a switch plate, and the gate it works.
+
 void Crystal(QPainter& p, Family f) {
     Floor(p);
-    const Shades s = ShadesOf(f);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient shade(4, 4, 28, 28);
-    shade.setColorAt(0, s.light);
-    shade.setColorAt(0.5, s.base);
-    shade.setColorAt(1, s.dark);
-    p.setBrush(shade);
-    p.setPen(QPen(s.dark, 2));
-    p.drawPath(Emblem(f, QRectF(4, 4, 24, 24)));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xF8, 0xF8, 0xF8));
-    p.drawEllipse(QRectF(12, 11, 4, 4));
+    art::DrawGem(p, f, QRectF(4, 4, 24, 24));
 }
 
 void Switch(QPainter& p, Family f) {
     Floor(p);
-    const Shades s = ShadesOf(f);
+    const art::Shades s = art::ShadesOf(f);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0x40, 0x40, 0x48), 1.5));
     p.setBrush(QColor(0xA0, 0xA4, 0xAC));
     p.drawRoundedRect(QRectF(5, 5, 22, 22), 4, 4);
     p.setBrush(QColor(0x70, 0x74, 0x7C));
     p.drawRoundedRect(QRectF(8, 8, 16, 16), 3, 3);
-    p.setBrush(s.base);
-    p.setPen(QPen(s.dark, 1.5));
-    p.drawPath(Emblem(f, QRectF(10, 10, 12, 12)));
+    art::DrawEmblem(p, f, QRectF(10, 10, 12, 12), s.base, s.dark);
 }
 
-// A lowered gate lies flat in the floor: a frame of its colour and a hollow
-// emblem, passable.
+// A lowered gate lies flat in the floor: a sunken groove of its colour round
+// the cell and the emblem drawn hollow, so it reads as passable.
 void GateDown(QPainter& p, Family f) {
     Floor(p);
-    const Shades s = ShadesOf(f);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::NoBrush);
+    const art::Shades s = art::ShadesOf(f);
     p.setPen(QPen(s.base, 2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(3, 3, 26, 26));
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(s.dark, 2));
-    p.drawPath(Emblem(f, QRectF(9, 9, 14, 14)));
+    p.drawPath(art::Emblem(f, QRectF(9, 9, 14, 14)));
 }
 
-// A raised gate stands up: bars of its colour over a dark opening, the filled
-// emblem in the middle.
+// A raised gate stands up: a lit top edge, bars of its colour over a dark
+// opening and the emblem filled on a plate, so it reads as a solid barrier.
 void GateUp(QPainter& p, Family f) {
-    const Shades s = ShadesOf(f);
+    const art::Shades s = art::ShadesOf(f);
     p.fillRect(0, 0, kChip, kChip, QColor(0x20, 0x1C, 0x24));
-    p.fillRect(0, 0, kChip, 4, s.dark);
-    p.fillRect(0, 28, kChip, 4, s.dark);
     for (int x = 3; x < kChip; x += 7) {
         p.fillRect(x, 0, 4, kChip, s.base);
         p.fillRect(x, 0, 1, kChip, s.light);
     }
+    p.fillRect(0, 0, kChip, 4, s.light);
+    p.fillRect(0, 4, kChip, 1, s.dark);
+    p.fillRect(0, 28, kChip, 4, s.dark);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(s.light);
-    p.setPen(QPen(s.dark, 2));
-    p.drawPath(Emblem(f, QRectF(8, 8, 16, 16)));
+    p.setBrush(s.dark);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(6, 8, 20, 18), 3, 3);
+    art::DrawEmblem(p, f, QRectF(9, 10, 14, 14), s.light, s.light);
 }
 
 void Coin(QPainter& p) {
@@ -261,11 +217,12 @@ void OneUp(QPainter& p) {
 }
 
 void MagicBlock(QPainter& p) {
-    p.fillRect(0, 0, kChip, kChip, QColor(0x8C, 0x7A, 0x9E));
-    p.fillRect(0, 0, kChip, 3, QColor(0xB8, 0xA8, 0xC8));
-    p.fillRect(0, 0, 3, kChip, QColor(0xB8, 0xA8, 0xC8));
-    p.fillRect(0, 29, kChip, 3, QColor(0x50, 0x42, 0x60));
-    p.fillRect(29, 0, 3, kChip, QColor(0x50, 0x42, 0x60));
+    const QColor face(0x8C, 0x7A, 0x9E), lit(0xB8, 0xA8, 0xC8), shade(0x50, 0x42, 0x60);
+    p.fillRect(0, 0, kChip, kChip, face);
+    p.fillRect(0, 0, kChip, 3, lit);
+    p.fillRect(0, 0, 3, kChip, lit);
+    p.fillRect(0, 29, kChip, 3, shade);
+    p.fillRect(29, 0, 3, kChip, shade);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0xF0, 0xE0, 0x60), 2));
     p.setBrush(Qt::NoBrush);
@@ -276,8 +233,9 @@ void MagicBlock(QPainter& p) {
 
 void WalkerBar(QPainter& p) {
     Floor(p);
-    p.fillRect(3, 8, 3, 18, QColor(0x50, 0x50, 0x50));
-    p.fillRect(26, 8, 3, 18, QColor(0x50, 0x50, 0x50));
+    const QColor post(0x50, 0x50, 0x50);
+    p.fillRect(3, 8, 3, 18, post);
+    p.fillRect(26, 8, 3, 18, post);
     p.fillRect(2, 12, 28, 7, QColor(0x20, 0x20, 0x20));
     for (int x = 2; x < 30; x += 6) p.fillRect(x, 12, 3, 7, QColor(0xF0, 0xC8, 0x10));
 }
@@ -289,36 +247,28 @@ void Unknown(QPainter& p) {
             p.fillRect(x, y, 8, 8, ((x + y) / 8) % 2 ? QColor(0xA0, 0xA0, 0xA0) : QColor(0xC8, 0xC8, 0xC8));
 }
 
+using Drawing = std::function<void(QPainter&)>;
+
+// Each family's four tiles: crystal, switch and lowered gate side by side,
+// the raised gate five rows below the lowered one.
+void AddFamily(std::map<int, Drawing>& tiles, Family f, int crystal) {
+    tiles[crystal] = [f](QPainter& q) { Crystal(q, f); };
+    tiles[crystal + 1] = [f](QPainter& q) { Switch(q, f); };
+    tiles[crystal + 2] = [f](QPainter& q) { GateDown(q, f); };
+    tiles[crystal + 2 + 80] = [f](QPainter& q) { GateUp(q, f); };
+}
+
 QImage MapChips() {
     QImage sheet(16 * kChip, 16 * kChip, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
-    const std::map<int, std::function<void(QPainter&)>> tiles = {
-        {1, Wall},
-        {2, FixedFloor},
-        {3, [](QPainter& q) { Crystal(q, Family::G); }},
-        {4, [](QPainter& q) { Switch(q, Family::G); }},
-        {5, [](QPainter& q) { GateDown(q, Family::G); }},
-        {7, Coin},
-        {8, MagicItem},
-        {9, Obstacle},
-        {17, Floor},
-        {19, [](QPainter& q) { Crystal(q, Family::M); }},
-        {20, [](QPainter& q) { Switch(q, Family::M); }},
-        {21, [](QPainter& q) { GateDown(q, Family::M); }},
-        {23, Cherries},
-        {24, OneUp},
-        {35, [](QPainter& q) { Crystal(q, Family::B); }},
-        {36, [](QPainter& q) { Switch(q, Family::B); }},
-        {37, [](QPainter& q) { GateDown(q, Family::B); }},
-        {39, Ring},
-        {51, MagicBlock},
-        {55, Sack},
-        {67, WalkerBar},
-        {85, [](QPainter& q) { GateUp(q, Family::G); }},
-        {101, [](QPainter& q) { GateUp(q, Family::M); }},
-        {117, [](QPainter& q) { GateUp(q, Family::B); }},
+    std::map<int, Drawing> tiles = {
+        {1, Wall},      {2, FixedFloor}, {7, Coin},  {8, MagicItem},   {9, Obstacle},   {17, Floor},
+        {23, Cherries}, {24, OneUp},     {39, Ring}, {51, MagicBlock}, {55, Sack},      {67, WalkerBar},
     };
+    AddFamily(tiles, Family::G, 3);
+    AddFamily(tiles, Family::M, 19);
+    AddFamily(tiles, Family::B, 35);
     for (int code = 1; code < 256; ++code) {
         const auto tile = tiles.find(code);
         InCell(p, code, tile != tiles.end() ? tile->second : Unknown);
@@ -331,106 +281,139 @@ QImage MapChips() {
 const QColor kOutline(0x10, 0x10, 0x10);
 const QColor kEyeWhite(0xF0, 0xF0, 0xF0);  // not exactly white: it must not show through
 
-enum class Facing { Down, Up, Left, Right };
+struct HeroColours {
+    QColor skin{0xF2, 0xC0, 0x8A}, hair{0x5A, 0x34, 0x14}, tunic{0xC8, 0x30, 0x30}, belt{0x60, 0x40, 0x10},
+        legs{0x34, 0x38, 0x88}, boots{0x40, 0x28, 0x10};
+};
+const HeroColours kHero;
 
-void Hero(QPainter& p, Facing facing) {
-    const QColor skin(0xF2, 0xC0, 0x8A), hair(0x5A, 0x34, 0x14), tunic(0xC8, 0x30, 0x30),
-        belt(0x60, 0x40, 0x10), legs(0x34, 0x38, 0x88), boots(0x40, 0x28, 0x10);
+void HeroBody(QPainter& p, int left, int width) {
     p.setPen(kOutline);
-    // legs and boots
-    p.fillRect(11, 24, 4, 5, legs);
-    p.fillRect(17, 24, 4, 5, legs);
-    p.fillRect(10, 28, 5, 3, boots);
-    p.fillRect(17, 28, 5, 3, boots);
-    // body and arms
-    p.setBrush(tunic);
-    p.drawRect(9, 15, 13, 10);
-    p.fillRect(10, 22, 12, 2, belt);
-    p.setBrush(skin);
-    if (facing == Facing::Left || facing == Facing::Right) {
-        const int arm = facing == Facing::Left ? 13 : 16;
-        p.drawRect(arm, 16, 3, 8);
-    } else {
-        p.drawRect(6, 16, 3, 8);
-        p.drawRect(22, 16, 3, 8);
-    }
-    // head
-    p.setBrush(facing == Facing::Up ? hair : skin);
+    p.setBrush(kHero.tunic);
+    p.drawRect(left, 15, width - 1, 10);
+    p.fillRect(left + 1, 22, width - 2, 2, kHero.belt);
+}
+
+// Seen from the front or the back: feet apart, both arms at the sides.
+void HeroStanding(QPainter& p, bool face) {
+    p.fillRect(11, 24, 4, 5, kHero.legs);
+    p.fillRect(17, 24, 4, 5, kHero.legs);
+    p.fillRect(10, 28, 5, 3, kHero.boots);
+    p.fillRect(17, 28, 5, 3, kHero.boots);
+    HeroBody(p, 9, 14);
+    p.setBrush(kHero.skin);
+    p.drawRect(6, 16, 3, 8);
+    p.drawRect(22, 16, 3, 8);
+    p.setBrush(face ? kHero.skin : kHero.hair);
     p.drawEllipse(9, 2, 14, 14);
-    p.setPen(Qt::NoPen);
-    p.setBrush(hair);
-    switch (facing) {
-        case Facing::Down:
-            p.drawRect(10, 3, 13, 4);
-            p.fillRect(12, 9, 2, 3, kOutline);
-            p.fillRect(18, 9, 2, 3, kOutline);
-            p.fillRect(14, 13, 4, 1, QColor(0xA0, 0x40, 0x30));
-            break;
-        case Facing::Up:
-            p.fillRect(12, 4, 8, 1, QColor(0x7A, 0x50, 0x28));
-            break;
-        case Facing::Left:
-            p.drawRect(18, 3, 5, 9);
-            p.drawRect(10, 3, 12, 3);
-            p.fillRect(11, 9, 2, 3, kOutline);
-            break;
-        case Facing::Right:
-            p.drawRect(9, 3, 5, 9);
-            p.drawRect(10, 3, 12, 3);
-            p.fillRect(19, 9, 2, 3, kOutline);
-            break;
+    if (face) {
+        p.fillRect(10, 3, 13, 4, kHero.hair);
+        p.fillRect(12, 9, 2, 3, kOutline);
+        p.fillRect(18, 9, 2, 3, kOutline);
+        p.fillRect(14, 13, 4, 1, QColor(0xA0, 0x40, 0x30));
+    } else {
+        p.fillRect(12, 4, 8, 1, QColor(0x7A, 0x50, 0x28));
+        p.fillRect(11, 14, 10, 2, kHero.hair);
     }
 }
 
-// Chasers and wanderers: a round blob.
-void Blob(QPainter& p, const Shades& s) {
+// Seen from the side, facing left: in mid-stride with the front foot ahead,
+// the arm swinging forward, hair at the back, eye and nose in front.
+void HeroFacingLeft(QPainter& p) {
+    p.fillRect(10, 24, 4, 5, kHero.legs);
+    p.fillRect(18, 24, 4, 5, kHero.legs);
+    p.fillRect(7, 28, 7, 3, kHero.boots);
+    p.fillRect(17, 28, 6, 3, kHero.boots);
+    HeroBody(p, 11, 11);
+    const QRect head(10, 2, 13, 14);
+    p.setBrush(kHero.skin);
+    p.drawEllipse(head);
+    p.save();
+    QPainterPath inside;
+    inside.addEllipse(head);
+    p.setClipPath(inside, Qt::IntersectClip);
+    p.fillRect(10, 2, 13, 5, kHero.hair);
+    p.fillRect(17, 2, 6, 11, kHero.hair);
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(head);
+    p.fillRect(9, 9, 2, 3, kHero.skin);
+    p.fillRect(8, 10, 1, 2, kOutline);
+    p.fillRect(12, 8, 2, 3, kOutline);
+    p.fillRect(15, 8, 2, 3, QColor(0xD8, 0xA0, 0x70));
+    p.setBrush(kHero.skin);
+    p.drawRect(13, 16, 3, 7);
+}
+
+QImage HeroLeftImage() {
+    QImage image(kChip, kChip, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    HeroFacingLeft(p);
+    return image;
+}
+
+void Hero(QPainter& p, int code) {
+    switch (code) {
+        case 97: HeroStanding(p, true); break;
+        case 98: HeroStanding(p, false); break;
+        case 100: HeroFacingLeft(p); break;
+        case 101: p.drawImage(0, 0, HeroLeftImage().mirrored(true, false)); break;
+    }
+}
+
+// Chasers and wanderers: a round blob wearing its family's emblem as a crest,
+// so the family shows in the outline too.
+void Blob(QPainter& p, Family f) {
+    const art::Shades s = art::ShadesOf(f);
+    art::DrawEmblem(p, f, QRectF(11, 1, 10, 10), s.light, kOutline);
     p.setPen(kOutline);
     p.setBrush(s.base);
     QPainterPath body;
-    body.moveTo(3, 28);
-    body.cubicTo(3, 4, 29, 4, 29, 28);
+    body.moveTo(3, 29);
+    body.cubicTo(3, 7, 29, 7, 29, 29);
     body.closeSubpath();
     p.drawPath(body);
     p.setPen(Qt::NoPen);
     p.setBrush(s.light);
-    p.drawRect(8, 12, 3, 3);
+    p.drawRect(8, 15, 3, 3);
     p.setBrush(kEyeWhite);
-    p.drawRect(10, 16, 5, 5);
-    p.drawRect(18, 16, 5, 5);
-    p.fillRect(12, 18, 2, 3, kOutline);
-    p.fillRect(20, 18, 2, 3, kOutline);
+    p.drawRect(10, 18, 5, 5);
+    p.drawRect(18, 18, 5, 5);
+    p.fillRect(12, 20, 2, 3, kOutline);
+    p.fillRect(20, 20, 2, 3, kOutline);
 }
 
-// Chasers that take a crystal's colour: a horned spectre with a ragged hem.
-void Spectre(QPainter& p, const Shades& s) {
+// Chasers that take a crystal's colour: a horned spectre with a ragged hem
+// and its family's emblem on the brow between the horns.
+void Spectre(QPainter& p, Family f) {
+    const art::Shades s = art::ShadesOf(f);
     p.setPen(kOutline);
     p.setBrush(s.base);
-    p.drawPolygon(QPolygon({{5, 4}, {10, 9}, {22, 9}, {27, 4}, {27, 29}, {23, 25}, {19, 29},
-                            {16, 25}, {13, 29}, {9, 25}, {5, 29}}));
+    p.drawPolygon(QPolygon({{4, 2}, {10, 9}, {22, 9}, {28, 2}, {27, 29}, {23, 25}, {19, 29}, {16, 25}, {13, 29},
+                            {9, 25}, {5, 29}}));
+    art::DrawEmblem(p, f, QRectF(12, 3, 8, 8), s.light, kOutline);
     p.setPen(Qt::NoPen);
     p.setBrush(s.dark);
     p.drawRect(9, 21, 14, 2);
     p.setBrush(kEyeWhite);
-    p.drawPolygon(QPolygon({{9, 12}, {15, 14}, {15, 17}, {9, 17}}));
-    p.drawPolygon(QPolygon({{23, 12}, {17, 14}, {17, 17}, {23, 17}}));
-    p.fillRect(12, 15, 2, 2, kOutline);
-    p.fillRect(18, 15, 2, 2, kOutline);
+    p.drawPolygon(QPolygon({{8, 12}, {14, 14}, {14, 18}, {8, 18}}));
+    p.drawPolygon(QPolygon({{24, 12}, {18, 14}, {18, 18}, {24, 18}}));
+    p.fillRect(11, 15, 2, 2, kOutline);
+    p.fillRect(19, 15, 2, 2, kOutline);
 }
 
 QImage Characters() {
     QImage sheet(13 * kChip, 12 * kChip, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
-    InCell(p, 97, [](QPainter& q) { Hero(q, Facing::Down); });
-    InCell(p, 98, [](QPainter& q) { Hero(q, Facing::Up); });
-    InCell(p, 100, [](QPainter& q) { Hero(q, Facing::Left); });
-    InCell(p, 101, [](QPainter& q) { Hero(q, Facing::Right); });
+    for (int code : {97, 98, 100, 101}) InCell(p, code, [code](QPainter& q) { Hero(q, code); });
     // The column of an enemy is the route of its colour: 1 B, 2 G, 3 M.
     const Family byColumn[] = {Family::B, Family::G, Family::M};
     for (int column = 1; column <= 3; ++column) {
-        const Shades s = ShadesOf(byColumn[column - 1]);
-        InCell(p, 0x80 + column, [&](QPainter& q) { Spectre(q, s); });
-        InCell(p, 0x90 + column, [&](QPainter& q) { Blob(q, s); });
+        const Family f = byColumn[column - 1];
+        InCell(p, 0x80 + column, [f](QPainter& q) { Spectre(q, f); });
+        InCell(p, 0x90 + column, [f](QPainter& q) { Blob(q, f); });
     }
     return sheet;
 }
