@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <algorithm>
 #include <cstdio>
 
@@ -45,14 +46,98 @@ int32_t Wrap(int64_t value, int32_t first, int32_t last) {
     return static_cast<int32_t>(value);
 }
 
-QLabel* NewLabel(QWidget* parent, const QRect& place, const QFont& font, uint32_t fontColor, uint32_t background,
-                 Qt::Alignment alignment) {
-    auto* label = new QLabel(parent);
+// A row of the list. Its text is drawn in the columns the cursor moves over,
+// each "[ mark ]" filling its column, so the marks and the cursor line up
+// whatever the widths of the font's characters.
+class StageRow : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // Columns B, G and M within the row, where the cursor stands over them.
+    static constexpr int kColumnLeft[3] = {80 - 24, 152 - 24, 224 - 24};
+    static constexpr int kColumnWidth = 46;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QString row = text();
+        QStringList groups;
+        for (int open = row.indexOf('['); open >= 0; open = row.indexOf('[', open + 1)) {
+            const int close = row.indexOf(']', open);
+            if (close < 0) break;
+            groups << row.mid(open + 1, close - open - 1).trimmed();
+        }
+        if (groups.size() != 1 && groups.size() != 3) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const int gap = fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        painter.drawText(QRect(0, 0, kColumnLeft[0] - gap, height()), Qt::AlignRight | Qt::AlignVCenter,
+                         row.left(row.indexOf('[')).trimmed());
+        const auto column = [this](int first, int last) {
+            return QRect(kColumnLeft[first], 0, kColumnLeft[last] + kColumnWidth - kColumnLeft[first], height());
+        };
+        if (groups.size() == 1) {
+            DrawGroup(painter, column(0, 2), groups[0]);
+        } else {
+            for (int i = 0; i < 3; ++i) DrawGroup(painter, column(i, i), groups[i]);
+        }
+    }
+
+private:
+    static void DrawGroup(QPainter& painter, const QRect& box, const QString& mark) {
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("["));
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, mark);
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("]"));
+    }
+};
+
+QLabel* SetUp(QLabel* label, const QRect& place, const QFont& font, uint32_t fontColor, uint32_t background,
+             Qt::Alignment alignment) {
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignVCenter);
     SetColors(label, fontColor, background);
     return label;
+}
+
+// The column heading: each of its words centred over its column, as far as
+// the heading reaches.
+class ColumnHeading : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() != 3) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        for (int i = 0; i < 3; ++i) {
+            // From the row's coordinates to the heading's.
+            const int centre = StageRow::kColumnLeft[i] + StageRow::kColumnWidth / 2 + kRowLeft - x();
+            const int width = fontMetrics().horizontalAdvance(words[i]);
+            const int left = std::clamp(centre - width / 2, 0, this->width() - width);
+            painter.drawText(QRect(left, 0, width, height()), Qt::AlignCenter, words[i]);
+        }
+    }
+
+private:
+    // Left of the rows in the window: the panel's left and the row's.
+    static constexpr int kRowLeft = 8 + 24;
+};
+
+QLabel* NewLabel(QWidget* parent, const QRect& place, const QFont& font, uint32_t fontColor, uint32_t background,
+                 Qt::Alignment alignment) {
+    return SetUp(new QLabel(parent), place, font, fontColor, background, alignment);
+}
+
+QLabel* NewRow(QWidget* parent, int top, const QFont& font) {
+    return SetUp(new StageRow(parent), {24, top, 249, 16}, font, clWhite, clBlue, Qt::AlignRight);
 }
 
 }  // namespace
@@ -74,7 +159,8 @@ TfrmSelStageWin::TfrmSelStageWin(QWidget* parent) : QDialog(parent, Qt::Dialog |
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StaticText1->setText(QStringLiteral("クリアステージ一覧"));
 
-    Label2 = NewLabel(this, {100, 48, 152, 16}, WindowFont(kPMincho, 16, true), clWhite, clBlue, Qt::AlignHCenter);
+    Label2 = SetUp(new ColumnHeading(this), {100, 48, 152, 16}, WindowFont(kPMincho, 16, true), clWhite, clBlue,
+                   Qt::AlignHCenter);
     Label2->setText(QStringLiteral("Ｂ          Ｇ        Ｍ"));
 
     Panel1 = new QWidget(this);
@@ -82,10 +168,8 @@ TfrmSelStageWin::TfrmSelStageWin(QWidget* parent) : QDialog(parent, Qt::Dialog |
     SetColors(Panel1, clWhite, clBlue);
 
     const QFont rowFont = WindowFont(kPMincho, 16, true);
-    lbStageNo0 = NewLabel(Panel1, {24, 16, 249, 16}, rowFont, clWhite, clBlue, Qt::AlignRight);
-    for (int i = 1; i <= kRows; ++i)
-        NewLabel(Panel1, {24, 16 + 16 * i, 249, 16}, rowFont, clWhite, clBlue, Qt::AlignRight)
-            ->setObjectName(QStringLiteral("lbStageNo%1").arg(i));
+    lbStageNo0 = NewRow(Panel1, 16, rowFont);
+    for (int i = 1; i <= kRows; ++i) NewRow(Panel1, 16 + 16 * i, rowFont)->setObjectName(QStringLiteral("lbStageNo%1").arg(i));
 
     lbCurMark = NewLabel(Panel1, {152, 16, 46, 16}, WindowFont(kPMincho, 16), clBlack, clYellow, Qt::AlignHCenter);
 

@@ -271,6 +271,27 @@ TEST_F(SelStageWin, ARecordFromASaveSlotWithWildValuesStaysInRange) {
     }
 }
 
+TEST_F(SelStageWin, MarksStandInTheColumnsTheCursorCovers) {
+    Open(3, 12, {Flag(12, 3)});
+    const QImage row = win.StageLabels[2]->grab().toImage();
+    const auto inkIn = [&row](int from, int to) {
+        int ink = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = 0; y < row.height(); ++y) ink += qGray(row.pixel(x, y)) > 128;
+        return ink;
+    };
+    // The cursor's columns, in the row's coordinates.
+    const int lefts[] = {80 - 24, 152 - 24, 224 - 24};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GT(inkIn(lefts[i], lefts[i] + 6), 0) << "opening bracket of column " << i;
+        EXPECT_GT(inkIn(lefts[i] + 46 - 6, lefts[i] + 46), 0) << "closing bracket of column " << i;
+        EXPECT_GT(inkIn(lefts[i] + 15, lefts[i] + 31), 0) << "mark of column " << i;
+    }
+    EXPECT_EQ(inkIn(lefts[0] + 46, lefts[1]), 0) << "nothing between B and G";
+    EXPECT_EQ(inkIn(lefts[1] + 46, lefts[2]), 0) << "nothing between G and M";
+    EXPECT_EQ(win.lbCurMark->x(), lefts[2] + 24) << "the cursor over M";
+}
+
 TEST_F(SelStageWin, LayoutOfTheWindow) {
     Open(0, 0);
     EXPECT_EQ(win.size(), QSize(355, 323));
