@@ -151,6 +151,12 @@ void TfrmTitle::ExecStory(const std::string& commandLine) {
     show();
 }
 
+// The title is docked to the top edge: it keeps the window's full width.
+void TfrmTitle::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    lbTitle->resize(width(), lbTitle->height());
+}
+
 void TfrmTitle::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     emit Closed();

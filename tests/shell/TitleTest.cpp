@@ -251,6 +251,9 @@ TEST_F(Title, LayoutOfTheWindow) {
         {title.bbtn_Exit, {8, 0, 169, 25}},
     };
     for (const auto& c : kCases) EXPECT_EQ(c.control->geometry(), c.place);
+    title.resize(700, 400);
+    EXPECT_EQ(title.lbTitle->geometry(), QRect(0, 0, 700, 97)) << "docked to the top edge";
+    EXPECT_EQ(title.gpbox_Menu1->geometry(), QRect(168, 112, 193, 185));
     EXPECT_EQ(title.Panel1->height(), 23);
     EXPECT_EQ(title.Panel1->geometry().bottom(), title.lstBox_Menu1->geometry().bottom() + 23);
     EXPECT_EQ(title.lstBox_Menu2->visualItemRect(title.lstBox_Menu2->item(1)).height(), 21);
