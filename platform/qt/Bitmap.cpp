@@ -1,10 +1,12 @@
 #include "Bitmap.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "platform/FileError.h"
 #include "platform/FileStream.h"
+#include "platform/Path.h"
 
 namespace platform {
 
@@ -12,15 +14,6 @@ namespace {
 
 constexpr uint32_t kOpaque = 0xFF000000u;
 constexpr uint32_t kRgb = 0x00FFFFFFu;
-
-uint32_t Apply(uint32_t rop, uint32_t s, uint32_t d) {
-    switch (rop) {
-        case MERGEPAINT: return (~s | d) & kRgb;
-        case SRCPAINT: return (s | d) & kRgb;
-        case SRCAND: return (s & d) & kRgb;
-        default: return s & kRgb;
-    }
-}
 
 // Shrinks a pair of equal boxes to the pixels that lie inside both bitmaps.
 struct Span {
@@ -41,6 +34,18 @@ Span Clip(const Rect& dst, int dw, int dh, const Rect& src, int sw, int sh) {
     return s;
 }
 
+// Combines the source box into the destination box row by row. The operation
+// is fixed for the whole copy, so each row is one plain loop the compiler can
+// vectorize; every board drawing copies the whole back buffer this way.
+template <typename Op>
+void Blit(QImage& to, const QImage& from, const Span& s, Op op) {
+    for (int row = 0; row < s.h; ++row) {
+        const auto* in = reinterpret_cast<const uint32_t*>(from.constScanLine(s.sy + row)) + s.sx;
+        auto* out = reinterpret_cast<uint32_t*>(to.scanLine(s.dy + row)) + s.dx;
+        for (int col = 0; col < s.w; ++col) out[col] = kOpaque | op(in[col], out[col]);
+    }
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, uint32_t fill)
@@ -52,6 +57,13 @@ void Bitmap::LoadFromFile(const std::string& path) {
     std::vector<uint8_t> bytes;
     {
         FileStream in(path, FileStream::Mode::OpenRead);
+        // One read at the file's size: a buffer grown chunk by chunk costs
+        // more than decoding the picture. A file that grew meanwhile is read
+        // on to its end.
+        std::error_code unknown;
+        const uintmax_t size = std::filesystem::file_size(NativePath(path), unknown);
+        bytes.resize(unknown ? 0 : static_cast<size_t>(size));
+        bytes.resize(in.Read(bytes.data(), bytes.size()));
         uint8_t chunk[65536];
         for (size_t n; (n = in.Read(chunk, sizeof chunk)) > 0;)
             bytes.insert(bytes.end(), chunk, chunk + n);
@@ -72,10 +84,11 @@ void Bitmap::SetPixel(int x, int y, uint32_t rgb) {
 
 void Bitmap::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t rop) {
     const Span s = Clip(dst, Width(), Height(), srcBox, src.Width(), src.Height());
-    for (int row = 0; row < s.h; ++row) {
-        const auto* in = reinterpret_cast<const uint32_t*>(src.image_.constScanLine(s.sy + row)) + s.sx;
-        auto* out = reinterpret_cast<uint32_t*>(image_.scanLine(s.dy + row)) + s.dx;
-        for (int col = 0; col < s.w; ++col) out[col] = kOpaque | Apply(rop, in[col], out[col]);
+    switch (rop) {
+        case MERGEPAINT: return Blit(image_, src.image_, s, [](uint32_t in, uint32_t out) { return ~in | out; });
+        case SRCPAINT: return Blit(image_, src.image_, s, [](uint32_t in, uint32_t out) { return in | out; });
+        case SRCAND: return Blit(image_, src.image_, s, [](uint32_t in, uint32_t out) { return in & out; });
+        default: return Blit(image_, src.image_, s, [](uint32_t in, uint32_t) { return in; });
     }
 }
 
