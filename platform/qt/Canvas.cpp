@@ -38,16 +38,21 @@ QString FamilyOf(const std::string& name) {
 }  // namespace
 
 Canvas::Canvas(int width, int height, uint32_t color)
-    : image_(width, height, QImage::Format_RGB32) {
+    : image_(width, height, QImage::Format_RGB32), width_(image_.width()), height_(image_.height()) {
     image_.fill(kOpaque | ToPixel(color));
 }
 
+void Canvas::Unshare() { bits_ = reinterpret_cast<uint32_t*>(image_.bits()); }
+
 uint32_t Canvas::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return kInvalid;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return kInvalid;
     return ToColor(reinterpret_cast<const uint32_t*>(image_.constScanLine(y))[x]);
 }
 
-void Canvas::SetPixel(int x, int y, uint32_t color) { Plot(x, y, ToPixel(color)); }
+void Canvas::SetPixel(int x, int y, uint32_t color) {
+    Unshare();
+    Plot(x, y, ToPixel(color));
+}
 
 void Canvas::SetBrushColor(uint32_t color) {
     brushColor_ = color & kRgb;
@@ -68,8 +73,8 @@ void Canvas::SetBrushPattern(const Bitmap& tile) {
 void Canvas::SetFontSize(int points) { fontHeight_ = (points * 96 + 36) / 72; }
 
 void Canvas::Plot(int x, int y, uint32_t pixel) {
-    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-    reinterpret_cast<uint32_t*>(image_.scanLine(y))[x] = kOpaque | pixel;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    bits_[size_t(y) * width_ + x] = kOpaque | pixel;
 }
 
 void Canvas::PlotBrush(int x, int y) {
@@ -84,13 +89,23 @@ void Canvas::PlotBrush(int x, int y) {
 }
 
 void Canvas::FillSpans(const std::vector<Span>& spans) {
-    for (const Span& s : spans)
-        for (int x = s.X0; x <= s.X1; ++x) PlotBrush(x, s.Y);
+    for (const Span& s : spans) {
+        const int x0 = std::max(s.X0, 0), x1 = std::min(s.X1, width_ - 1);
+        if (s.Y < 0 || s.Y >= height_ || x0 > x1) continue;
+        if (brushStyle_ == BrushStyle::Solid) {
+            // The scene backgrounds are large boxes of one colour: whole rows at once.
+            uint32_t* const row = bits_ + size_t(s.Y) * width_;
+            std::fill(row + x0, row + x1 + 1, kOpaque | ToPixel(brushColor_));
+        } else {
+            for (int x = x0; x <= x1; ++x) PlotBrush(x, s.Y);
+        }
+    }
 }
 
 void Canvas::Rectangle(int left, int top, int right, int bottom) {
     const Rect box = Rect{left, top, right, bottom}.Normalized();
     if (box.Width() <= 0 || box.Height() <= 0) return;
+    Unshare();
     std::vector<Span> inside;
     for (int y = box.Top + 1; y < box.Bottom - 1; ++y) inside.push_back({y, box.Left + 1, box.Right - 2});
     FillSpans(inside);
@@ -109,6 +124,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
     const Rect box = Rect{left, top, right, bottom}.Normalized();
     const int w = box.Width(), h = box.Height();
     if (w <= 0 || h <= 0) return;
+    Unshare();
     // A pixel belongs to the ellipse when its centre lies inside; in doubled
     // coordinates the test is exact integer arithmetic and the shape symmetric.
     // Every row keeps at least its middle pixel(s), so the ellipse touches all
@@ -146,6 +162,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
 void Canvas::Polygon(const std::vector<Point>& points) {
     const size_t n = points.size();
     if (n == 0) return;
+    Unshare();
     if (brushStyle_ != BrushStyle::Clear) {
         int top = points[0].Y, bottom = points[0].Y;
         for (const Point& p : points) top = std::min(top, p.Y), bottom = std::max(bottom, p.Y);
@@ -172,6 +189,7 @@ void Canvas::Polygon(const std::vector<Point>& points) {
 }
 
 void Canvas::LineTo(int x, int y) {
+    Unshare();
     Line(position_, {x, y}, false);
     position_ = {x, y};
 }
@@ -194,6 +212,7 @@ void Canvas::Line(Point from, Point to, bool withEnd) {
 
 void Canvas::FillRect(const Rect& area) {
     const Rect box = area.Normalized();
+    Unshare();
     std::vector<Span> rows;
     for (int y = box.Top; y < box.Bottom; ++y)
         if (box.Left < box.Right) rows.push_back({y, box.Left, box.Right - 1});
@@ -210,8 +229,9 @@ void Canvas::FloodFill(int x, int y, uint32_t color, FillStyle style) {
     if (Pixel(x, y) == kInvalid || !belongs(x, y)) return;
     // The region is found on the colours before painting, so a brush that
     // paints the same colour (or a pattern containing it) cannot loop.
-    const int w = Width();
-    std::vector<bool> seen(size_t(w) * Height(), false);
+    Unshare();
+    const int w = width_;
+    std::vector<bool> seen(size_t(w) * height_, false);
     std::vector<Point> todo{{x, y}}, region;
     seen[size_t(y) * w + x] = true;
     while (!todo.empty()) {
@@ -220,7 +240,7 @@ void Canvas::FloodFill(int x, int y, uint32_t color, FillStyle style) {
         region.push_back(p);
         const Point next[] = {{p.X - 1, p.Y}, {p.X + 1, p.Y}, {p.X, p.Y - 1}, {p.X, p.Y + 1}};
         for (const Point& q : next) {
-            if (q.X < 0 || q.Y < 0 || q.X >= w || q.Y >= Height()) continue;
+            if (q.X < 0 || q.Y < 0 || q.X >= w || q.Y >= height_) continue;
             const size_t at = size_t(q.Y) * w + q.X;
             if (seen[at] || !belongs(q.X, q.Y)) continue;
             seen[at] = true;

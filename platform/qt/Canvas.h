@@ -96,12 +96,18 @@ private:
         int Y, X0, X1;  // X0..X1 inclusive
     };
 
+    // Takes the pixels for writing, apart from any copy of Image() made
+    // before; every operation that draws starts with it, so Plot needs no
+    // check of its own.
+    void Unshare();
     void Plot(int x, int y, uint32_t pixel);
     void PlotBrush(int x, int y);
     void Line(Point from, Point to, bool withEnd);
     void FillSpans(const std::vector<Span>& spans);
 
     QImage image_;
+    int width_, height_;
+    uint32_t* bits_ = nullptr;  // image_'s pixels, valid from Unshare on
     uint32_t pen_ = 0x000000;
     BrushStyle brushStyle_ = BrushStyle::Solid;
     uint32_t brushColor_ = 0xFFFFFF;
