@@ -40,7 +40,13 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, painter_.Screen().Image()); }
+    // On a scaled screen every board pixel becomes a block of whole device
+    // pixels, never a blend of its neighbours.
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(0, 0, painter_.Screen().Image());
+    }
 
 private:
     const display::BoardPainter& painter_;
@@ -87,7 +93,9 @@ void TForm1::CreateControls() {
     imgBoard = new BoardScreen(client, painter_);
     imgBoard->setGeometry(0, 0, display::kBoardWidth, display::kBoardHeight);
 
-    imgStatus = Picture(client, 420, 0, 220, 420, display::StatusPanelPicture());
+    // The pictures are drawn for the screen's pixel density.
+    const qreal dpr = devicePixelRatioF();
+    imgStatus = Picture(client, 420, 0, 220, 420, display::StatusPanelPicture(dpr));
 
     const QFont number = WindowFont(U(kGothic), 19, true);
     lblMyLife = Label(client, 544, 112, 56, 19);
@@ -97,9 +105,9 @@ void TForm1::CreateControls() {
         SetColors(label, clWhite, clBlue);
     }
 
-    imgMagic1 = Picture(client, 472, 192, 17, 17, display::MagicOrbPicture(QColor(0, 255, 255)));
-    imgMagic2 = Picture(client, 472, 208, 17, 17, display::MagicOrbPicture(QColor(255, 255, 0)));
-    imgMagic3 = Picture(client, 472, 224, 17, 17, display::MagicOrbPicture(QColor(255, 0, 255)));
+    imgMagic1 = Picture(client, 472, 192, 17, 17, display::MagicOrbPicture(QColor(0, 255, 255), dpr));
+    imgMagic2 = Picture(client, 472, 208, 17, 17, display::MagicOrbPicture(QColor(255, 255, 0), dpr));
+    imgMagic3 = Picture(client, 472, 224, 17, 17, display::MagicOrbPicture(QColor(255, 0, 255), dpr));
     for (QLabel* orb : {imgMagic1, imgMagic2, imgMagic3}) orb->hide();
 
     imgGetFlag = Picture(client, 516, 47, 32, 32);
@@ -108,7 +116,7 @@ void TForm1::CreateControls() {
     lbStage->setFont(WindowFont(U(kGothic), 64));
     SetColors(lbStage, clWhite, clBlue);
 
-    imgTitleName = Picture(client, 0, 388, 416, 32, display::NamePlatePicture());
+    imgTitleName = Picture(client, 0, 388, 416, 32, display::NamePlatePicture(dpr));
     lbTitle = Label(client, 152, 396, 115, 16);
     lbTitle->setFont(WindowFont(U(kGothic), 16, true, true));
     SetColors(lbTitle, clWhite, clBlue);
@@ -124,9 +132,9 @@ void TForm1::CreateControls() {
     // Holds the sources of the flag icon; never shown.
     GroupBox1 = new QGroupBox(U("内部作業用"), client);
     GroupBox1->setGeometry(240, 264, 129, 57);
-    imgGetFlag_G = Picture(GroupBox1, 17, 17, 32, 32, display::FlagPicture(QColor(0, 200, 0)));
-    imgGetFlag_B = Picture(GroupBox1, 49, 17, 32, 32, display::FlagPicture(QColor(40, 90, 255)));
-    imgGetFlag_M = Picture(GroupBox1, 81, 17, 32, 32, display::FlagPicture(QColor(255, 0, 255)));
+    imgGetFlag_G = Picture(GroupBox1, 17, 17, 32, 32, display::FlagPicture(art::Family::G, dpr));
+    imgGetFlag_B = Picture(GroupBox1, 49, 17, 32, 32, display::FlagPicture(art::Family::B, dpr));
+    imgGetFlag_M = Picture(GroupBox1, 81, 17, 32, 32, display::FlagPicture(art::Family::M, dpr));
     GroupBox1->hide();
 
     Button1 = new QPushButton(U("移動ｷｬﾗのﾏｽｸ表示"), client);

@@ -18,13 +18,28 @@ QFont Gothic(int pixels, bool bold = false) {
     return platform::WindowFont(QString::fromUtf8("ＭＳ Ｐゴシック"), pixels, bold);
 }
 
+// A picture of width x height device-independent pixels at the ratio dpr,
+// filled with background; a painter on it draws in device-independent pixels.
+QImage Blank(int width, int height, qreal dpr, const QColor& background) {
+    QImage image(QSize(width, height) * dpr, QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(background);
+    return image;
+}
+
+// A frame of the given width inside r, from filled strips: pen outlines land
+// half a pen off their edges once the picture is scaled.
+void Frame(QPainter& p, const QRect& r, const QColor& colour, int width) {
+    p.fillRect(r.left(), r.top(), r.width(), width, colour);
+    p.fillRect(r.left(), r.bottom() + 1 - width, r.width(), width, colour);
+    p.fillRect(r.left(), r.top(), width, r.height(), colour);
+    p.fillRect(r.right() + 1 - width, r.top(), width, r.height(), colour);
+}
+
 void Box(QPainter& p, const QRect& r) {
     p.fillRect(r, kBlue);
-    p.setPen(QPen(kGreen, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(1, 1, -1, -1));
-    p.setPen(QPen(Qt::white, 1));
-    p.drawRect(r.adjusted(3, 3, -4, -4));
+    Frame(p, r, kGreen, 2);
+    Frame(p, r.adjusted(3, 3, -3, -3), Qt::white, 1);
 }
 
 void Caption(QPainter& p, int x, int y, const char* utf8, int pixels, const QColor& color = kCaption) {
@@ -38,17 +53,15 @@ void Caption(QPainter& p, int x, int y, const char* utf8, int pixels, const QCol
 // Places follow the controls laid over the panel (window position minus the
 // panel's left edge 420): flag (96, 47), life (124, 112), spell orbs
 // (52, 192/208/224), rest (124, 272), stage (20, 336).
-QPixmap StatusPanelPicture() {
-    QImage image(220, 420, QImage::Format_RGB32);
-    image.fill(Qt::black);
+QPixmap StatusPanelPicture(qreal dpr) {
+    QImage image = Blank(220, 420, dpr, Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
 
     Box(p, QRect(2, 2, 216, 94));
     Caption(p, 30, 48, "旗", 28);
     p.fillRect(92, 43, 40, 40, Qt::black);
-    p.setPen(Qt::white);
-    p.drawRect(91, 42, 41, 41);
+    Frame(p, QRect(91, 42, 42, 42), Qt::white, 1);
 
     Box(p, QRect(2, 100, 216, 200));
     Caption(p, 30, 112, "Life", 19);
@@ -62,19 +75,16 @@ QPixmap StatusPanelPicture() {
     return QPixmap::fromImage(image);
 }
 
-QPixmap NamePlatePicture() {
-    QImage image(416, 32, QImage::Format_RGB32);
-    image.fill(kBlue);
+QPixmap NamePlatePicture(qreal dpr) {
+    QImage image = Blank(416, 32, dpr, kBlue);
     QPainter p(&image);
-    p.setPen(kGreen);
-    p.drawRect(0, 0, 415, 31);
-    p.drawRect(2, 2, 411, 27);
+    Frame(p, QRect(0, 0, 416, 32), kGreen, 1);
+    Frame(p, QRect(2, 2, 412, 28), kGreen, 1);
     return QPixmap::fromImage(image);
 }
 
-QPixmap MagicOrbPicture(const QColor& color) {
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(kBlue);
+QPixmap MagicOrbPicture(const QColor& color, qreal dpr) {
+    QImage image = Blank(16, 16, dpr, kBlue);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient shine(QPointF(6, 6), 9);
@@ -87,18 +97,19 @@ QPixmap MagicOrbPicture(const QColor& color) {
     return QPixmap::fromImage(image);
 }
 
-QPixmap FlagPicture(const QColor& pennant) {
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(Qt::black);
+QPixmap FlagPicture(art::Family family, qreal dpr) {
+    QImage image = Blank(32, 32, dpr, Qt::black);
     QPainter p(&image);
-    p.setPen(Qt::white);
-    p.drawRect(0, 0, 31, 31);
-    p.fillRect(8, 5, 2, 23, Qt::white);
-    p.fillRect(6, 26, 6, 2, Qt::white);
+    Frame(p, QRect(0, 0, 32, 32), Qt::white, 1);
+    p.fillRect(6, 4, 2, 24, Qt::white);
+    p.fillRect(4, 26, 6, 2, Qt::white);
+    // A swallow-tailed pennant, wide enough to carry the emblem.
+    const art::Shades s = art::ShadesOf(family);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(pennant.darker(160), 1));
-    p.setBrush(pennant);
-    p.drawPolygon(QPolygonF({{10, 5}, {26, 10.5}, {10, 16}}));
+    p.setPen(QPen(s.light, 1));
+    p.setBrush(s.base);
+    p.drawPolygon(QPolygonF({{8, 4.5}, {28, 4.5}, {23, 12}, {28, 19.5}, {8, 19.5}}));
+    art::DrawEmblem(p, family, QRectF(10.5, 7, 10, 10), s.light, s.dark);
     return QPixmap::fromImage(image);
 }
 

@@ -184,7 +184,10 @@ void TForm1::FormKeyDown(int key) {
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
+    // On a scaled screen every picture pixel becomes a block of whole device
+    // pixels, never a blend of its neighbours.
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(0, 0, canvas_.Image());
 }
 

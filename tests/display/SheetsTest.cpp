@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ColourPattern.h"
 #include "TileCodes.h"
 #include "platform/qt/Bitmap.h"
 
@@ -74,6 +75,54 @@ TEST(BuiltSheets, EveryTileCodeHasItsOwnPicture) {
         distinct.insert(CellPixels(sheet, code));
     }
     EXPECT_EQ(distinct.size(), std::size(tiles));
+}
+
+// Each family's pieces carry its emblem as well as its colour, so that no
+// piece of one family is another family's piece in other colours.
+TEST(BuiltSheets, FamiliesDifferInShapeNotOnlyInColour) {
+    using namespace board;
+    const platform::Bitmap tiles = Sheet("MAPCHR01.BMP");
+    const platform::Bitmap sprites = Sheet("MYCHR01.BMP");
+    const struct {
+        const char* piece;
+        const platform::Bitmap& sheet;
+        int g, m, b;
+    } kPieces[] = {
+        {"crystal", tiles, mcCrystalG, mcCrystalM, mcCrystalB},
+        {"switch", tiles, mcSwitchG, mcSwitchM, mcSwitchB},
+        {"lowered gate", tiles, mcGateG, mcGateM, mcGateB},
+        {"raised gate", tiles, mcGateUpG, mcGateUpM, mcGateUpB},
+        {"chaser and wanderer", sprites, 146, 147, 145},
+        {"colour-taking chaser", sprites, 130, 131, 129},
+    };
+    for (const auto& piece : kPieces) {
+        SCOPED_TRACE(piece.piece);
+        const auto g = ColourPattern(CellPixels(piece.sheet, piece.g));
+        const auto m = ColourPattern(CellPixels(piece.sheet, piece.m));
+        const auto b = ColourPattern(CellPixels(piece.sheet, piece.b));
+        EXPECT_NE(g, m);
+        EXPECT_NE(g, b);
+        EXPECT_NE(m, b);
+    }
+}
+
+// A lowered gate is an outline in the floor, a raised gate a barrier that
+// hides the floor.
+TEST(BuiltSheets, LoweredGatesShowTheFloorAndRaisedGatesHideIt) {
+    using namespace board;
+    const platform::Bitmap sheet = Sheet("MAPCHR01.BMP");
+    const std::vector<uint32_t> floorPixels = CellPixels(sheet, mcFloor);
+    const std::set<uint32_t> floor(floorPixels.begin(), floorPixels.end());
+    const auto floorShare = [&](int code) {
+        int n = 0;
+        for (uint32_t pixel : CellPixels(sheet, code)) n += floor.count(pixel);
+        return double(n) / (32 * 32);
+    };
+    for (const auto& [lowered, raised] : {std::pair{mcGateG, mcGateUpG}, {mcGateM, mcGateUpM}, {mcGateB, mcGateUpB}}) {
+        SCOPED_TRACE(int(lowered));
+        EXPECT_GT(floorShare(lowered), 0.5);
+        EXPECT_EQ(floorShare(raised), 0.0);
+    }
 }
 
 }  // namespace
