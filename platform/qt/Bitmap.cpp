@@ -1,8 +1,8 @@
 #include "Bitmap.h"
 
+#include <QFile>
+#include <QImageReader>
 #include <algorithm>
-#include <filesystem>
-#include <vector>
 
 #include "platform/FileError.h"
 #include "platform/FileStream.h"
@@ -54,23 +54,12 @@ Bitmap::Bitmap(int width, int height, uint32_t fill)
 }
 
 void Bitmap::LoadFromFile(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    {
-        FileStream in(path, FileStream::Mode::OpenRead);
-        // One read at the file's size: a buffer grown chunk by chunk costs
-        // more than decoding the picture. A file that grew meanwhile is read
-        // on to its end.
-        std::error_code unknown;
-        const uintmax_t size = std::filesystem::file_size(NativePath(path), unknown);
-        bytes.resize(unknown ? 0 : static_cast<size_t>(size));
-        bytes.resize(in.Read(bytes.data(), bytes.size()));
-        uint8_t chunk[65536];
-        for (size_t n; (n = in.Read(chunk, sizeof chunk)) > 0;)
-            bytes.insert(bytes.end(), chunk, chunk + n);
-    }
+    // The file layer raises its own error for a file that cannot be opened.
+    { const FileStream check(path, FileStream::Mode::OpenRead); }
+    // The decoder reads the file a row at a time; no copy of the whole file is held.
+    QImageReader reader(QFile::decodeName(NativePath(path).c_str()), "BMP");
     QImage img;
-    if (!img.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP") || img.isNull())
-        throw FileError(path, "Bitmap image is not valid: \"" + path + "\"");
+    if (!reader.read(&img) || img.isNull()) throw FileError(path, "Bitmap image is not valid: \"" + path + "\"");
     image_ = img.convertToFormat(QImage::Format_RGB32);
 }
 
