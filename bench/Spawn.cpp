@@ -1,10 +1,11 @@
 #include "Spawn.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sstream>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,13 +15,7 @@ extern char** environ;
 
 namespace bench {
 
-namespace {
-
-long long Ns(const timeval& t) { return t.tv_sec * 1000000000LL + t.tv_usec * 1000LL; }
-
-}  // namespace
-
-Outcome Spawn(const std::vector<std::string>& argv, const std::string& errorLog) {
+Outcome Spawn(const std::vector<std::string>& argv, const std::string& errorLog, int timeoutSeconds) {
     Outcome out;
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return out;
@@ -45,8 +40,22 @@ Outcome Spawn(const std::vector<std::string>& argv, const std::string& errorLog)
         return out;
     }
 
+    const long long deadline = out.launchNs + timeoutSeconds * 1000000000LL;
+    bool late = false;
     char buf[4096];
     for (;;) {
+        pollfd ready{pipeFds[0], POLLIN, 0};
+        const long long left = deadline - MonotonicNs();
+        const int polled = left > 0 ? poll(&ready, 1, static_cast<int>(left / 1000000) + 1) : 0;
+        if (polled == 0) {
+            late = true;
+            kill(pid, SIGKILL);
+            break;
+        }
+        if (polled < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
         const ssize_t n = read(pipeFds[0], buf, sizeof buf);
         if (n > 0)
             out.output.append(buf, static_cast<size_t>(n));
@@ -56,13 +65,10 @@ Outcome Spawn(const std::vector<std::string>& argv, const std::string& errorLog)
     close(pipeFds[0]);
 
     int status = 0;
-    rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     out.endNs = MonotonicNs();
-    out.maxRssKb = usage.ru_maxrss;
-    out.cpuNs = Ns(usage.ru_utime) + Ns(usage.ru_stime);
-    out.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    out.ok = !late && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return out;
 }
 

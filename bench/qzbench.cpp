@@ -2,6 +2,7 @@
 // check, printed as one table. Every figure stands beside a yardstick measured
 // in the same run, so a busy machine moves both alike.
 //   qzbench [--runs N] [--memory-runs N] [--reps N] [--wait SECONDS]
+//           [--only startup|memory|drawing|wait|check]
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
@@ -29,12 +30,18 @@ struct Options {
     int memoryRuns = 5;   // runs of each program for the peak memory
     int repetitions = 9;  // repetitions of each drawing benchmark
     int waitSeconds = 10;
+    std::string only;  // one part of the table, for profiling it; empty: all
+    bool Runs(const char* part) const { return only.empty() || only == part; }
 };
 
 Options ParseOptions(int argc, char** argv) {
     Options o;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
+        if (name == "--only") {
+            o.only = argv[i + 1];
+            continue;
+        }
         const int value = std::max(1, std::atoi(argv[i + 1]));
         if (name == "--runs") o.runs = value;
         else if (name == "--memory-runs") o.memoryRuns = value;
@@ -90,14 +97,15 @@ void RunRounds(std::vector<Series>& all, int rounds) {
     for (int round = 0; round <= rounds; ++round)
         for (Series& s : all) {
             const bench::Outcome o = bench::Spawn(s.argv, kErrorLog);
-            const long long at = bench::Field(o.output, s.reportKey);
-            if (!o.ok || at < 0) {
+            const long long at = bench::Field(o.output, s.reportKey, 0);
+            const long long peakKb = bench::Field(o.output, s.reportKey, 1);
+            if (!o.ok || at < 0 || peakKb < 0) {
                 s.failed = true;
                 continue;
             }
             if (round == 0) continue;  // warms the file cache
             s.ms.push_back((at - o.launchNs) / 1e6);
-            s.rssMb.push_back(o.maxRssKb / 1024.0);
+            s.rssMb.push_back(peakKb / 1024.0);
         }
 }
 
@@ -178,7 +186,8 @@ void Drawing(const Options& o, const shell::ChapterIndex& chapters) {
 void Wait(const Options& o) {
     const std::string measure = "wait for a " + std::to_string(o.waitSeconds) + " s story: processor";
     const bench::Outcome out =
-        bench::Spawn({kBench + "/qz_probe", "wait", kInstall + "/", std::to_string(o.waitSeconds)}, kErrorLog);
+        bench::Spawn({kBench + "/qz_probe", "wait", kInstall + "/", std::to_string(o.waitSeconds)}, kErrorLog,
+                     o.waitSeconds + 60);
     const long long cpu = bench::Field(out.output, "wait", 0);
     const long long wall = bench::Field(out.output, "wait", 1);
     if (!out.ok || cpu < 0 || wall < o.waitSeconds * 1000000000LL) return Failed(measure);
@@ -197,7 +206,7 @@ void Check(const shell::ChapterIndex& chapters, int count) {
         std::vector<double> seconds;
         bool pass = true;
         for (int run = 0; run < 3; ++run) {
-            const bench::Outcome o = bench::Spawn({QZ_STAGE_TOOL, "check", folder}, kErrorLog);
+            const bench::Outcome o = bench::Spawn({QZ_STAGE_TOOL, "check", folder}, kErrorLog, 600);
             pass = pass && o.ok;
             seconds.push_back((o.endNs - o.launchNs) / 1e9);
         }
@@ -208,6 +217,14 @@ void Check(const shell::ChapterIndex& chapters, int count) {
     table.push_back({"qzstage check: every bundled chapter", Format("%.3f s", total), "", "", "-",
                      allPass ? "all pass" : "FAILS"});
     if (!allPass) ++failures;
+}
+
+// Qt's own messages go to the log with the programs' messages, not into the table.
+void ToLog(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (FILE* log = std::fopen(kErrorLog.c_str(), "a")) {
+        std::fprintf(log, "qzbench: %s\n", message.toLocal8Bit().constData());
+        std::fclose(log);
+    }
 }
 
 void Print(const Options& o) {
@@ -229,7 +246,9 @@ void Print(const Options& o) {
                     r.verdict.c_str());
     };
     for (const Row& row : rows) line(row);
-    std::printf("\nMessages of the programs: %s\n", kErrorLog.c_str());
+    std::printf("\n");
+    if (o.Runs("startup")) std::printf("The story's start-up includes the 10 ms its window waits before the first step.\n");
+    std::printf("Messages of the programs: %s\n", kErrorLog.c_str());
 }
 
 }  // namespace
@@ -242,7 +261,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qzbench: no installation folder %s\n", kInstall.c_str());
         return 1;
     }
-    std::fclose(std::fopen(kErrorLog.c_str(), "w"));
+    if (FILE* log = std::fopen(kErrorLog.c_str(), "w")) std::fclose(log);
+    qInstallMessageHandler(ToLog);
     QApplication app(argc, argv);
 
     shell::ChapterIndex chapters;
@@ -253,11 +273,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    StartUp(options);
-    Memory(options);
-    Drawing(options, chapters);
-    Wait(options);
-    Check(chapters, count);
+    if (options.Runs("startup")) StartUp(options);
+    if (options.Runs("memory")) Memory(options);
+    if (options.Runs("drawing")) Drawing(options, chapters);
+    if (options.Runs("wait")) Wait(options);
+    if (options.Runs("check")) Check(chapters, count);
     Print(options);
     return failures == 0 ? 0 : 1;
 }
