@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Controls.h"
+
 namespace platform {
 
 namespace {
@@ -18,22 +20,6 @@ constexpr uint32_t kInvalid = 0xFFFFFFFFu;
 // Swapping red and blue turns a colour value into a pixel and back again.
 uint32_t ToPixel(uint32_t color) { return PixelOf(color & kRgb); }
 uint32_t ToColor(uint32_t pixel) { return PixelOf(pixel & kRgb); }
-
-// The window font names the scenes ask for, and the fonts installed for them.
-QString FamilyOf(const std::string& name) {
-    static const struct {
-        const char* windows;
-        const char* installed;
-    } kFaces[] = {
-        {"ＭＳ Ｐゴシック", "IPAPGothic"},
-        {"ＭＳ ゴシック", "IPAGothic"},
-        {"ＭＳ Ｐ明朝", "IPAPMincho"},
-        {"ＭＳ 明朝", "IPAMincho"},
-    };
-    for (const auto& face : kFaces)
-        if (name == face.windows) return QString::fromLatin1(face.installed);
-    return QString::fromStdString(name);
-}
 
 }  // namespace
 
@@ -253,7 +239,7 @@ void Canvas::FloodFill(int x, int y, uint32_t color, FillStyle style) {
 namespace {
 
 QFont MakeFont(const std::string& name, int height, bool bold) {
-    QFont font(FamilyOf(name));
+    QFont font(InstalledFamily(QString::fromStdString(name)));
     font.setPixelSize(std::max(1, height));
     font.setBold(bold);
     // Glyphs of one colour keep the text's pixels plain for the fills after it.

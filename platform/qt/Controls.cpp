@@ -10,7 +10,7 @@ namespace platform {
 
 QColor ColorOf(uint32_t color) { return QColor::fromRgb(PixelOf(color)); }
 
-QFont WindowFont(const QString& face, int pixelHeight, bool bold, bool italic) {
+QString InstalledFamily(const QString& face) {
     static const struct {
         const char* design;
         const char* installed;
@@ -20,10 +20,13 @@ QFont WindowFont(const QString& face, int pixelHeight, bool bold, bool italic) {
         {"ＭＳ Ｐ明朝", "IPAPMincho"},
         {"ＭＳ 明朝", "IPAMincho"},
     };
-    QString family = face;
     for (const auto& f : kFaces)
-        if (face == QString::fromUtf8(f.design)) family = QString::fromUtf8(f.installed);
-    QFont font(family);
+        if (face == QString::fromUtf8(f.design)) return QString::fromUtf8(f.installed);
+    return face;
+}
+
+QFont WindowFont(const QString& face, int pixelHeight, bool bold, bool italic) {
+    QFont font(InstalledFamily(face));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setItalic(italic);
