@@ -1,6 +1,7 @@
 #include "PutMap_11_f.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
@@ -281,7 +282,11 @@ void TForm1::ShowFlag(board::Flag flag) {
     }
 }
 
-void TForm1::SetStageLabel(const std::string& text) { lbStage->setText(QString::fromStdString(text)); }
+void TForm1::SetStageLabel(const std::string& text) {
+    lbStage->setText(QString::fromStdString(text));
+    // Like an auto-sized label it grows to the right to show its whole text.
+    lbStage->resize(std::max(177, lbStage->sizeHint().width()), lbStage->height());
+}
 
 void TForm1::SetHenName(const std::string& name) { lbHenName->setText(platform::FromShiftJis(name)); }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -348,6 +349,15 @@ TEST_F(GameWindowTest, EnemyTimerTicksMoveTheirSlot) {
     form.EnableTimer(1, true);
     EXPECT_TRUE(form.Timer1->isActive());
     form.EnableTimer(1, false);
+}
+
+TEST_F(GameWindowTest, StageLabelShowsItsWholeText) {
+    for (const char* label : {"Ｎ－00", "Ｍ－08", "Ｍ－33", "Ｂ－100"}) {
+        form.SetStageLabel(label);
+        const QFontMetrics metrics(form.lbStage->font());
+        EXPECT_GE(form.lbStage->width(), metrics.horizontalAdvance(U(label))) << label;
+        EXPECT_EQ(form.lbStage->x(), 440) << label;
+    }
 }
 
 TEST_F(GameWindowTest, ShowModalStartsAGameAndEndsWithTheResultSet) {
