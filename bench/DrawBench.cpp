@@ -14,7 +14,8 @@ namespace bench {
 
 namespace {
 
-// Keeps the median of each benchmark; prints nothing.
+// Keeps the median processor time of each benchmark; prints nothing. Processor
+// time leaves out the moments the benchmark waited for a busy machine.
 class MedianCollector : public benchmark::BenchmarkReporter {
 public:
     explicit MedianCollector(std::map<std::string, double>& medians) : medians_(medians) {}
@@ -22,7 +23,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
-                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
     }
 
 private:

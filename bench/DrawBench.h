@@ -6,7 +6,7 @@ class TForm1;
 
 namespace bench {
 
-// Median time of one call in microseconds, by benchmark name: "memcpy" (one
+// Median processor time of one call in microseconds, by benchmark name: "memcpy" (one
 // copy of the back buffer), "PutChip map", "PutChip sprite", "PutMap" and
 // "Scene 1" .. "Scene 15". The game window has a stage in play; the pattern
 // tile of the scenes is read from patternFolder. Repetitions of all of them
