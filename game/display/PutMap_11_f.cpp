@@ -282,13 +282,19 @@ void TForm1::ShowFlag(board::Flag flag) {
     }
 }
 
-void TForm1::SetStageLabel(const std::string& text) {
-    lbStage->setText(QString::fromStdString(text));
-    // Like an auto-sized label it grows to the right to show its whole text.
-    lbStage->resize(std::max(177, lbStage->sizeHint().width()), lbStage->height());
+namespace {
+
+// Like an auto-sized label, a label grows to the right to show its whole text.
+void ShowWhole(QLabel* label, const QString& text, int designWidth) {
+    label->setText(text);
+    label->resize(std::max(designWidth, label->sizeHint().width()), label->height());
 }
 
-void TForm1::SetHenName(const std::string& name) { lbHenName->setText(platform::FromShiftJis(name)); }
+}  // namespace
+
+void TForm1::SetStageLabel(const std::string& text) { ShowWhole(lbStage, QString::fromStdString(text), 177); }
+
+void TForm1::SetHenName(const std::string& name) { ShowWhole(lbHenName, platform::FromShiftJis(name), 75); }
 
 int TForm1::PutMes(const std::string& text) {
     TfrmMesWin& window = MesWin();

@@ -351,13 +351,18 @@ TEST_F(GameWindowTest, EnemyTimerTicksMoveTheirSlot) {
     form.EnableTimer(1, false);
 }
 
-TEST_F(GameWindowTest, StageLabelShowsItsWholeText) {
+TEST_F(GameWindowTest, StageLabelAndChapterNameShowTheirWholeText) {
     for (const char* label : {"Ｎ－00", "Ｍ－08", "Ｍ－33", "Ｂ－100"}) {
         form.SetStageLabel(label);
         const QFontMetrics metrics(form.lbStage->font());
         EXPECT_GE(form.lbStage->width(), metrics.horizontalAdvance(U(label))) << label;
         EXPECT_EQ(form.lbStage->x(), 440) << label;
     }
+    const QString name = U("三色水晶の城");
+    form.SetHenName(platform::ToShiftJis(name));
+    EXPECT_EQ(form.lbHenName->text(), name);
+    EXPECT_GE(form.lbHenName->width(), QFontMetrics(form.lbHenName->font()).horizontalAdvance(name));
+    EXPECT_EQ(form.lbHenName->x(), 288);
 }
 
 TEST_F(GameWindowTest, ShowModalStartsAGameAndEndsWithTheResultSet) {
