@@ -1,28 +1,108 @@
 #include "FileStream.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include "FileError.h"
 #include "Path.h"
 
 namespace platform {
 
+namespace {
+
+struct Fault {
+    FileFault::Where where;
+    int err;
+    size_t budget;
+};
+std::optional<Fault> g_fault;
+
+std::string FolderOf(const std::string& native) {
+    const size_t slash = native.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : native.substr(0, slash);
+}
+
+bool CreationFails(int& err) {
+    if (!g_fault || g_fault->where != FileFault::Where::Create) return false;
+    err = g_fault->err;
+    return true;
+}
+
+}  // namespace
+
+FileFault::FileFault(Where where, int err, size_t budget) { g_fault = Fault{where, err, budget}; }
+FileFault::~FileFault() { g_fault.reset(); }
+
 FileStream::FileStream(const std::string& path, Mode mode) : path_(path) {
     const std::string native = NativePath(path);
-    if (mode == Mode::OpenRead) {
-        fd_ = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) throw FileError::CannotOpen(path, errno);
-    } else {
-        fd_ = ::open(native.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd_ < 0) throw FileError::CannotCreate(path, errno);
+    switch (mode) {
+        case Mode::OpenRead:
+            fd_ = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd_ < 0) throw FileError::CannotOpen(path, errno);
+            break;
+        case Mode::Create:
+            if (int err = 0; CreationFails(err)) throw FileError::CannotCreate(path, err);
+            fd_ = ::open(native.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (fd_ < 0) throw FileError::CannotCreate(path, errno);
+            break;
+        case Mode::Replace: OpenReplacement(); break;
     }
+}
+
+// The replacement fails where creating the file would: a folder in its place,
+// a file that may not be written, a folder that takes no new file.
+void FileStream::OpenReplacement() {
+    const std::string native = NativePath(path_);
+    struct stat old {};
+    const bool exists = ::stat(native.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) throw FileError::CannotCreate(path_, EISDIR);
+    if (exists && ::access(native.c_str(), W_OK) != 0) throw FileError::CannotCreate(path_, errno);
+    if (int err = 0; CreationFails(err)) throw FileError::CannotCreate(path_, err);
+
+    static unsigned serial = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string temp = native + ".~" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+        fd_ = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd_ >= 0) {
+            temp_ = temp;
+            // The new version keeps the old one's permissions.
+            if (exists) ::fchmod(fd_, old.st_mode & 07777);
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    throw FileError::CannotCreate(path_, errno);
 }
 
 FileStream::~FileStream() {
     if (fd_ >= 0) ::close(fd_);
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+void FileStream::Commit() {
+    if (temp_.empty()) return;
+    const std::string native = NativePath(path_);
+    // On disk before it takes the old file's place, so a crash right after
+    // the rename cannot leave an empty file behind.
+    if (::fsync(fd_) != 0) throw FileError::CannotWrite(path_, errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) throw FileError::CannotWrite(path_, errno);
+    if (::rename(temp_.c_str(), native.c_str()) != 0) throw FileError::CannotWrite(path_, errno);
+    temp_.clear();
+    // The rename itself is made durable too; a folder that cannot be synced
+    // still holds the new file.
+    const int dir = ::open(FolderOf(native).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 size_t FileStream::Read(void* dst, size_t n) {
@@ -41,10 +121,17 @@ void FileStream::Write(const void* src, size_t n) {
     const auto* in = static_cast<const uint8_t*>(src);
     size_t put = 0;
     while (put < n) {
-        const ssize_t w = ::write(fd_, in + put, n - put);
+        size_t chunk = n - put;
+        const bool faulty = g_fault && g_fault->where == FileFault::Where::Write;
+        if (faulty) {
+            if (g_fault->budget == 0) throw FileError::CannotWrite(path_, g_fault->err);
+            chunk = std::min(chunk, g_fault->budget);
+        }
+        const ssize_t w = ::write(fd_, in + put, chunk);
         if (w < 0 && errno == EINTR) continue;
         if (w <= 0) throw FileError::CannotWrite(path_, w < 0 ? errno : ENOSPC);
         put += static_cast<size_t>(w);
+        if (faulty) g_fault->budget -= static_cast<size_t>(w);
     }
 }
 

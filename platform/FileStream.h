@@ -7,9 +7,15 @@ namespace platform {
 
 // A binary file stream. Opening for reading or creating for writing raises
 // FileError on failure; a read past the end returns what there is.
+//
+// Replace writes a new version of a file that must never be lost half-way
+// (save slots, settings, stage files): the bytes go to a temporary file in
+// the same folder, and Commit renames it over the old file. Until Commit
+// succeeds the old file stays whole; a stream dropped without Commit (an
+// error, a crash) removes its temporary file, or leaves only that behind.
 class FileStream {
 public:
-    enum class Mode { OpenRead, Create };
+    enum class Mode { OpenRead, Create, Replace };
 
     FileStream(const std::string& path, Mode mode);
     ~FileStream();
@@ -27,11 +33,31 @@ public:
     void WriteInt32(int32_t v);
     void WriteByte(uint8_t v);
 
+    // Replace: makes the written bytes the file's content. Raises FileError
+    // naming the file when they cannot be made durable or put in place.
+    void Commit();
+
     const std::string& Path() const { return path_; }
 
 private:
+    void OpenReplacement();
+
     std::string path_;
     int fd_ = -1;
+    std::string temp_;  // Replace: the native path written until Commit
+};
+
+// A test's stand-in for a disk that fails, for as long as it lives. Create:
+// no file can be created or replaced (a folder that takes no new file, even
+// for a privileged user). Write: writes succeed for budget more bytes, then
+// fail (a disk that fills up).
+class FileFault {
+public:
+    enum class Where { Create, Write };
+    FileFault(Where where, int err, size_t budget = 0);
+    ~FileFault();
+    FileFault(const FileFault&) = delete;
+    FileFault& operator=(const FileFault&) = delete;
 };
 
 }  // namespace platform

@@ -182,8 +182,10 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
 
     std::string out;
     for (const Line& l : lines) out += l.text + l.eol;
-    FileStream file(path_, FileStream::Mode::Create);
+    // A write that fails half-way leaves the previous file whole.
+    FileStream file(path_, FileStream::Mode::Replace);
     file.Write(out.data(), out.size());
+    file.Commit();
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) const {

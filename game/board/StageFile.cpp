@@ -52,7 +52,8 @@ bool Board::ReadMapData(int32_t route, int32_t number) {
 }
 
 bool Board::WriteMapData(int32_t route, int32_t number) const {
-    platform::FileStream out(MapDataPath(route, number), platform::FileStream::Mode::Create);
+    // A write that fails half-way leaves the previous stage file whole.
+    platform::FileStream out(MapDataPath(route, number), platform::FileStream::Mode::Replace);
     out.Write(MapGrid, sizeof MapGrid);
     out.WriteByte(MapHeader);
     out.WriteInt32(MyX);
@@ -66,6 +67,7 @@ bool Board::WriteMapData(int32_t route, int32_t number) const {
         out.WriteInt32(Enemy[n].Kind);
         out.WriteInt32(Enemy[n].Color);
     }
+    out.Commit();
     return true;
 }
 

@@ -14,9 +14,11 @@ std::string UsrDataPath(const board::Board& board, int slot) {
 }
 
 bool SaveUsrData(board::Board& board, int slot) {
-    platform::FileStream out(UsrDataPath(board, slot), platform::FileStream::Mode::Create);
+    // A save that fails half-way leaves the slot's previous file whole.
+    platform::FileStream out(UsrDataPath(board, slot), platform::FileStream::Mode::Replace);
     board.UsrData.Zan = board.MyZan;
     out.Write(&board.UsrData, sizeof board.UsrData);
+    out.Commit();
     return true;
 }
 
