@@ -1,5 +1,8 @@
 #include "BoardPainter.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace display {
 
 using platform::Bitmap;
@@ -16,8 +19,13 @@ Rect SourceRect(uint8_t code) {
     return {left, top, left + kChip, top + kChip};
 }
 
+// Cells may lie anywhere (a stage file's enemy, say); one far off the board
+// still gives a box off the bitmap, without overflowing.
+constexpr int64_t kFar = int64_t(1) << 24;
+
 Rect CellRect(int x, int y) {
-    return {x * kChip, y * kChip, x * kChip + kChip, y * kChip + kChip};
+    const auto edge = [](int cell) { return int(std::clamp(int64_t(cell) * kChip, -kFar, kFar)); };
+    return {edge(x), edge(y), edge(x) + kChip, edge(y) + kChip};
 }
 
 }  // namespace
