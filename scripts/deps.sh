@@ -2,7 +2,8 @@
 # Installs, on Debian 12 as root, only the packages that are missing.
 set -e
 PKGS="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev \
-libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho xvfb xauth imagemagick"
+libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho xvfb xauth imagemagick \
+clang-14 libclang-rt-14-dev"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
