@@ -8,7 +8,7 @@
 
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
+#include <cstring>
 
 #include "FuzzSupport.h"
 #include "platform/FileError.h"
@@ -17,29 +17,31 @@
 
 namespace {
 
-constexpr int kMaxSide = 520;  // a little beyond the 512 pixels of the largest sheet
+// Sheets a little beyond the 512 pixels of the largest; tiles beyond the canvas.
+constexpr int kMaxSheetSide = 520;
+constexpr int kMaxTileSide = 100;
 
 // A file for one bitmap: raw bytes, or a picture of one colour with up to four
-// boxes of others on it (exact white among them, the colour that matters most).
-void MakeBitmapFile(FuzzedDataProvider& in, const std::string& path) {
+// boxes of others on it (exact white among them, the colour that matters
+// most), written with a palette of those four, which keeps the file small.
+void MakeBitmapFile(FuzzedDataProvider& in, const std::string& path, int maxSide) {
     if (in.ConsumeBool()) {
         const std::string raw = in.ConsumeRandomLengthString(2048);
         fuzz::WriteFile(path, reinterpret_cast<const uint8_t*>(raw.data()), raw.size());
         return;
     }
-    const int w = in.ConsumeIntegralInRange(1, kMaxSide);
-    const int h = in.ConsumeIntegralInRange(1, kMaxSide);
-    const QColor colors[4] = {Qt::white, Qt::black, QColor::fromRgb(in.ConsumeIntegral<uint32_t>()),
-                              QColor::fromRgb(in.ConsumeIntegral<uint32_t>())};
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colors[in.ConsumeIntegralInRange(0, 3)]);
-    QPainter painter(&image);
+    const int w = in.ConsumeIntegralInRange(1, maxSide);
+    const int h = in.ConsumeIntegralInRange(1, maxSide);
+    QImage image(w, h, QImage::Format_Indexed8);
+    image.setColorTable({0xFFFFFFFF, 0xFF000000, 0xFF000000 | in.ConsumeIntegral<uint32_t>(),
+                         0xFF000000 | in.ConsumeIntegral<uint32_t>()});
+    image.fill(in.ConsumeIntegralInRange(0, 3));
     for (int boxes = in.ConsumeIntegralInRange(0, 4); boxes > 0; --boxes) {
         const int x = in.ConsumeIntegralInRange(0, w - 1), y = in.ConsumeIntegralInRange(0, h - 1);
-        painter.fillRect(x, y, in.ConsumeIntegralInRange(1, w - x), in.ConsumeIntegralInRange(1, h - y),
-                         colors[in.ConsumeIntegralInRange(0, 3)]);
+        const int bw = in.ConsumeIntegralInRange(1, w - x), bh = in.ConsumeIntegralInRange(1, h - y);
+        const auto color = static_cast<uint8_t>(in.ConsumeIntegralInRange(0, 3));
+        for (int row = y; row < y + bh; ++row) std::memset(image.scanLine(row) + x, color, size_t(bw));
     }
-    painter.end();
     if (!image.save(QString::fromStdString(path), "BMP")) abort();
 }
 
@@ -92,9 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QImageReader::setAllocationLimit(16);
     FuzzedDataProvider in(data, size);
     const std::string folder = fuzz::Scratch() + "/";
-    MakeBitmapFile(in, folder + "MAPCHR01.BMP");
-    MakeBitmapFile(in, folder + "MYCHR01.BMP");
-    MakeBitmapFile(in, folder + "MiniTail.bmp");
+    MakeBitmapFile(in, folder + "MAPCHR01.BMP", kMaxSheetSide);
+    MakeBitmapFile(in, folder + "MYCHR01.BMP", kMaxSheetSide);
+    MakeBitmapFile(in, folder + "MiniTail.bmp", kMaxTileSide);
     DrawSheets(in, folder);
     DrawPattern(in, folder);
     return 0;
