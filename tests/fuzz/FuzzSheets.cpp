@@ -6,9 +6,9 @@
 // gives, written as a .bmp.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <QImage>
 #include <QImageReader>
 #include <cstring>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "platform/FileError.h"
@@ -21,9 +21,34 @@ namespace {
 constexpr int kMaxSheetSide = 520;
 constexpr int kMaxTileSide = 100;
 
+// A .bmp of 8 bits per pixel with a palette of four colours, bottom row first.
+// The buffers are kept from run to run: fresh large blocks cost more here
+// than the drawing itself.
+const std::vector<uint8_t>& PaletteBmp(int w, int h, const uint32_t (&palette)[4], const std::vector<uint8_t>& pixels) {
+    static std::vector<uint8_t> bmp;
+    const uint32_t stride = (uint32_t(w) + 3) & ~3u;
+    const uint32_t offset = 14 + 40 + 4 * 4;
+    bmp.assign(offset + stride * uint32_t(h), 0);
+    const auto put = [](size_t at, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) bmp[at + size_t(i)] = uint8_t(v >> (8 * i));
+    };
+    bmp[0] = 'B', bmp[1] = 'M';
+    put(2, uint32_t(bmp.size()), 4);
+    put(10, offset, 4);
+    put(14, 40, 4);
+    put(18, uint32_t(w), 4);
+    put(22, uint32_t(h), 4);
+    put(26, 1, 2);
+    put(28, 8, 2);
+    put(46, 4, 4);  // colours in the palette
+    for (int i = 0; i < 4; ++i) put(54 + 4 * size_t(i), palette[i] & 0xFFFFFF, 4);  // B, G, R, 0
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&bmp[offset + stride * uint32_t(h - 1 - y)], &pixels[size_t(y) * size_t(w)], size_t(w));
+    return bmp;
+}
+
 // A file for one bitmap: raw bytes, or a picture of one colour with up to four
-// boxes of others on it (exact white among them, the colour that matters
-// most), written with a palette of those four, which keeps the file small.
+// boxes of others on it (exact white among them, the colour that matters most).
 void MakeBitmapFile(FuzzedDataProvider& in, const std::string& path, int maxSide) {
     if (in.ConsumeBool()) {
         const std::string raw = in.ConsumeRandomLengthString(2048);
@@ -32,17 +57,16 @@ void MakeBitmapFile(FuzzedDataProvider& in, const std::string& path, int maxSide
     }
     const int w = in.ConsumeIntegralInRange(1, maxSide);
     const int h = in.ConsumeIntegralInRange(1, maxSide);
-    QImage image(w, h, QImage::Format_Indexed8);
-    image.setColorTable({0xFFFFFFFF, 0xFF000000, 0xFF000000 | in.ConsumeIntegral<uint32_t>(),
-                         0xFF000000 | in.ConsumeIntegral<uint32_t>()});
-    image.fill(in.ConsumeIntegralInRange(0, 3));
+    const uint32_t palette[4] = {0xFFFFFF, 0x000000, in.ConsumeIntegral<uint32_t>(), in.ConsumeIntegral<uint32_t>()};
+    static std::vector<uint8_t> pixels;
+    pixels.assign(size_t(w) * size_t(h), in.ConsumeIntegralInRange<uint8_t>(0, 3));
     for (int boxes = in.ConsumeIntegralInRange(0, 4); boxes > 0; --boxes) {
         const int x = in.ConsumeIntegralInRange(0, w - 1), y = in.ConsumeIntegralInRange(0, h - 1);
         const int bw = in.ConsumeIntegralInRange(1, w - x), bh = in.ConsumeIntegralInRange(1, h - y);
-        const auto color = static_cast<uint8_t>(in.ConsumeIntegralInRange(0, 3));
-        for (int row = y; row < y + bh; ++row) std::memset(image.scanLine(row) + x, color, size_t(bw));
+        const uint8_t color = in.ConsumeIntegralInRange<uint8_t>(0, 3);
+        for (int row = y; row < y + bh; ++row) std::memset(&pixels[size_t(row) * size_t(w) + size_t(x)], color, size_t(bw));
     }
-    if (!image.save(QString::fromStdString(path), "BMP")) abort();
+    fuzz::WriteFile(path, PaletteBmp(w, h, palette, pixels));
 }
 
 void DrawSheets(FuzzedDataProvider& in, const std::string& folder) {
