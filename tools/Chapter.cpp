@@ -115,7 +115,7 @@ std::optional<StageId> StageIdFromSourceName(const std::string& fileName) {
 }
 
 std::string StageFilePath(const std::string& chapterFolder, StageId id) {
-    SilentView view;
+    board::SilentView view;
     board::SeededRandom random(0);
     board::Board b(view, random);
     b.HenInfo.Path = chapterFolder;

@@ -49,7 +49,7 @@ public:
     ClearWatch() {
         if (!dir_.isValid()) throw platform::FileError(dir_.path().toStdString(), "Cannot create a folder");
         const std::string root = dir_.path().toStdString();
-        SilentView view;
+        board::SilentView view;
         SeededRandom random(0);
         Board b(view, random);
         b.HenInfo.Path = root;
@@ -121,7 +121,7 @@ const char* RouteName(int32_t route) {
 
 SolveResult Solve(const StageData& stage, size_t stateLimit) {
     ClearWatch watch;
-    SilentView view;
+    board::SilentView view;
     SeededRandom random(0);
     Board b(view, random);
     b.HenInfo.Path = watch.Path();

@@ -77,7 +77,7 @@ std::vector<StageSource> LoadChapter() {
 
 // The game window's three timers on a simulated clock. A timer that is set or
 // switched on starts counting afresh, as the window's timers do.
-class ClockView : public SilentView {
+class ClockView : public board::SilentView {
 public:
     struct Timer {
         int interval = 0;

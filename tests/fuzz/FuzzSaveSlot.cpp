@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "FuzzSupport.h"
-#include "tools/SilentView.h"
+#include "SilentView.h"
 #include "SaveSlots.h"
 #include "SelStageWin_f.h"
 #include "platform/FileError.h"
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteFile(folder + "/USR_DATA._1_", slot);
 
     // The board is not drawn here: the stage harness draws every stage start.
-    qzstage::SilentView view;
+    board::SilentView view;
     board::SeededRandom random(1);
     board::Board game(view, random);
     game.HenInfo.Path = folder;

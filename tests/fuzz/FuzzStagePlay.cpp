@@ -55,7 +55,7 @@ bool Apply(board::Board& game, fuzz::DrawingView& view, uint8_t event) {
         view.PutMap();
         for (int n = 1; n <= 3; ++n) view.EnableTimer(n, game.Enemy[n].Active != 0);
     }
-    return !view.ended;
+    return !view.Ended();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Board.h"
 #include "BoardPainter.h"
 #include "BoardView.h"
+#include "SilentView.h"
 
 namespace fuzz {
 
@@ -64,7 +65,7 @@ inline void OffscreenApp() {
 // the whole back buffer to the screen are left out, the same fixed copy each
 // time, to keep the runs quick. Messages are answered at once; a closing ends
 // the play.
-class DrawingView : public board::BoardView {
+class DrawingView : public board::SilentView {
 public:
     explicit DrawingView(display::BoardPainter& painter) : painter_(painter) {}
     void Attach(const board::Board& game) { game_ = &game; }
@@ -85,18 +86,7 @@ public:
         else if (show == 0)
             painter_.DrawChip(x, y, game_->CodeAt(x, y), 1);
     }
-    void PutStatus(uint8_t, uint8_t, uint8_t) override {}
-    int PutMes(const std::string&) override { return 1; }
-    void ShowFlag(board::Flag) override {}
-    void SetStageLabel(const std::string&) override {}
-    void SetHenName(const std::string&) override {}
-    void SetKeyPreview(bool) override {}
-    void SetTimer(int, int, bool) override {}
-    void EnableTimer(int, bool) override {}
-    void SetModalResult(int result) override { ended = ended || result != 0; }
-    void Close() override { ended = true; }
 
-    bool ended = false;
 
 private:
     display::BoardPainter& painter_;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Board.h"
+#include "SilentView.h"
 #include "platform/FileError.h"
 
 namespace {
@@ -60,23 +61,12 @@ int32_t MaxStageOf(const std::string& chapter) {
 
 // A game window that shows nothing and notes every drawing off the board and
 // the end of the game.
-class WatchingView : public board::BoardView {
+class WatchingView : public board::SilentView {
 public:
     void PutChip(int x, int y, uint8_t, uint8_t) override { Cell(x, y); }
-    void PutMap() override {}
     void PutMyChara(int x, int y, uint8_t) override { Cell(x, y); }
-    void PutStatus(uint8_t, uint8_t, uint8_t) override {}
-    int PutMes(const std::string&) override { return 1; }
-    void ShowFlag(board::Flag) override {}
-    void SetStageLabel(const std::string&) override {}
-    void SetHenName(const std::string&) override {}
-    void SetKeyPreview(bool) override {}
-    void SetTimer(int, int, bool) override {}
-    void EnableTimer(int, bool) override {}
-    void SetModalResult(int result) override { ended = ended || result != 0; }
-    void Close() override { ended = true; }
+    void Restart() { modalResult = 0, closed = false; }
 
-    bool ended = false;
     int offBoardDraws = 0;
 
 private:
@@ -111,7 +101,7 @@ void Soak(const Stage& stage, uint32_t seed, Figures& figures) {
     game.HenInfo.Path = stage.chapter;
     game.HenInfo.MaxStage = MaxStageOf(stage.chapter);
     const auto restart = [&] {
-        view.ended = false;
+        view.Restart();
         game.ClearProgress();
         game.InitMyChara(true);
         game.StartStage(stage.route, stage.number);
@@ -131,7 +121,7 @@ void Soak(const Stage& stage, uint32_t seed, Figures& figures) {
             else if (roll < 622) game.PushKey(board::acGiveUp, true);
             else game.MoveEnemy(1 + int(keys() % 3));
         } catch (const platform::FileError&) {
-            view.ended = true;  // the next stage is not in the chapter
+            view.closed = true;  // the next stage is not in the chapter
         }
         ++figures.events;
         if (game.UsrData.StageNo != stageBefore || game.UsrData.Route != routeBefore) ++figures.clears;
@@ -140,9 +130,9 @@ void Soak(const Stage& stage, uint32_t seed, Figures& figures) {
             if (figures.violations < 10) ADD_FAILURE() << stage.file << " event " << i << ":" << wrong;
             ++figures.violations;
             view.offBoardDraws = 0;
-            view.ended = true;
+            view.closed = true;
         }
-        if (view.ended) restart();
+        if (view.Ended()) restart();
     }
 }
 

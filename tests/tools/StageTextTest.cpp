@@ -211,7 +211,7 @@ TEST(StageData, GameReadsWhatTheEncoderWrites) {
     TempDir dir;
     dir.Write("MAP_DATA.N00", EncodeStage(s));
 
-    SilentView view;
+    board::SilentView view;
     board::SeededRandom random(1);
     board::Board b(view, random);
     b.HenInfo.Path = dir.Path();
