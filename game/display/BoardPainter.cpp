@@ -38,12 +38,12 @@ void BoardPainter::LoadSheets(const std::string& folder) {
     myChr_.LoadFromFile(folder + "MYCHR01.BMP");
 
     // Black where the character sheet is exactly white, white elsewhere.
-    mask_ = Bitmap(kBoardWidth, kBoardHeight);
+    mask_.Reset(kBoardWidth, kBoardHeight);
     mask_.CopyRect(kBoardRect, myChr_, kBoardRect, platform::SRCCOPY);
     mask_.BrushCopy(kBoardRect, myChr_, kBoardRect, 0xFFFFFF, 0x000000);
     mask_.CopyRect(kBoardRect, myChr_, kBoardRect, platform::MERGEPAINT);
 
-    back_ = Bitmap(kBoardWidth, kBoardHeight);
+    back_.Reset(kBoardWidth, kBoardHeight);
     ready_ = true;
 }
 

@@ -48,8 +48,11 @@ void Blit(QImage& to, const QImage& from, const Span& s, Op op) {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height, uint32_t fill)
-    : image_(width, height, QImage::Format_RGB32) {
+Bitmap::Bitmap(int width, int height, uint32_t fill) { Reset(width, height, fill); }
+
+void Bitmap::Reset(int width, int height, uint32_t fill) {
+    if (image_.size() != QSize(width, height) || image_.format() != QImage::Format_RGB32)
+        image_ = QImage(width, height, QImage::Format_RGB32);
     image_.fill(kOpaque | (fill & kRgb));
 }
 

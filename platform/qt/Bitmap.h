@@ -21,6 +21,10 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, uint32_t fill = 0xFFFFFF);
 
+    // Makes this a fresh bitmap of the size in one colour, keeping the pixel
+    // memory when the size is unchanged.
+    void Reset(int width, int height, uint32_t fill = 0xFFFFFF);
+
     // Reads a .bmp file; raises FileError naming the file when it is missing
     // or is not a readable bitmap.
     void LoadFromFile(const std::string& path);

@@ -232,6 +232,23 @@ TEST_F(PainterTest, SmallSheetsAndWildCodesStayInsideTheBitmaps) {
     EXPECT_EQ(CellPixel(painter.BackBmp(), 12, 11), kWhite);
 }
 
+// A second load starts from white bitmaps: nothing of the first sheets or of
+// what was drawn with them shows where the new, smaller sheets reach nowhere.
+TEST_F(PainterTest, ReloadingSmallerSheetsLooksLikeAFreshPainter) {
+    chrSheet.SetPixel(400, 380, 0x000000);
+    Load();
+    painter.DrawChip(12, 11, board::mcWall, 1);
+    mapSheet = Bitmap(40, 40, kWallColor);
+    chrSheet = Bitmap(20, 10, 0x000000);
+    Load();
+    BoardPainter fresh;
+    fresh.LoadSheets(dir.Path() + "/");
+    EXPECT_TRUE(SameImage(painter.MaskBmp(), fresh.MaskBmp()));
+    EXPECT_TRUE(SameImage(painter.BackBmp(), fresh.BackBmp()));
+    EXPECT_EQ(CellPixel(painter.BackBmp(), 12, 11), kWhite);
+    EXPECT_EQ(painter.MaskBmp().Pixel(400, 380), kWhite) << "beyond the new sheet";
+}
+
 TEST_F(PainterTest, AMissingSheetNamesTheFileAndLeavesThePainterUnready) {
     const struct {
         const char* what;
