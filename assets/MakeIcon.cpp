@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Art.h"
+#include "game/window/Art.h"
 
 namespace {
 

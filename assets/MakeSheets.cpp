@@ -13,7 +13,7 @@
 #include <functional>
 #include <map>
 
-#include "Art.h"
+#include "game/window/Art.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DrawBench.h"
+#include "bench/DrawBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "BoardPainter.h"
-#include "PutMap_11_f.h"
+#include "game/window/BoardPainter.h"
+#include "game/window/GameWindow.h"
 #include "story/scenes/Scenes.h"
 
 namespace bench {
@@ -33,8 +33,8 @@ private:
 // The pictures as the story's steps ask for them, each in its costliest
 // variant: the elder with beard and hat, the hero on the pattern tile, the
 // emergency exit with its sign.
-story::TANI_DATA SceneRecord(int32_t aniType) {
-    story::TANI_DATA ani;
+story::SceneRecord SceneOfType(int32_t aniType) {
+    story::SceneRecord ani;
     ani.AniType = aniType;
     if (aniType == 1) ani.Face = 1, ani.Beard = 1, ani.Hat = 1;
     if (aniType == 2) ani.Face = 5, ani.BmpFill = 1;
@@ -47,12 +47,12 @@ constexpr int kStoryHeight = 405;
 
 }  // namespace
 
-std::map<std::string, double> RunDrawBenchmarks(TForm1& game, const std::string& patternFolder,
+std::map<std::string, double> RunDrawBenchmarks(GameWindow& game, const std::string& patternFolder,
                                                 int repetitions) {
     const std::vector<benchmark::internal::Benchmark*> all = {
         benchmark::RegisterBenchmark("memcpy",
                                      [](benchmark::State& state) {
-                                         const size_t bytes = display::kBoardWidth * display::kBoardHeight * 4;
+                                         const size_t bytes = window::kBoardWidth * window::kBoardHeight * 4;
                                          std::vector<uint8_t> from(bytes, 0x5A), to(bytes, 0);
                                          for (auto _ : state) {
                                              std::memcpy(to.data(), from.data(), bytes);
@@ -86,7 +86,7 @@ std::map<std::string, double> RunDrawBenchmarks(TForm1& game, const std::string&
         scenes.push_back(benchmark::RegisterBenchmark(
             ("Scene " + std::to_string(type)).c_str(), [type, &patternFolder](benchmark::State& state) {
                 platform::Canvas canvas(kStoryWidth, kStoryHeight);
-                const story::TANI_DATA ani = SceneRecord(type);
+                const story::SceneRecord ani = SceneOfType(type);
                 story::SceneDrawer scene(canvas, ani, patternFolder);
                 // A step repaints the scene area and then draws its picture.
                 for (auto _ : state) {

@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-class TForm1;
+class GameWindow;
 
 namespace bench {
 
@@ -11,7 +11,7 @@ namespace bench {
 // "Scene 1" .. "Scene 15". The game window has a stage in play; the pattern
 // tile of the scenes is read from patternFolder. Repetitions of all of them
 // are interleaved, so a busy machine slows them alike.
-std::map<std::string, double> RunDrawBenchmarks(TForm1& game, const std::string& patternFolder,
+std::map<std::string, double> RunDrawBenchmarks(GameWindow& game, const std::string& patternFolder,
                                                 int repetitions);
 
 }  // namespace bench

@@ -14,10 +14,10 @@
 #include <string>
 #include <sys/resource.h>
 
-#include "FirstPaint.h"
-#include "PutMap_11_f.h"
-#include "QzProgram.h"
-#include "Title_f.h"
+#include "bench/FirstPaint.h"
+#include "game/window/GameWindow.h"
+#include "game/app/QzProgram.h"
+#include "game/app/TitleWindow.h"
 #include "platform/qt/ListBox.h"
 
 namespace {
@@ -38,7 +38,7 @@ void Press(QWidget* target, int key) {
 
 // Walks the hero round in squares, one key every 25 ms, while the enemy timers
 // run; a message window in the way is answered with Enter, as a player would.
-void Play(TForm1& game) {
+void Play(GameWindow& game) {
     static const int kKeys[] = {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down,
                                 Qt::Key_Left,  Qt::Key_Left,  Qt::Key_Up,   Qt::Key_Up};
     constexpr int kPresses = 80;
@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Qz");
     QzProgram program(argv[2]);
-    TfrmTitle& title = program.Title();
-    TForm1& game = program.Game();
+    TitleWindow& title = program.Title();
+    GameWindow& game = program.Game();
 
     std::function<void()> afterTitle;
     if (mode == "play") {

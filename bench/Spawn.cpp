@@ -1,4 +1,4 @@
-#include "Spawn.h"
+#include "bench/Spawn.h"
 
 #include <cerrno>
 #include <csignal>
@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "FirstPaint.h"
+#include "bench/FirstPaint.h"
 
 extern char** environ;
 

@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <string>
 
-#include "FirstPaint.h"
-#include "story/player/Story_f.h"
+#include "bench/FirstPaint.h"
+#include "story/player/StoryWindow.h"
 
 namespace {
 
 // Every remaining step of the ending and every letter tick, each painted
 // before the next, as the timers would run them.
-void PlayEnding(story::TForm1& form) {
+void PlayEnding(story::StoryWindow& form) {
     while (!form.Timer3.isActive()) {
         form.Timer2Timer();
         form.repaint();
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     const bool ending = mode == "ending";
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QZ  ストーリー（霧原編）"));
-    story::TForm1 form(ending ? QStringList{QStringLiteral("/e")} : QStringList{}, argv[2]);
+    story::StoryWindow form(ending ? QStringList{QStringLiteral("/e")} : QStringList{}, argv[2]);
     // Painted with the first step on it.
     bench::FirstPaint painted(
         &form, [&form, ending] { return (ending ? form.Timer2.Tag : form.Timer1.Tag) >= 1; },

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "FirstPaint.h"
+#include "bench/FirstPaint.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -12,10 +12,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "ChapterFiles.h"
-#include "DrawBench.h"
-#include "PutMap_11_f.h"
-#include "Spawn.h"
+#include "game/files/ChapterFiles.h"
+#include "bench/DrawBench.h"
+#include "game/window/GameWindow.h"
+#include "bench/Spawn.h"
 #include "platform/Path.h"
 
 namespace {
@@ -145,8 +145,8 @@ void Memory(const Options& o) {
     Ratio("peak memory: story playing the ending", all[3], all[2], true, 1.3);
 }
 
-void Drawing(const Options& o, const shell::ChapterIndex& chapters) {
-    TForm1 game(nullptr, kInstall + "/");
+void Drawing(const Options& o, const files::ChapterIndex& chapters) {
+    GameWindow game(nullptr, kInstall + "/");
     game.Game().HenInfo.Path = chapters.ChapterFolder(1);
     game.show();
     game.Game().StartStage(board::rtN, 0);
@@ -197,7 +197,7 @@ void Wait(const Options& o) {
             share < 1.0);
 }
 
-void Check(const shell::ChapterIndex& chapters, int count) {
+void Check(const files::ChapterIndex& chapters, int count) {
     double total = 0;
     bool allPass = true;
     for (int c = 1; c <= count; ++c) {
@@ -265,7 +265,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(ToLog);
     QApplication app(argc, argv);
 
-    shell::ChapterIndex chapters;
+    files::ChapterIndex chapters;
     std::vector<std::string> names;
     const int count = chapters.ReadHenIdx(names);
     if (count == 0) {

@@ -1,4 +1,4 @@
-#include "FileStream.h"
+#include "platform/FileStream.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <optional>
 
-#include "FileError.h"
-#include "Path.h"
+#include "platform/FileError.h"
+#include "platform/Path.h"
 
 namespace platform {
 

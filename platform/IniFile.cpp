@@ -1,12 +1,12 @@
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <vector>
 
-#include "FileStream.h"
-#include "Path.h"
+#include "platform/FileStream.h"
+#include "platform/Path.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "Chapter.h"
+#include "tools/Chapter.h"
 
 #include <QString>
 
@@ -10,10 +10,10 @@
 #include <map>
 #include <sstream>
 
-#include "Board.h"
-#include "Check.h"
-#include "SilentView.h"
-#include "StageText.h"
+#include "game/board/Board.h"
+#include "tools/Check.h"
+#include "game/board/SilentView.h"
+#include "tools/StageText.h"
 #include "platform/FileError.h"
 #include "platform/qt/ShiftJis.h"
 
@@ -198,8 +198,17 @@ std::optional<CompiledChapter> CompileChapter(const fs::path& dir, Diagnostics& 
 
 }  // namespace
 
+namespace {
+
+// Copied with its permissions, so the story program stays runnable.
+void CopyCompanion(const std::string& from, const std::string& to) {
+    if (!from.empty()) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+}
+
+}  // namespace
+
 bool BuildInstallation(const std::string& installDir, const std::vector<std::string>& sourceDirs,
-                       Diagnostics& errors) {
+                       const ChapterCompanions& companions, Diagnostics& errors) {
     const size_t before = errors.size();
     if (sourceDirs.size() > kMaxChapters)
         errors.push_back({installDir, 0, "an installation lists at most 10 chapters"});
@@ -221,6 +230,8 @@ bool BuildInstallation(const std::string& installDir, const std::vector<std::str
             for (const char* sub : {"", "/_B_", "/_G_", "/_M_"}) fs::create_directories(folder + sub);
             WriteFileBytes(folder + "/HENDATA.QZ", HenDataBytes(c.info.maxStage));
             for (const auto& [id, stage] : c.stages) WriteFileBytes(StageFilePath(folder, id), EncodeStage(stage));
+            CopyCompanion(companions.storyProgram, folder + "/STORY.EXE");
+            CopyCompanion(companions.patternTile, folder + "/MiniTail.bmp");
             index.push_back(c.info);
         }
         WriteFileBytes(installDir + "/HENIDX.INI", HenIdxBytes(index));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Diagnostic.h"
+#include "tools/Diagnostic.h"
 
 namespace qzstage {
 
@@ -46,10 +46,17 @@ std::vector<uint8_t> HenIdxBytes(const std::vector<ChapterInfo>& chapters);
 // UTF-8 to Shift-JIS; nothing when a character has no Shift-JIS form.
 std::optional<std::string> ToShiftJis(const std::string& utf8);
 
+// Files every chapter folder gets beside its stages, when given: the story
+// program as STORY.EXE and the pattern tile it reads beside itself.
+struct ChapterCompanions {
+    std::string storyProgram;
+    std::string patternTile;
+};
+
 // Compiles chapter source folders (chapter.txt and one text per stage) into
-// an installation: the chapter index, and per chapter its descriptor and
-// stage files. Writes nothing when any source has an error.
+// an installation: the chapter index, and per chapter its descriptor, stage
+// files and companions. Writes nothing when any source has an error.
 bool BuildInstallation(const std::string& installDir, const std::vector<std::string>& sourceDirs,
-                       Diagnostics& errors);
+                       const ChapterCompanions& companions, Diagnostics& errors);
 
 }  // namespace qzstage

@@ -1,4 +1,4 @@
-#include "Check.h"
+#include "tools/Check.h"
 
 #include <filesystem>
 #include <set>

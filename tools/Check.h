@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "Chapter.h"
-#include "Diagnostic.h"
-#include "Solver.h"
-#include "StageData.h"
+#include "tools/Chapter.h"
+#include "tools/Diagnostic.h"
+#include "tools/Solver.h"
+#include "tools/StageData.h"
 
 namespace qzstage {
 

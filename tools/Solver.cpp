@@ -1,4 +1,4 @@
-#include "Solver.h"
+#include "tools/Solver.h"
 
 #include <QTemporaryDir>
 
@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "SilentView.h"
+#include "game/board/SilentView.h"
 #include "platform/FileError.h"
 #include "platform/Path.h"
 
@@ -101,7 +101,7 @@ void LoadWithoutEnemies(Board& b, const StageData& stage) {
     b.MyDX = b.MyDY = 0;
     for (int n = 1; n <= 3; ++n) {
         const EnemyEntry& e = stage.enemies[size_t(n - 1)];
-        b.Enemy[n] = TENEMY_DATA{};
+        b.Enemy[n] = EnemySlot{};
         b.Enemy[n].X = e.x;
         b.Enemy[n].Y = e.y;
         b.Enemy[n].Kind = e.kind;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "Board.h"
-#include "StageData.h"
+#include "game/board/Board.h"
+#include "tools/StageData.h"
 
 namespace qzstage {
 

@@ -1,4 +1,4 @@
-#include "StageData.h"
+#include "tools/StageData.h"
 
 #include "platform/FileStream.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TileCodes.h"
+#include "game/board/TileCodes.h"
 
 namespace qzstage {
 

@@ -1,4 +1,4 @@
-#include "StageText.h"
+#include "tools/StageText.h"
 
 #include <QString>
 #include <QStringDecoder>

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Diagnostic.h"
-#include "StageData.h"
+#include "tools/Diagnostic.h"
+#include "tools/StageData.h"
 
 namespace qzstage {
 

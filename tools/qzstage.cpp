@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "Chapter.h"
-#include "Check.h"
-#include "Solver.h"
-#include "StageData.h"
-#include "StageText.h"
+#include "tools/Chapter.h"
+#include "tools/Check.h"
+#include "tools/Solver.h"
+#include "tools/StageData.h"
+#include "tools/StageText.h"
 
 using namespace qzstage;
 
@@ -24,7 +24,9 @@ const char kUsage[] =
     "                                           every stage solvable, every route's next stage there\n"
     "  qzstage solve [--limit N] STAGE          a shortest solution and the routes a stage clears to\n"
     "                                           (STAGE: a stage file, or a text ending in .txt)\n"
-    "  qzstage build INSTALLDIR CHAPTERDIR...   chapter sources to HENIDX.INI and QZ_DAT/<folder>/\n"
+    "  qzstage build [--story PROGRAM] [--pattern TILE] INSTALLDIR CHAPTERDIR...\n"
+    "                                           chapter sources to HENIDX.INI and QZ_DAT/<folder>/,\n"
+    "                                           with PROGRAM as STORY.EXE and TILE as MiniTail.bmp\n"
     "keys of a solution: U D L R step, u d l r turn only (Shift), * casts the spell (space);\n"
     "the solver plays without enemies and gives up after N positions (default 500000)\n";
 
@@ -121,9 +123,20 @@ int CheckCommand(const std::string& folder, size_t limit) {
     return 0;
 }
 
-int Build(const std::string& installDir, const std::vector<std::string>& chapters) {
+// build [--story PROGRAM] [--pattern TILE] INSTALLDIR CHAPTERDIR...
+int Build(std::vector<std::string> args) {
+    ChapterCompanions companions;
+    while (args.size() >= 2 && (args[0] == "--story" || args[0] == "--pattern")) {
+        (args[0] == "--story" ? companions.storyProgram : companions.patternTile) = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.size() < 2) {
+        std::cerr << kUsage;
+        return 2;
+    }
     Diagnostics errors;
-    return BuildInstallation(installDir, chapters, errors) ? 0 : Fail(errors);
+    const std::vector<std::string> chapters(args.begin() + 1, args.end());
+    return BuildInstallation(args[0], chapters, companions, errors) ? 0 : Fail(errors);
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -145,8 +158,7 @@ int Run(const std::vector<std::string>& args) {
         }
         if (rest.size() == 1) return command == "check" ? CheckCommand(rest[0], limit) : SolveCommand(rest[0], limit);
     }
-    if (command == "build" && args.size() >= 3)
-        return Build(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+    if (command == "build") return Build(std::vector<std::string>(args.begin() + 1, args.end()));
     std::cerr << kUsage;
     return 2;
 }

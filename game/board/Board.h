@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "BoardView.h"
-#include "GameState.h"
-#include "Random.h"
-#include "TileCodes.h"
+#include "game/board/BoardView.h"
+#include "game/board/GameState.h"
+#include "game/board/Random.h"
+#include "game/board/TileCodes.h"
 
 namespace board {
 
@@ -36,9 +36,9 @@ public:
     int32_t MyLife = 0;
     int32_t MyMagic = mgNone;
     int32_t MyZan = 0;
-    TENEMY_DATA Enemy[4];  // slots 1..3; element 0 is not used
-    TUSR_DATA UsrData;
-    HEN_INFO HenInfo;
+    EnemySlot Enemy[4];  // slots 1..3; element 0 is not used
+    Progress UsrData;
+    ChapterInUse HenInfo;
 
     // ---- grid ----
     static bool OnBoard(int x, int y) { return x >= 0 && x < kMapWidth && y >= 0 && y < kMapHeight; }

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "TileCodes.h"
+#include "game/board/TileCodes.h"
 
 namespace board {
 

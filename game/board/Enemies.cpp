@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "Board.h"
+#include "game/board/Board.h"
 
 namespace board {
 
@@ -64,7 +64,7 @@ int32_t Sign(int32_t from, int32_t to) { return to > from ? 1 : to < from ? -1 :
 int Board::InitEnemy() {
     int active = 0;
     for (int n = 1; n <= 3; ++n) {
-        TENEMY_DATA& e = Enemy[n];
+        EnemySlot& e = Enemy[n];
         if (e.Active != 1) continue;
         ++active;
         switch (e.Kind) {
@@ -82,7 +82,7 @@ int Board::InitEnemy() {
 
 bool Board::MoveEnemy(int n) {
     if (!IsSlot(n)) return false;
-    TENEMY_DATA& e = Enemy[n];
+    EnemySlot& e = Enemy[n];
     bool move = false;
     switch (e.Kind) {
     case ekChaser:
@@ -105,13 +105,13 @@ bool Board::MoveEnemy(int n) {
 
 void Board::SetEnemyChip(int n) {
     if (!IsSlot(n)) return;
-    TENEMY_DATA& e = Enemy[n];
+    EnemySlot& e = Enemy[n];
     if (e.Kind >= 0 && e.Kind <= 2 && e.Color >= 0 && e.Color <= 2) e.Chip = kEnemyChips[e.Kind][e.Color];
 }
 
 bool Board::EnemyChase(int n) {
     if (!IsSlot(n)) return false;
-    const TENEMY_DATA& e = Enemy[n];
+    const EnemySlot& e = Enemy[n];
     bool chase = false;
     if (std::llabs(int64_t(MyX) - e.X) <= 2) chase = ChaseDir(n);
     if (!chase && std::llabs(int64_t(MyY) - e.Y) <= 2) chase = ChaseDir(n);
@@ -120,7 +120,7 @@ bool Board::EnemyChase(int n) {
 
 bool Board::ChaseDir(int n) {
     if (!IsSlot(n)) return false;
-    TENEMY_DATA& e = Enemy[n];
+    EnemySlot& e = Enemy[n];
     // Close the vertical distance first; sideways only in the hero's row.
     const int32_t dy = Sign(e.Y, MyY);
     const int32_t dx = dy == 0 ? Sign(e.X, MyX) : 0;
@@ -135,7 +135,7 @@ bool Board::ChaseDir(int n) {
 
 bool Board::ChaserBlocked(int x, int y, int n) {
     if (!IsSlot(n)) return true;
-    TENEMY_DATA& e = Enemy[n];
+    EnemySlot& e = Enemy[n];
     const uint8_t code = CodeAt(x, y);
     if (ClosedToChasers(code)) return true;
     const int k = CrystalColor(code);
@@ -163,7 +163,7 @@ void Board::RotateCrystals(uint8_t code, int32_t color, int x, int y) {
 
 bool Board::EnemyRandom(int n) {
     if (!IsSlot(n)) return false;
-    TENEMY_DATA& e = Enemy[n];
+    EnemySlot& e = Enemy[n];
     const int entries = random_.Uniform(2) == 0 ? kOrthogonalSteps : kAllSteps;
     const int entry = random_.Uniform(entries);
     e.DX = kStepDX[entry];

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "TileCodes.h"
+#include "game/board/TileCodes.h"
 
 namespace board {
 
 // One enemy slot.
-struct TENEMY_DATA {
+struct EnemySlot {
     int32_t X = 0;
     int32_t Y = 0;
     int32_t DX = 0;
@@ -21,21 +21,21 @@ struct TENEMY_DATA {
 };
 
 // The progress record; its in-memory layout is the 112-byte save image.
-struct TUSR_DATA {
+struct Progress {
     int32_t Route = 0;
     int32_t StageNo = 0;
     uint8_t ClearN00 = 0;
     uint8_t Clear[99] = {};  // stage s, route r: 3 * (s - 1) + (r - 1)
     int32_t Zan = 0;
 };
-static_assert(sizeof(TUSR_DATA) == 112);
-static_assert(offsetof(TUSR_DATA, ClearN00) == 8);
-static_assert(offsetof(TUSR_DATA, Clear) == 9);
-static_assert(offsetof(TUSR_DATA, Zan) == 108);
+static_assert(sizeof(Progress) == 112);
+static_assert(offsetof(Progress, ClearN00) == 8);
+static_assert(offsetof(Progress, Clear) == 9);
+static_assert(offsetof(Progress, Zan) == 108);
 
 // The chapter in use. Name and Path are the bytes of the chapter files
 // (Shift-JIS), decoded only to be shown.
-struct HEN_INFO {
+struct ChapterInUse {
     std::string Name;
     std::string Path;
     int32_t MaxStage = 0;

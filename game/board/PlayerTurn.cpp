@@ -1,4 +1,4 @@
-#include "Board.h"
+#include "game/board/Board.h"
 
 namespace board {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "BoardView.h"
+#include "game/board/BoardView.h"
 
 namespace board {
 

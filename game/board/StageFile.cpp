@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Board.h"
+#include "game/board/Board.h"
 #include "platform/FileStream.h"
 
 namespace board {

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "Board.h"
+#include "game/board/Board.h"
 
 namespace board {
 

@@ -1,4 +1,4 @@
-#include "Bitmap.h"
+#include "platform/qt/Bitmap.h"
 
 #include <QFile>
 #include <QImageReader>

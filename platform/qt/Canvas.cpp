@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "platform/qt/Canvas.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Controls.h"
+#include "platform/qt/Controls.h"
 
 namespace platform {
 

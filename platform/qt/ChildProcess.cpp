@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "platform/qt/ChildProcess.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -1,10 +1,10 @@
-#include "Controls.h"
+#include "platform/qt/Controls.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "Bitmap.h"
+#include "platform/qt/Bitmap.h"
 
 namespace platform {
 

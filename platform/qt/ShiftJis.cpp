@@ -1,4 +1,4 @@
-#include "ShiftJis.h"
+#include "platform/qt/ShiftJis.h"
 
 #include <QList>
 #include <QStringDecoder>

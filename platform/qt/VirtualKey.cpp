@@ -1,4 +1,4 @@
-#include "VirtualKey.h"
+#include "platform/qt/VirtualKey.h"
 
 #include <QKeyEvent>
 

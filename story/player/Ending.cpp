@@ -57,6 +57,6 @@ constexpr ScriptStep kEnding[] = {
 
 }  // namespace
 
-bool EndingStep(int32_t n, TANI_DATA& ani) { return PlayStep(kEnding, n, ani); }
+bool EndingStep(int32_t n, SceneRecord& ani) { return PlayStep(kEnding, n, ani); }
 
 }  // namespace story

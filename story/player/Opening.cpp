@@ -28,6 +28,6 @@ constexpr ScriptStep kOpening[] = {
 
 }  // namespace
 
-bool OpeningStep(int32_t n, TANI_DATA& ani) { return PlayStep(kOpening, n, ani); }
+bool OpeningStep(int32_t n, SceneRecord& ani) { return PlayStep(kOpening, n, ani); }
 
 }  // namespace story

@@ -2,7 +2,7 @@
 
 namespace story {
 
-bool PlayStep(std::span<const ScriptStep> table, int32_t n, TANI_DATA& ani) {
+bool PlayStep(std::span<const ScriptStep> table, int32_t n, SceneRecord& ani) {
     if (n < 0 || static_cast<size_t>(n) >= table.size()) return false;
     const ScriptStep& s = table[static_cast<size_t>(n)];
     ani.AniType = s.AniType;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <span>
 
-#include "story/player/AniData.h"
+#include "story/scenes/SceneRecord.h"
 
 namespace story {
 
@@ -26,6 +26,6 @@ struct ScriptStep {
 };
 
 // Copies row n of the table into the record; false, record untouched, past the table.
-bool PlayStep(std::span<const ScriptStep> table, int32_t n, TANI_DATA& ani);
+bool PlayStep(std::span<const ScriptStep> table, int32_t n, SceneRecord& ani);
 
 }  // namespace story

@@ -11,10 +11,10 @@ namespace story {
 
 using platform::FillStyle;
 
-SceneDrawer::SceneDrawer(platform::Canvas& canvas, const TANI_DATA& ani)
+SceneDrawer::SceneDrawer(platform::Canvas& canvas, const SceneRecord& ani)
     : SceneDrawer(canvas, ani, platform::ExeFolder()) {}
 
-SceneDrawer::SceneDrawer(platform::Canvas& canvas, const TANI_DATA& ani, std::string patternFolder)
+SceneDrawer::SceneDrawer(platform::Canvas& canvas, const SceneRecord& ani, std::string patternFolder)
     : canvas_(canvas), ani_(ani), patternFolder_(std::move(patternFolder)) {}
 
 void SceneDrawer::Use(uint32_t pen, uint32_t brush) {

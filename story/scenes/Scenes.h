@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/qt/Canvas.h"
-#include "story/player/AniData.h"
+#include "story/scenes/SceneRecord.h"
 
 namespace story {
 
@@ -16,9 +16,9 @@ namespace story {
 class SceneDrawer {
 public:
     // The pattern tile is read from the folder of the running executable.
-    SceneDrawer(platform::Canvas& canvas, const TANI_DATA& ani);
+    SceneDrawer(platform::Canvas& canvas, const SceneRecord& ani);
     // The same, with the tile read from patternFolder (ending in "/").
-    SceneDrawer(platform::Canvas& canvas, const TANI_DATA& ani, std::string patternFolder);
+    SceneDrawer(platform::Canvas& canvas, const SceneRecord& ani, std::string patternFolder);
 
     // Scene frame and figures.
     static int SceneCenterX();
@@ -67,7 +67,7 @@ private:
     void DrawTower(int s);
 
     platform::Canvas& canvas_;
-    const TANI_DATA& ani_;
+    const SceneRecord& ani_;
     std::string patternFolder_;
 };
 

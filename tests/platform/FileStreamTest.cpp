@@ -3,7 +3,7 @@
 #include "platform/FileError.h"
 #include "platform/FileStream.h"
 #include "platform/Path.h"
-#include "platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using platform::FileError;
 using platform::FileStream;

@@ -5,7 +5,7 @@
 
 #include "platform/FileError.h"
 #include "platform/IniFile.h"
-#include "platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using platform::IniFile;
 

@@ -11,7 +11,7 @@
 
 #include "platform/FileError.h"
 #include "platform/FileStream.h"
-#include "platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using platform::FileError;
 using platform::FileFault;

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "Board.h"
-#include "Check.h"
-#include "board/Recorder.h"
-#include "platform/TempDir.h"
+#include "game/board/Board.h"
+#include "tools/Check.h"
+#include "tests/support/Recorder.h"
+#include "tests/support/TempDir.h"
 
 using namespace qzstage;
 namespace fs = std::filesystem;
@@ -41,7 +41,7 @@ protected:
     static void SetUpTestSuite() {
         install_ = new TempDir;
         const std::vector<std::string> sources = ChapterSources();
-        built_ = BuildInstallation(install_->Path(), sources, buildErrors_);
+        built_ = BuildInstallation(install_->Path(), sources, {}, buildErrors_);
         if (!built_) return;
         for (const std::string& dir : sources) {
             const ChapterInfo info = Info(dir);

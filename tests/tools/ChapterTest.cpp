@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "Chapter.h"
-#include "StageFixtures.h"
+#include "tools/Chapter.h"
+#include "tests/tools/StageFixtures.h"
 #include "platform/IniFile.h"
-#include "platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using namespace qzstage;
 
@@ -119,7 +119,7 @@ TEST(BuildInstallation, LaysOutTheChapterAsTheGameReadsIt) {
     src.Write("second/B02.txt", {kStage.begin(), kStage.end()});
 
     Diagnostics errors;
-    ASSERT_TRUE(BuildInstallation(out.Path(), {src / "intro", src / "second"}, errors))
+    ASSERT_TRUE(BuildInstallation(out.Path(), {src / "intro", src / "second"}, {}, errors))
         << (errors.empty() ? "" : errors[0].ToString());
     const std::vector<uint8_t> stage = EncodeStage(*ParseStageText(kStage, "s").stage);
     for (const char* file : {"QZ_DAT/IN/MAP_DATA.N00", "QZ_DAT/IN/_G_/MAP_DATA.G01", "QZ_DAT/IN/_M_/MAP_DATA.M01",
@@ -137,6 +137,25 @@ TEST(BuildInstallation, LaysOutTheChapterAsTheGameReadsIt) {
     EXPECT_EQ(ini.ReadString("Name", "Hen2", ""), kNameSjis);
     EXPECT_EQ(ini.ReadString("Path", "Path1", ""), "IN");
     EXPECT_EQ(ini.ReadString("Path", "Path2", ""), "SECOND");
+}
+
+TEST(BuildInstallation, GivesEveryChapterItsStoryProgramAndPatternTile) {
+    TempDir src, out, tools;
+    const std::string chapter = "name A\nfolder IN\nmaxstage 1\n";
+    src.Write("intro/chapter.txt", {chapter.begin(), chapter.end()});
+    for (const char* name : {"intro/N00.txt", "intro/G01.txt", "intro/M01.txt"})
+        src.Write(name, {kStage.begin(), kStage.end()});
+    tools.Write("story", {'#', '!'});
+    std::filesystem::permissions(tools / "story", std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    tools.Write("tile.bmp", {'B', 'M'});
+
+    Diagnostics errors;
+    ASSERT_TRUE(BuildInstallation(out.Path(), {src / "intro"}, {tools / "story", tools / "tile.bmp"}, errors))
+        << (errors.empty() ? "" : errors[0].ToString());
+    EXPECT_EQ(out.Read("QZ_DAT/IN/STORY.EXE"), (std::vector<uint8_t>{'#', '!'}));
+    EXPECT_EQ(out.Read("QZ_DAT/IN/MiniTail.bmp"), (std::vector<uint8_t>{'B', 'M'}));
+    const auto perms = std::filesystem::status(out / "QZ_DAT/IN/STORY.EXE").permissions();
+    EXPECT_NE(perms & std::filesystem::perms::owner_exec, std::filesystem::perms::none) << "the story program stays runnable";
 }
 
 TEST(BuildInstallation, WritesNothingWhenASourceIsWrong) {
@@ -160,7 +179,7 @@ TEST(BuildInstallation, WritesNothingWhenASourceIsWrong) {
                                      '\n', 'm', 'a', 'x', 's', 't', 'a', 'g', 'e', ' ', '1', '\n'});
         for (const auto& [name, text] : c.files) src.Write("ch/" + name, {text.begin(), text.end()});
         Diagnostics errors;
-        EXPECT_FALSE(BuildInstallation(out.Path(), {src / "ch"}, errors)) << c.what;
+        EXPECT_FALSE(BuildInstallation(out.Path(), {src / "ch"}, {}, errors)) << c.what;
         ASSERT_FALSE(errors.empty()) << c.what;
         EXPECT_NE(errors[0].ToString().find(c.error), std::string::npos) << c.what << ": " << errors[0].ToString();
         EXPECT_TRUE(std::filesystem::is_empty(out.Path())) << c.what;
@@ -175,7 +194,7 @@ TEST(BuildInstallation, ChapterFoldersMustDiffer) {
         src.Write(std::string(dir) + "/N00.txt", {kStage.begin(), kStage.end()});
     }
     Diagnostics errors;
-    EXPECT_FALSE(BuildInstallation(out.Path(), {src / "a", src / "b"}, errors));
+    EXPECT_FALSE(BuildInstallation(out.Path(), {src / "a", src / "b"}, {}, errors));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].message.find("folder 'SAME' is used by"), std::string::npos) << errors[0].message;
 }

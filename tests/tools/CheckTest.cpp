@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "Check.h"
-#include "StageFixtures.h"
+#include "tools/Check.h"
+#include "tests/tools/StageFixtures.h"
 #include "platform/Path.h"
-#include "platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using namespace qzstage;
 

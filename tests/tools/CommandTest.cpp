@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "StageData.h"
-#include "StageFixtures.h"
-#include "platform/TempDir.h"
+#include "tools/StageData.h"
+#include "tests/tools/StageFixtures.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Board.h"
-#include "Solver.h"
-#include "StageFixtures.h"
-#include "board/Recorder.h"
-#include "platform/TempDir.h"
+#include "game/board/Board.h"
+#include "tools/Solver.h"
+#include "tests/tools/StageFixtures.h"
+#include "tests/support/Recorder.h"
+#include "tests/support/TempDir.h"
 
 using namespace qzstage;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "StageText.h"
+#include "tools/StageText.h"
 
 // A stage from a few lines of text: the rows given are the top of the map,
 // the rest of the twelve rows are solid wall.

@@ -4,11 +4,11 @@
 
 #include <random>
 
-#include "Board.h"
-#include "SilentView.h"
-#include "StageData.h"
-#include "StageText.h"
-#include "platform/TempDir.h"
+#include "game/board/Board.h"
+#include "game/board/SilentView.h"
+#include "tools/StageData.h"
+#include "tools/StageText.h"
+#include "tests/support/TempDir.h"
 
 using namespace qzstage;
 

@@ -56,7 +56,7 @@ const Expected kEnding[] = {
     {2, 0, 4, 0, 0, 1, Mirok, Empty},  {2, 0, 4, 0, 0, 1, Narr, Empty},
 };
 
-using StepFn = bool (*)(int32_t, TANI_DATA&);
+using StepFn = bool (*)(int32_t, SceneRecord&);
 
 struct Script {
     const char* name;
@@ -74,8 +74,8 @@ const Script kScripts[] = {
 };
 
 // A record whose every field differs from anything a script sets.
-TANI_DATA Garbage() {
-    TANI_DATA a;
+SceneRecord Garbage() {
+    SceneRecord a;
     a.AniType = -7;
     a.Face = -7;
     a.Beard = 9;
@@ -87,7 +87,7 @@ TANI_DATA Garbage() {
     return a;
 }
 
-bool Same(const TANI_DATA& a, const TANI_DATA& b) {
+bool Same(const SceneRecord& a, const SceneRecord& b) {
     return a.AniType == b.AniType && a.Face == b.Face && a.Beard == b.Beard && a.Hat == b.Hat &&
            a.SubNo == b.SubNo && a.BmpFill == b.BmpFill && a.Mes[0].Color == b.Mes[0].Color &&
            a.Mes[0].Moji == b.Mes[0].Moji && a.Mes[1].Color == b.Mes[1].Color &&
@@ -116,7 +116,7 @@ TEST(Script, EveryStepSetsEveryFieldAsTheTableGives) {
     for (const Script& s : kScripts) {
         for (size_t n = 0; n < s.table.size(); ++n) {
             SCOPED_TRACE(std::string(s.name) + " step " + std::to_string(n));
-            TANI_DATA a = Garbage();
+            SceneRecord a = Garbage();
             ASSERT_TRUE(s.step(static_cast<int32_t>(n), a));
             const Expected& e = s.table[n];
             EXPECT_EQ(a.AniType, e.AniType);
@@ -131,7 +131,7 @@ TEST(Script, EveryStepSetsEveryFieldAsTheTableGives) {
                                                          : clWhite);
             EXPECT_FALSE(a.Mes[0].Moji.empty());
             EXPECT_EQ(a.Mes[1].Moji.empty(), e.lower == Empty);
-            TANI_DATA again = Garbage();
+            SceneRecord again = Garbage();
             s.step(static_cast<int32_t>(n), again);
             EXPECT_TRUE(Same(a, again)) << "a step sets the same values every time";
         }
@@ -142,11 +142,11 @@ TEST(Script, OutsideItsStepsLeavesTheRecordAlone) {
     for (const Script& s : kScripts) {
         SCOPED_TRACE(s.name);
         const int32_t count = static_cast<int32_t>(s.table.size());
-        TANI_DATA last;
+        SceneRecord last;
         ASSERT_TRUE(s.step(count - 1, last));
         for (int32_t n : {count, count, count + 1, -1, INT32_MIN, INT32_MAX}) {
             SCOPED_TRACE(n);
-            TANI_DATA a = last;
+            SceneRecord a = last;
             EXPECT_FALSE(s.step(n, a));
             EXPECT_TRUE(Same(a, last));
         }
@@ -155,7 +155,7 @@ TEST(Script, OutsideItsStepsLeavesTheRecordAlone) {
 
 TEST(Script, FirstLinesAreWordForWord) {
     for (const Script& s : kScripts) {
-        TANI_DATA a;
+        SceneRecord a;
         ASSERT_TRUE(s.step(0, a));
         EXPECT_EQ(a.Mes[0].Moji, s.firstLine) << s.name;
     }
@@ -166,7 +166,7 @@ TEST(Script, PictureIsKeptExactlyWhereSceneAndVariantRepeat) {
         SCOPED_TRACE(s.name);
         int32_t lastType = 0, lastSub = 0;  // the window starts from this pair
         std::vector<int> keeps;
-        TANI_DATA a;
+        SceneRecord a;
         for (int32_t n = 0; s.step(n, a); ++n) {
             if (a.AniType == lastType && a.SubNo == lastSub) keeps.push_back(n);
             lastType = a.AniType;
@@ -178,9 +178,9 @@ TEST(Script, PictureIsKeptExactlyWhereSceneAndVariantRepeat) {
 
 TEST(Script, EveryLineFitsTheMessageBoxInShiftJis) {
     for (const Script& s : kScripts) {
-        TANI_DATA a;
+        SceneRecord a;
         for (int32_t n = 0; s.step(n, a); ++n) {
-            for (const TMOJI_DATA& m : a.Mes) {
+            for (const MessageLine& m : a.Mes) {
                 SCOPED_TRACE(std::string(s.name) + " step " + std::to_string(n) + ": " + m.Moji);
                 QStringEncoder sjis("Shift_JIS");
                 const QByteArray bytes = sjis.encode(QString::fromStdString(m.Moji));
@@ -212,7 +212,7 @@ TEST(Script, LinesFollowTheRulesOfTheirKind) {
         const std::string elder = s.elder;
         std::string speakerLine, speakerName;
         bool open = false;  // a bracket of the last speaker is still open
-        TANI_DATA a;
+        SceneRecord a;
         for (int32_t n = 0; s.step(n, a); ++n) {
             const Kind kinds[2] = {s.table[n].upper, s.table[n].lower};
             for (int i = 0; i < 2; ++i) {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "story/player/Story_f.h"
-#include "tests/SharpScale.h"
+#include "story/player/StoryWindow.h"
+#include "tests/support/SharpScale.h"
 
 namespace story {
 namespace {
 
 TEST(StorySharpScaling, ThePictureShowsEveryPixelAsAWholeBlockOnAScreenScaledByTwo) {
-    TForm1 form({}, "/nonexistent/");
+    StoryWindow form({}, "/nonexistent/");
     platform::Canvas& canvas = form.Canvas();
     // One-pixel stripes and a round shape: hard edges everywhere.
     canvas.SetBrushColor(0xFFFFFF);

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "tests/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "story/player/Script.h"
-#include "story/player/Story_f.h"
-#include "tests/platform/TempDir.h"
+#include "story/player/StoryWindow.h"
+#include "tests/support/TempDir.h"
 
 namespace story {
 namespace {
@@ -33,8 +33,8 @@ struct Tiles {
     }
 };
 
-std::unique_ptr<TForm1> Open(const QStringList& args, const std::string& folder) {
-    auto form = std::make_unique<TForm1>(args, folder + "/");
+std::unique_ptr<StoryWindow> Open(const QStringList& args, const std::string& folder) {
+    auto form = std::make_unique<StoryWindow>(args, folder + "/");
     form->show();
     return form;
 }
@@ -49,11 +49,11 @@ bool AllBlack(const platform::Canvas& c) {
 // Answers every message box that opens, counting them and noting whether a
 // step timer ran while one was open.
 struct BoxAnswerer {
-    TForm1& form;
+    StoryWindow& form;
     int boxes = 0;
     bool stepTimerRan = false;
     QTimer poll;
-    explicit BoxAnswerer(TForm1& f) : form(f) {
+    explicit BoxAnswerer(StoryWindow& f) : form(f) {
         QObject::connect(&poll, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 ++boxes;
@@ -76,7 +76,7 @@ TEST(StoryWindow, FirstArgumentChoosesTheScript) {
     Tiles tiles;
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.args.join("|").toStdString());
-        TForm1 form(c.args, tiles.with.Path() + "/");
+        StoryWindow form(c.args, tiles.with.Path() + "/");
         EXPECT_EQ(form.windowTitle(), c.ending ? QString("エンディング") : QString("ストーリー[第２部]"));
         EXPECT_EQ(form.Timer1.isActive(), !c.ending);
         EXPECT_EQ(form.Timer2.isActive(), c.ending);
@@ -150,7 +150,7 @@ TEST(StoryWindow, StepsRepaintOnlyWhenSceneOrVariantChanges) {
             EXPECT_EQ(timer.interval(), 2500);
             if (form->Canvas().Pixel(151, 101) == clRed) keeps.push_back(n);
             EXPECT_EQ(form->Canvas().Pixel(147, 97), clWhite) << "the frame is drawn";
-            const TANI_DATA& a = form->AniData();
+            const SceneRecord& a = form->Scene();
             EXPECT_EQ(form->lbMes1->text().toStdString(), a.Mes[0].Moji);
             EXPECT_EQ(form->lbMes2->text().toStdString(), a.Mes[1].Moji);
             EXPECT_EQ(form->lbMes1->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF,
@@ -188,7 +188,7 @@ TEST(StoryWindow, ShowStepRepaintsOnSceneTypeOrVariantAlone) {
     form->Timer1.stop();
     for (const auto& s : kSteps) {
         SCOPED_TRACE(s.what);
-        TANI_DATA& a = form->AniData();
+        SceneRecord& a = form->Scene();
         a.AniType = s.AniType;
         a.SubNo = s.SubNo;
         a.Face = s.Face;
@@ -298,7 +298,7 @@ TEST(StoryWindow, MissingPatternIsReportedOnceAndTheStoryGoesOn) {
         for (int n = 0; n < steps; ++n) {
             args.isEmpty() ? form->Timer1Timer() : form->Timer2Timer();
             EXPECT_EQ(timer.Tag, n + 1);
-            EXPECT_EQ(form->lbMes1->text().toStdString(), form->AniData().Mes[0].Moji);
+            EXPECT_EQ(form->lbMes1->text().toStdString(), form->Scene().Mes[0].Moji);
         }
         EXPECT_EQ(answerer.boxes, 1);
         EXPECT_FALSE(answerer.stepTimerRan);

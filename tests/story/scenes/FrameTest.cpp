@@ -1,4 +1,4 @@
-#include "SceneFixture.h"
+#include "tests/story/scenes/SceneFixture.h"
 
 using namespace story;
 

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "SceneFixture.h"
+#include "tests/story/scenes/SceneFixture.h"
 #include "platform/FileError.h"
 #include "platform/Path.h"
 #include "platform/qt/Bitmap.h"

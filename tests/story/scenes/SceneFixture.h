@@ -5,9 +5,9 @@
 #include <QImage>
 #include <string>
 
-#include "platform/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "platform/qt/Canvas.h"
-#include "story/player/AniData.h"
+#include "story/scenes/SceneRecord.h"
 #include "story/scenes/Colors.h"
 #include "story/scenes/Scenes.h"
 
@@ -68,7 +68,7 @@ protected:
 
     static QImage Cleared() {
         platform::Canvas canvas(562, 405, story::clBlack);
-        story::TANI_DATA ani;
+        story::SceneRecord ani;
         story::SceneDrawer(canvas, ani, "").ClearScene();
         return canvas.Image();
     }
@@ -92,7 +92,7 @@ protected:
     }
 
     platform::Canvas canvas_{562, 405, story::clBlack};
-    story::TANI_DATA ani_;
+    story::SceneRecord ani_;
     TempDir tiles_;
     TempDir empty_;
 };

@@ -1,0 +1,72 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+
+#include "platform/qt/Controls.h"
+
+class QLabel;
+
+namespace dialogs {
+
+// The list of every stage of the three routes, page by page, with a mark for
+// each cleared one; a cleared stage can be chosen to jump to it.
+class StageSelectWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit StageSelectWindow(QWidget* parent = nullptr);
+
+    // Texts and cursor from the fields below; the cursor starts on the stage
+    // being played.
+    void SetSelForm();
+    void ShowPage(int32_t page);
+
+    // True for a stage the copy of the progress record marks as cleared.
+    // Routes and stages outside the record read as not cleared.
+    bool IsCleared(int64_t route, int64_t stage) const;
+    static int64_t StageOfRow(int64_t page, int64_t row) { return (page - 1) * 10 + row; }
+    QString RowText(int64_t stage) const;
+
+    int ShowModal() { return exec(); }
+    void FormKeyDown(int key);
+
+    // Set before SetSelForm.
+    int32_t NowRoute = 0;
+    int32_t NowStage = 0;
+    uint8_t ClearFlags[100] = {};  // stage 0, then stage s route r at 1 + 3 (s - 1) + (r - 1)
+    int32_t LastStage = 0;
+    // The stage chosen.
+    int32_t JumpRoute = 0;
+    int32_t JumpStage = 0;
+
+    // Cursor.
+    QLabel* StageLabels[11] = {};  // rows 1..10; element 0 is not used
+    int32_t SelPage = 1;
+    int32_t PageStep = 0;
+    int32_t SelCol = 1;
+    int32_t SelRow = 0;
+
+    platform::Shape* Shape1;
+    platform::Shape* Shape2;
+    QLabel* pnlNowStage;
+    QLabel* StaticText1;
+    QLabel* Label2;
+    QWidget* Panel1;
+    QLabel* lbStageNo0;
+    QLabel* lbCurMark;
+    QLabel* stTxtManual;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Text of the warning shown when the stage under the cursor is not cleared.
+extern const char* const kNotClearedMessage;
+
+// The one stage select window of the program, created at program start (or by
+// its first use, whichever comes first); it lives until the program ends.
+extern StageSelectWindow* frmSelStageWin;
+StageSelectWindow& SelStageWin();
+
+}  // namespace dialogs

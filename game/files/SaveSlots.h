@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "game/board/Board.h"
+
+namespace files {
+
+// Slots 1, 2 and 3 are files in the chapter's folder holding the exact image
+// of the progress record.
+
+// ChapterInUse's Path + "\USR_DATA._<slot>_".
+std::string UsrDataPath(const board::Board& board, int slot);
+
+// Replaces the slot's file with the progress record, MyZan included. Raises
+// FileError when the file cannot be created; the record is then unchanged.
+bool SaveUsrData(board::Board& board, int slot);
+
+// Reads the slot into the progress record and MyZan. A missing slot clears the
+// progress, keeps the lives and gives false.
+bool LoadUsrData(board::Board& board, int slot);
+
+}  // namespace files

@@ -1,0 +1,118 @@
+#pragma once
+#include <QMainWindow>
+#include <string>
+
+#include "game/board/Board.h"
+#include "game/window/BoardPainter.h"
+#include "game/board/BoardView.h"
+#include "game/board/Random.h"
+
+class QAction;
+class QEventLoop;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace platform {
+class Shape;
+}
+
+// The game window: the board, the status panel, the menus, the enemy timers
+// and the keys. It holds the one game in play.
+class GameWindow : public QMainWindow, public board::BoardView {
+    Q_OBJECT
+
+public:
+    // The sprite sheets are read from sheetFolder (with a trailing separator),
+    // by default the folder of the executable.
+    explicit GameWindow(QWidget* parent = nullptr, const std::string& sheetFolder = {});
+    ~GameWindow() override;
+
+    board::Board& Game() { return board_; }
+    window::BoardPainter& Painter() { return painter_; }
+
+    // Shows the window modally and starts a new game; returns the modal
+    // result: 99 for a completed chapter, 2 when the window was closed.
+    int ShowModal();
+    int ModalResult() const { return modalResult_; }
+
+    // ---- what the rules ask of the window ----
+    void PutChip(int x, int y, uint8_t code, uint8_t mode) override;
+    void PutMap() override;
+    void PutMyChara(int x, int y, uint8_t show) override;
+    void PutStatus(uint8_t life, uint8_t magic, uint8_t rest) override;
+    int PutMes(const std::string& text) override;
+    void ShowFlag(board::Flag flag) override;
+    void SetStageLabel(const std::string& text) override;
+    void SetHenName(const std::string& name) override;
+    void SetKeyPreview(bool on) override;
+    void SetTimer(int n, int intervalMs, bool enabled) override;
+    void EnableTimer(int n, bool enabled) override;
+    void SetModalResult(int result) override;
+    void Close() override;
+
+    // ---- handlers ----
+    void FormActivate();
+    void FormKeyDown(int key, bool shift);
+    void FormKeyPress(int ch);
+    void Exit1Click();
+    void mnuPutVersionClick();
+    void ppMnu_MapDataWriteClick();
+    void ppMnu_MapDataReadClick();
+    void Button1Click();
+    // The menu window (mode 1: the main menu) and the stage select window.
+    void MenuWindow(int mode);
+    void StageSelWin();
+
+    // ---- controls ----
+    QWidget* imgBoard;
+    QLabel* imgStatus;
+    QLabel* lblMyLife;
+    QLabel* lblMyZan;
+    QLabel* imgMagic1;
+    QLabel* imgMagic2;
+    QLabel* imgMagic3;
+    QLabel* imgGetFlag;
+    QLabel* lbStage;
+    QLabel* imgTitleName;
+    QLabel* lbTitle;
+    QLabel* lbHenName;
+    platform::Shape* shpWinShadow;
+    QGroupBox* GroupBox1;
+    QLabel* imgGetFlag_G;
+    QLabel* imgGetFlag_B;
+    QLabel* imgGetFlag_M;
+    QPushButton* Button1;
+    QTimer* Timer1;
+    QTimer* Timer2;
+    QTimer* Timer3;
+    QMenu* PopupMenu1;
+    QAction* Exit1;
+    QAction* mnuPutVersion;
+    QAction* ppMnu_MapDataWrite;
+    QAction* ppMnu_MapDataRead;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate(const std::string& sheetFolder);
+    void CreateControls();
+    void CreateMenus();
+    void CreateTimers();
+    void HandleKey(QKeyEvent& event);
+    QTimer* TimerOf(int n) const;
+
+    board::SeededRandom random_;
+    window::BoardPainter painter_;
+    board::Board board_;
+    std::string sheetError_;
+    bool keyPreview_ = false;
+    int modalResult_ = 0;
+    QEventLoop* modalLoop_ = nullptr;
+};

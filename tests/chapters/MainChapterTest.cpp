@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "game/board/Board.h"
+#include "tools/Chapter.h"
+#include "game/board/SilentView.h"
+#include "tools/Solver.h"
+#include "tools/StageText.h"
+#include "platform/Path.h"
+#include "tests/support/TempDir.h"
+
+using namespace qzstage;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A careful player's pace: one key every 0.3 s, slower than the swap chaser's
+// step and a good deal slower than fast hands.
+constexpr int kKeyMs = 300;
+constexpr uint32_t kSeeds = 10;  // wanderers step at random
+
+// "# play G UUR*L" in a stage text: a way through the stage, with the enemies,
+// to the route named. '.' lets one key's time pass without a key.
+struct Walkthrough {
+    int32_t route = 0;
+    std::string keys;
+    int line = 0;
+};
+
+struct StageSource {
+    std::string file;
+    StageData stage;
+    std::vector<Walkthrough> walkthroughs;
+};
+
+int32_t RouteOf(const std::string& letter) {
+    if (letter == "B") return board::rtB;
+    if (letter == "G") return board::rtG;
+    if (letter == "M") return board::rtM;
+    return 0;
+}
+
+std::string ReadText(const fs::path& path) {
+    const std::vector<uint8_t> bytes = ReadFileBytes(path.string());
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<StageSource> LoadChapter() {
+    std::vector<StageSource> stages;
+    for (const fs::directory_entry& e : fs::directory_iterator(QZ_MAIN_CHAPTER)) {
+        if (!StageIdFromSourceName(e.path().filename().string())) continue;
+        const std::string text = ReadText(e.path());
+        StageParse parsed = ParseStageText(text, e.path().string());
+        EXPECT_TRUE(parsed.stage) << e.path();
+        if (!parsed.stage) continue;
+        StageSource source{e.path().filename().string(), *parsed.stage, {}};
+        std::istringstream in(text);
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            const std::vector<std::string> words = SplitWords(line);
+            if (words.size() < 2 || words[0] != "#" || words[1] != "play") continue;
+            EXPECT_EQ(words.size(), 4u) << source.file << ":" << n << ": # play ROUTE KEYS";
+            if (words.size() != 4) continue;
+            EXPECT_NE(RouteOf(words[2]), 0) << source.file << ":" << n;
+            EXPECT_EQ(words[3].find_first_not_of("UDLRudlr*."), std::string::npos) << source.file << ":" << n;
+            source.walkthroughs.push_back({RouteOf(words[2]), words[3], n});
+        }
+        stages.push_back(std::move(source));
+    }
+    std::sort(stages.begin(), stages.end(), [](const auto& a, const auto& b) { return a.file < b.file; });
+    return stages;
+}
+
+// The game window's three timers on a simulated clock. A timer that is set or
+// switched on starts counting afresh, as the window's timers do.
+class ClockView : public board::SilentView {
+public:
+    struct Timer {
+        int interval = 0;
+        bool enabled = false;
+        long due = 0;
+    };
+    long now = 0;
+    Timer timers[4];
+
+    void SetTimer(int n, int interval, bool enabled) override { timers[n] = {interval, enabled, now + interval}; }
+    void EnableTimer(int n, bool enabled) override {
+        timers[n].enabled = enabled;
+        timers[n].due = now + timers[n].interval;
+    }
+};
+
+struct Outcome {
+    int32_t clearedTo = 0;   // route of the next stage; 0 when not cleared
+    size_t keysUsed = 0;     // key slots taken until the clear
+    int32_t lowestLife = 0;
+    bool restLost = false;
+    std::set<int32_t> spellsThatWorked;  // spells whose casting changed the board
+};
+
+// Starts the stage as the game does, with its enemies, then presses the keys
+// one every keyMs while the enemy timers tick in between; a tick due at the
+// same moment as a key comes first.
+Outcome PlayWithEnemies(const StageData& stage, const std::string& keys, uint32_t seed, int keyMs = kKeyMs) {
+    TempDir dir;
+    ClockView view;
+    board::SeededRandom random(seed);
+    board::Board b(view, random);
+    b.HenInfo.Path = dir.Path();
+    b.HenInfo.MaxStage = 1;
+    dir.Write("MAP_DATA.N00", EncodeStage(stage));
+    // The next stages are empty files: reaching one tells the route.
+    for (int32_t route = board::rtB; route <= board::rtM; ++route) {
+        const std::string path = platform::NativePath(b.MapDataPath(route, 1));
+        dir.Write(path.substr(dir.Path().size() + 1), {});
+    }
+    b.ClearProgress();
+    b.InitMyChara(true);
+    b.StartStage(board::rtN, 0);
+
+    Outcome out;
+    out.lowestLife = b.MyLife;
+    int32_t rest = b.MyZan;
+    auto watch = [&] {
+        out.lowestLife = std::min(out.lowestLife, b.MyLife);
+        if (b.MyZan < rest) out.restLost = true;
+        rest = b.MyZan;
+    };
+    long nextKey = keyMs;
+    while (out.keysUsed < keys.size() && b.UsrData.StageNo == 0) {
+        int tick = 0;
+        long when = nextKey;
+        for (int n = 1; n <= 3; ++n)
+            if (view.timers[n].enabled && view.timers[n].interval > 0 && view.timers[n].due <= when) {
+                when = view.timers[n].due;
+                tick = n;
+            }
+        view.now = when;
+        if (tick) {
+            view.timers[tick].due += view.timers[tick].interval;
+            b.MoveEnemy(tick);
+        } else {
+            const char key = keys[out.keysUsed++];
+            nextKey += keyMs;
+            if (key != '.') {
+                const KeyPress press = KeyFor(key).value();
+                const int32_t spell = b.MyMagic;
+                const std::vector<uint8_t> before(std::begin(b.MapGrid), std::end(b.MapGrid));
+                b.PushKey(press.code, press.move);
+                if (press.code == board::acMagic && !std::equal(before.begin(), before.end(), b.MapGrid))
+                    out.spellsThatWorked.insert(spell);
+            }
+        }
+        watch();
+    }
+    if (b.UsrData.StageNo == 1) out.clearedTo = b.UsrData.Route;
+    return out;
+}
+
+bool HasActiveEnemy(const StageData& stage) {
+    return std::any_of(stage.enemies.begin(), stage.enemies.end(), [](const EnemyEntry& e) { return e.active == 1; });
+}
+
+}  // namespace
+
+TEST(MainChapter, EveryStageWithEnemiesHasAWalkthrough) {
+    const std::vector<StageSource> stages = LoadChapter();
+    ASSERT_GE(stages.size(), 25u);
+    for (const StageSource& s : stages) {
+        if (HasActiveEnemy(s.stage)) {
+            EXPECT_FALSE(s.walkthroughs.empty()) << s.file;
+        }
+    }
+}
+
+// Fair with enemies: a careful player who follows the walkthrough, at a
+// steady pace, clears to the route it names on its last key and never loses
+// a life from the rest, whatever the wanderers do.
+TEST(MainChapter, WalkthroughsClearWithTheEnemiesOnTheBoard) {
+    for (const StageSource& s : LoadChapter()) {
+        for (const Walkthrough& w : s.walkthroughs) {
+            for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+                const Outcome out = PlayWithEnemies(s.stage, w.keys, seed);
+                const std::string what = s.file + ":" + std::to_string(w.line) + " seed " + std::to_string(seed);
+                EXPECT_EQ(out.clearedTo, w.route) << what;
+                EXPECT_EQ(out.keysUsed, w.keys.size()) << what << ": cleared before the last key";
+                EXPECT_GT(out.lowestLife, 0) << what;
+                EXPECT_FALSE(out.restLost) << what;
+            }
+        }
+    }
+}
+
+// The enemies are no decoration: the same walkthroughs played at half the
+// pace get caught in several stages.
+TEST(MainChapter, TheHuntersCatchASlowPlayer) {
+    size_t caught = 0;
+    for (const StageSource& s : LoadChapter()) {
+        bool hurt = false;
+        for (const Walkthrough& w : s.walkthroughs)
+            hurt |= PlayWithEnemies(s.stage, w.keys, 1, 2 * kKeyMs).lowestLife < s.stage.life;
+        caught += hurt;
+    }
+    EXPECT_GE(caught, 5u);
+}
+
+// Every tile, every kind of enemy and every spell has a part somewhere; no
+// cell is left empty (code 0 draws nothing, so it would keep old pictures).
+TEST(MainChapter, UsesEveryPieceOfTheGame) {
+    std::set<uint8_t> codes;
+    std::set<int32_t> kinds, spells;
+    for (const StageSource& s : LoadChapter()) {
+        codes.insert(s.stage.grid.begin(), s.stage.grid.end());
+        for (const EnemyEntry& e : s.stage.enemies)
+            if (e.active == 1) kinds.insert(e.kind);
+        for (const Walkthrough& w : s.walkthroughs) {
+            const std::set<int32_t> cast = PlayWithEnemies(s.stage, w.keys, 1).spellsThatWorked;
+            spells.insert(cast.begin(), cast.end());
+        }
+    }
+    using namespace board;
+    for (const uint8_t code : {mcWall, mcFixedFloor, mcCrystalG, mcSwitchG, mcGateG, mcPickup1, mcMagicItem,
+                               mcObstacle, mcFloor, mcCrystalM, mcSwitchM, mcGateM, mcPickup2, mcOneUp, mcCrystalB,
+                               mcSwitchB, mcGateB, mcPickup3, mcMagicBlock, mcPickup4, mcWalkerBar, mcGateUpG,
+                               mcGateUpM, mcGateUpB})
+        EXPECT_TRUE(codes.count(code)) << "tile " << int(code);
+    EXPECT_FALSE(codes.count(mcNone));
+    EXPECT_EQ(kinds, (std::set<int32_t>{ekChaser, ekSwapChaser, ekWanderer}));
+    EXPECT_EQ(spells, (std::set<int32_t>{mgMakeBlock, mgEraseBlock, mgSwap}));
+}

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include "platform/qt/Controls.h"
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <filesystem>
+#include <memory>
+
+#include "game/app/TitleWindow.h"
+#include "tests/support/WindowTest.h"
+#include "tests/support/TempDir.h"
+#include "platform/qt/ListBox.h"
+#include "platform/qt/ShiftJis.h"
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+std::vector<uint8_t> Descriptor(int32_t maxStage) {
+    std::vector<uint8_t> d(336, 0);
+    for (int i = 0; i < 4; ++i) d[76 + i] = static_cast<uint8_t>(static_cast<uint32_t>(maxStage) >> (8 * i));
+    return d;
+}
+
+// Records every story start and whether the title window was visible then.
+class FakeRunner : public platform::ProcessRunner {
+public:
+    bool Run(const std::string& commandLine) override {
+        lines.push_back(commandLine);
+        titleVisible.push_back(title && title->isVisible());
+        return starts;
+    }
+    std::vector<std::string> lines;
+    std::vector<bool> titleVisible;
+    QWidget* title = nullptr;
+    bool starts = true;
+};
+
+// Clicks an item as the mouse does.
+void ClickItem(platform::ListBox* list, int row) {
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &event);
+    }
+}
+
+enum { kStory = 0, kGameStart = 1, kCancel = 2 };
+
+// An installation in a fresh current folder: chapter 1 "第一章" in QZ_DAT\Ch1
+// with three stages, chapter 2 "Two" in QZ_DAT\Ch2 without a descriptor.
+class Title : public ::testing::Test, WithWindowApp {
+protected:
+    void SetUp() override {
+        old_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_.Path());
+        Index(".\\QZ_DAT");
+        dir_.Write("QZ_DAT/Ch1/HENDATA.QZ", Descriptor(3));
+    }
+    void TearDown() override {
+        title_.reset();
+        std::filesystem::current_path(old_);
+    }
+
+    void Index(const std::string& cmnDataPath) {
+        dir_.Write("HENIDX.INI", Bytes("[Hen-Data]\r\nIdxCnt=2\r\nCmnDataPath=" + cmnDataPath + "\r\n[Name]\r\nHen1=" +
+                                       platform::ToShiftJis(QStringLiteral("第一章")) +
+                                       "\r\nHen2=Two\r\n[Path]\r\nPath1=Ch1\r\nPath2=Ch2\r\n"));
+    }
+
+    // Creates the title window, shows it, and has the game end with result.
+    TitleWindow& Open(int result = 2) {
+        title_ = std::make_unique<TitleWindow>(&runner_);
+        runner_.title = title_.get();
+        title_->GameReadHenInfo = [this] { ++henInfoReads_; };
+        title_->GameShowModal = [this, result] {
+            gameTitleVisible_.push_back(title_->isVisible());
+            return result;
+        };
+        title_->show();
+        return *title_;
+    }
+    void ChooseChapter(int row) { ClickItem(title_->lstBox_Menu1, row); }
+    void Choose(int item) { ClickItem(title_->lstBox_Menu2, item); }
+    bool SubmenuOpen() const { return title_->gpbox_Menu2->isVisible() && !title_->gpbox_Menu1->isVisible(); }
+
+    TempDir dir_;
+    std::filesystem::path old_;
+    FakeRunner runner_;
+    std::unique_ptr<TitleWindow> title_;
+    int henInfoReads_ = 0;
+    std::vector<bool> gameTitleVisible_;
+};
+
+}  // namespace
+
+TEST_F(Title, ListsTheChaptersOfTheIndex) {
+    TitleWindow& title = Open();
+    EXPECT_EQ(title.windowTitle(), QStringLiteral("Mirok"));
+    EXPECT_EQ(title.lbTitle->text(), QStringLiteral("Mirok"));
+    ASSERT_EQ(title.lstBox_Menu1->count(), 2);
+    EXPECT_EQ(title.lstBox_Menu1->item(0)->text(), QStringLiteral("第一章"));
+    EXPECT_EQ(title.lstBox_Menu1->item(1)->text(), QStringLiteral("Two"));
+    EXPECT_TRUE(title.gpbox_Menu1->isVisible());
+    EXPECT_FALSE(title.gpbox_Menu2->isVisible());
+}
+
+TEST_F(Title, NoIndexListsNothing) {
+    std::filesystem::remove(dir_ / "HENIDX.INI");
+    EXPECT_EQ(Open().lstBox_Menu1->count(), 0);
+}
+
+TEST_F(Title, ChoosingAChapterOpensItsSubmenu) {
+    const struct {
+        const char* what;
+        std::function<void(TitleWindow&)> choose;
+        QString caption;
+    } kCases[] = {
+        {"a click", [](TitleWindow& t) { ClickItem(t.lstBox_Menu1, 1); }, QStringLiteral("Two")},
+        {"the keyboard", [](TitleWindow& t) {
+             t.lstBox_Menu1->setFocus();
+             Press(t.lstBox_Menu1, Qt::Key_Down);
+         }, QStringLiteral("第一章")},
+    };
+    for (const auto& c : kCases) {
+        TitleWindow& title = Open();
+        c.choose(title);
+        EXPECT_TRUE(SubmenuOpen()) << c.what;
+        EXPECT_EQ(title.gpbox_Menu2->title(), c.caption) << c.what;
+    }
+}
+
+TEST_F(Title, KeyboardMoveInTheSubmenuActsLikeAClick) {
+    TitleWindow& title = Open();
+    ChooseChapter(0);
+    title.lstBox_Menu2->setFocus();
+    Press(title.lstBox_Menu2, Qt::Key_Down);
+    EXPECT_EQ(runner_.lines, std::vector<std::string>{".\\QZ_DAT\\Ch1\\STORY.EXE"});
+}
+
+TEST_F(Title, StoryRunsWhileTheTitleIsHiddenAndTheSubmenuStays) {
+    TitleWindow& title = Open();
+    ChooseChapter(0);
+    Choose(kStory);
+    Choose(kStory);
+    EXPECT_EQ(runner_.lines, std::vector<std::string>(2, ".\\QZ_DAT\\Ch1\\STORY.EXE"));
+    EXPECT_EQ(runner_.titleVisible, std::vector<bool>(2, false));
+    EXPECT_TRUE(title.isVisible());
+    EXPECT_TRUE(SubmenuOpen());
+    EXPECT_EQ(henInfoReads_, 0);
+}
+
+TEST_F(Title, AStoryThatCannotStartBringsTheTitleBack) {
+    runner_.starts = false;
+    TitleWindow& title = Open();
+    ChooseChapter(1);
+    Choose(kStory);
+    EXPECT_EQ(runner_.lines, std::vector<std::string>{".\\QZ_DAT\\Ch2\\STORY.EXE"});
+    EXPECT_TRUE(title.isVisible());
+    EXPECT_TRUE(SubmenuOpen());
+}
+
+TEST_F(Title, GameStartPlaysAndAfterACompleteChapterTheEnding) {
+    const struct {
+        const char* what;
+        int result;
+        std::vector<std::string> stories;
+    } kCases[] = {
+        {"chapter complete", 99, {".\\QZ_DAT\\Ch1\\STORY.EXE /e"}},
+        {"closed or given up", 2, {}},
+        {"any other result", 1, {}},
+    };
+    for (const auto& c : kCases) {
+        runner_.lines.clear();
+        henInfoReads_ = 0;
+        gameTitleVisible_.clear();
+        std::filesystem::remove(dir_ / "USEHEN.INI");
+        TitleWindow& title = Open(c.result);
+        ChooseChapter(0);
+        Choose(kGameStart);
+        EXPECT_EQ(henInfoReads_, 1) << c.what;
+        EXPECT_EQ(gameTitleVisible_, std::vector<bool>{false}) << c.what;
+        EXPECT_EQ(runner_.lines, c.stories) << c.what;
+        EXPECT_TRUE(title.isVisible()) << c.what;
+        EXPECT_TRUE(SubmenuOpen()) << c.what;
+        const auto useHen = dir_.Read("USEHEN.INI");
+        const std::string text(useHen.begin(), useHen.end());
+        EXPECT_NE(text.find("Path=.\\QZ_DAT\\Ch1"), std::string::npos) << c.what << ": " << text;
+        EXPECT_NE(text.find("MaxStage=3"), std::string::npos) << c.what << ": " << text;
+    }
+}
+
+TEST_F(Title, ChapterWithoutStagesStartsNothing) {
+    dir_.Write("QZ_DAT/Ch1/HENDATA.QZ", Descriptor(0));
+    for (int row : {0, 1}) {
+        Open(99);
+        ChooseChapter(row);
+        Choose(kGameStart);
+        EXPECT_EQ(henInfoReads_, 0) << row;
+        EXPECT_TRUE(gameTitleVisible_.empty()) << row;
+        EXPECT_TRUE(runner_.lines.empty()) << row;
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "USEHEN.INI")) << row;
+        EXPECT_TRUE(title_->isVisible()) << row;
+    }
+}
+
+TEST_F(Title, CancelGoesBackToTheChapterList) {
+    TitleWindow& title = Open();
+    ChooseChapter(0);
+    Choose(kCancel);
+    EXPECT_TRUE(title.gpbox_Menu1->isVisible());
+    EXPECT_FALSE(title.gpbox_Menu2->isVisible());
+    EXPECT_TRUE(runner_.lines.empty());
+    ChooseChapter(1);
+    EXPECT_EQ(title.gpbox_Menu2->title(), QStringLiteral("Two"));
+}
+
+TEST_F(Title, EmptyDataFolderMakesTheStoryPathStartAtTheRoot) {
+    Index("");
+    Open();
+    ChooseChapter(0);
+    Choose(kStory);
+    EXPECT_EQ(runner_.lines, std::vector<std::string>{"\\Ch1\\STORY.EXE"});
+}
+
+TEST_F(Title, ExitButtonClosesTheWindow) {
+    TitleWindow& title = Open();
+    int closed = 0;
+    QObject::connect(&title, &TitleWindow::Closed, [&] { ++closed; });
+    ChooseChapter(0);
+    title.gpbox_Menu1->show();
+    title.bbtn_Exit->click();
+    EXPECT_FALSE(title.isVisible());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Title, LayoutOfTheWindow) {
+    TitleWindow& title = Open();
+    EXPECT_EQ(title.size(), QSize(536, 348));
+    EXPECT_FALSE(title.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(title.windowFlags() & Qt::WindowMinimizeButtonHint);
+    const struct {
+        QWidget* control;
+        QRect place;
+    } kCases[] = {
+        {title.lbTitle, {0, 0, 536, 97}},
+        {title.gpbox_Menu1, {168, 112, 193, 185}},
+        {title.gpbox_Menu2, {176, 136, 193, 89}},
+        {title.bbtn_Exit, {8, 0, 169, 25}},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(c.control->geometry(), c.place);
+    title.resize(700, 400);
+    EXPECT_EQ(title.lbTitle->geometry(), QRect(0, 0, 700, 97)) << "docked to the top edge";
+    EXPECT_EQ(title.gpbox_Menu1->geometry(), QRect(168, 112, 193, 185));
+    EXPECT_EQ(title.Panel1->height(), 23);
+    EXPECT_EQ(title.Panel1->geometry().bottom(), title.lstBox_Menu1->geometry().bottom() + 23);
+    EXPECT_EQ(title.lstBox_Menu2->visualItemRect(title.lstBox_Menu2->item(1)).height(), 21);
+    ChooseChapter(0);
+    EXPECT_GE(title.lstBox_Menu2->viewport()->height(), 3 * 21) << "the three items fit without scrolling";
+    EXPECT_GT(title.lstBox_Menu2->geometry().top(), 16) << "below the caption";
+    EXPECT_EQ(title.bbtn_Exit->text(), QStringLiteral("終了"));
+    EXPECT_EQ(title.gpbox_Menu1->title(), QStringLiteral("セレクトメニュー"));
+    const QStringList items = {QStringLiteral("ストーリー[第２部]"), QStringLiteral("ゲームスタート"),
+                               QStringLiteral("キャンセル")};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(title.lstBox_Menu2->item(i)->text(), items[i]);
+}

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/BoardFixture.h"
+#include "platform/FileError.h"
+
+using namespace board;
+
+namespace {
+
+// A stage with raised G gates, two enemies and an inactive slot.
+void RichStage(Board& b) {
+    SetOpenField(b);
+    b.SetCode(6, 1, mcGateUpG);
+    b.SetCode(7, 7, mcCrystalM);
+    b.MapHeader = 0x42;
+    b.MyX = 4, b.MyY = 9, b.MyLife = 6, b.MyMagic = mgSwap;
+    b.Enemy[1] = {.X = 2, .Y = 2, .Color = 2, .Kind = ekSwapChaser, .Active = 1};
+    b.Enemy[2] = {.X = 8, .Y = 3, .Color = 0, .Kind = ekWanderer, .Active = 0};
+    b.Enemy[3] = {.X = 10, .Y = 8, .Color = 1, .Kind = ekChaser, .Active = 1};
+}
+
+}  // namespace
+
+TEST(StageFlow, StartStageLoadsAndSetsEverythingUp) {
+    Chapter chapter;
+    chapter.WriteStage(rtG, 5, RichStage);
+    Game g;
+    g.board.HenInfo.Path = chapter.Path();
+    g.board.MyDir = 2, g.board.MyZan = 3;
+    g.board.UsrData.Clear[7] = 1, g.board.UsrData.ClearN00 = 1;
+    g.view.flag = Flag::G;
+
+    g.board.StartStage(rtG, 5);
+
+    EXPECT_EQ(g.board.UsrData.Route, rtG);
+    EXPECT_EQ(g.board.UsrData.StageNo, 5);
+    EXPECT_EQ(g.board.CodeAt(6, 1), mcGateUpG);
+    EXPECT_EQ(g.board.CodeAt(7, 7), mcCrystalM);
+    EXPECT_EQ(g.board.MapHeader, 0x42);
+    EXPECT_EQ(g.board.MyX, 4);
+    EXPECT_EQ(g.board.MyY, 9);
+    EXPECT_EQ(g.board.MyDir, 1);
+    EXPECT_EQ(g.board.MyLife, 6);
+    EXPECT_EQ(g.board.MyMagic, mgSwap);
+    // Carried over from the stage before.
+    EXPECT_EQ(g.board.MyZan, 3);
+    EXPECT_EQ(g.board.UsrData.Clear[7], 1);
+    EXPECT_EQ(g.board.UsrData.ClearN00, 1);
+    // No flag, whatever gates the file raised.
+    EXPECT_EQ(g.view.flag, Flag::None);
+    EXPECT_EQ(g.board.Enemy[1].Chip, 131);
+    EXPECT_EQ(g.board.Enemy[3].Chip, 145);
+    EXPECT_EQ(g.view.calls, (std::vector<std::string>{"PutMap", "ShowFlag", "PutMap", "SetStageLabel Ｇ－05",
+                                                      "PutStatus 111", "PutChip 2,2 131 2", "PutChip 10,8 145 2",
+                                                      "SetTimer 1", "SetTimer 2", "SetTimer 3"}));
+    EXPECT_TRUE(g.view.timers[1].enabled);
+    EXPECT_EQ(g.view.timers[1].interval, 300);
+    EXPECT_FALSE(g.view.timers[2].enabled);
+    EXPECT_TRUE(g.view.timers[3].enabled);
+    EXPECT_EQ(g.view.timers[3].interval, 350);
+}
+
+TEST(StageFlow, LabelNamesRouteAndNumber) {
+    const struct {
+        int32_t route, number;
+        const char* label;
+    } kCases[] = {
+        {rtN, 0, "Ｎ－00"}, {rtB, 1, "Ｂ－01"},   {rtG, 5, "Ｇ－05"},  {rtM, 33, "Ｍ－33"},
+        {rtB, 100, "Ｂ－100"}, {rtB, -5, "Ｂ－-05"}, {7, 2, "Ｎ－02"}, {-1, 3, "Ｎ－03"},
+    };
+    for (const auto& c : kCases) {
+        Chapter chapter;
+        chapter.WriteOpenStage(c.route, c.number);
+        Game g;
+        g.board.HenInfo.Path = chapter.Path();
+        g.board.StartStage(c.route, c.number);
+        EXPECT_EQ(g.view.stageLabel, c.label);
+        EXPECT_EQ(g.board.UsrData.Route, c.route);
+        EXPECT_EQ(g.board.UsrData.StageNo, c.number);
+    }
+}
+
+TEST(StageFlow, MissingStageFileLeavesAllButTheGridAlone) {
+    Chapter chapter;
+    chapter.WriteStage(rtB, 2, RichStage);
+    Game g;
+    g.board.HenInfo.Path = chapter.Path();
+    g.board.StartStage(rtB, 2);
+    const EnemySlot before[] = {g.board.Enemy[1], g.board.Enemy[2], g.board.Enemy[3]};
+    g.view.calls.clear();
+
+    EXPECT_THROW(g.board.StartStage(rtB, 3), platform::FileError);
+
+    for (uint8_t c : g.board.MapGrid) ASSERT_EQ(c, 0);
+    EXPECT_EQ(g.board.UsrData.Route, rtB);
+    EXPECT_EQ(g.board.UsrData.StageNo, 2);
+    EXPECT_EQ(g.view.stageLabel, "Ｂ－02");
+    EXPECT_EQ(g.board.MyX, 4);
+    EXPECT_EQ(g.board.MyLife, 6);
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(g.board.Enemy[n].X, before[n - 1].X);
+        EXPECT_EQ(g.board.Enemy[n].Chip, before[n - 1].Chip);
+        EXPECT_EQ(g.board.Enemy[n].Interval, before[n - 1].Interval);
+        EXPECT_EQ(g.board.Enemy[n].Active, before[n - 1].Active);
+    }
+    EXPECT_TRUE(g.view.calls.empty());
+}
+
+TEST(StageFlow, NewGameStartsAtN00WithFreshProgress) {
+    Chapter chapter;
+    chapter.WriteOpenStage(rtN, 0, 6, 7, 9);
+    Game g;
+    g.board.HenInfo = {.Name = "\x8f\xcd", .Path = chapter.Path(), .MaxStage = 4};
+    g.board.UsrData = {.Route = rtM, .StageNo = 9, .ClearN00 = 1, .Clear = {1, 1, 1}, .Zan = 2};
+    g.board.MyZan = 0, g.board.MyMagic = mgSwap;
+
+    g.board.NewGame();
+
+    EXPECT_EQ(g.board.UsrData.Route, rtN);
+    EXPECT_EQ(g.board.UsrData.StageNo, 0);
+    EXPECT_EQ(g.board.UsrData.ClearN00, 0);
+    for (uint8_t c : g.board.UsrData.Clear) ASSERT_EQ(c, 0);
+    EXPECT_EQ(g.board.UsrData.Zan, 2);
+    EXPECT_EQ(g.board.MyZan, 5);
+    EXPECT_TRUE(g.view.keyPreview);
+    EXPECT_EQ(g.view.henName, "\x8f\xcd");
+    EXPECT_EQ(g.view.stageLabel, "Ｎ－00");
+    // The stage file, not the hero defaults, places the hero.
+    EXPECT_EQ(g.board.MyX, 6);
+    EXPECT_EQ(g.board.MyY, 7);
+    EXPECT_EQ(g.board.MyLife, 9);
+    EXPECT_EQ(g.board.MyMagic, mgNone);
+    EXPECT_EQ(g.view.calls.front(), "SetHenName \x8f\xcd");
+}
+
+TEST(StageFlow, GivingUpRestartsUntilNoLivesAreLeft) {
+    Chapter chapter;
+    chapter.WriteStage(rtG, 3, RichStage);
+    Game g;
+    g.board.HenInfo.Path = chapter.Path();
+    g.board.StartStage(rtG, 3);
+    g.board.MyZan = 1;
+    // Play changes the stage; giving up brings it back from its file.
+    g.board.SetCode(7, 7, mcFloor);
+    g.board.MyX = 1, g.board.MyLife = 2, g.board.MyMagic = mgNone;
+    g.board.Enemy[1].X = 5;
+    g.view.calls.clear();
+
+    EXPECT_TRUE(g.board.GiveUp());
+    EXPECT_EQ(g.view.messages, (std::vector<std::string>{"ＧＩＶＥ　ＵＰ"}));
+    EXPECT_EQ(g.board.MyZan, 0);
+    EXPECT_EQ(g.board.CodeAt(7, 7), mcCrystalM);
+    EXPECT_EQ(g.board.MyX, 4);
+    EXPECT_EQ(g.board.MyLife, 6);
+    EXPECT_EQ(g.board.MyMagic, mgSwap);
+    EXPECT_EQ(g.board.Enemy[1].X, 2);
+    EXPECT_EQ(g.board.UsrData.Route, rtG);
+    EXPECT_EQ(g.board.UsrData.StageNo, 3);
+    EXPECT_EQ(g.view.calls.front(), "PutMes ＧＩＶＥ　ＵＰ");
+    EXPECT_EQ(g.view.calls[1], "PutMap");
+
+    g.view.calls.clear();
+    g.board.SetCode(7, 7, mcFloor);
+    EXPECT_FALSE(g.board.GiveUp());
+    EXPECT_EQ(g.view.calls, (std::vector<std::string>{"PutMes ＧＩＶＥ　ＵＰ", "PutMes ＧＡＭＥ　ＯＶＥＲ"}));
+    EXPECT_EQ(g.board.MyZan, 0);
+    EXPECT_EQ(g.board.CodeAt(7, 7), mcFloor);
+}
+
+TEST(StageFlow, EnemiesKeepMovingWhileTheGiveUpMessageIsOpen) {
+    Chapter chapter;
+    chapter.WriteStage(rtN, 0, RichStage);
+    Game g;
+    g.board.HenInfo.Path = chapter.Path();
+    g.board.StartStage(rtN, 0);
+    g.board.MyZan = 0;
+    g.board.Enemy[3].X = g.board.MyX, g.board.Enemy[3].Y = g.board.MyY;
+    g.view.duringMessage = [&] { g.board.MoveEnemy(3); };
+
+    EXPECT_FALSE(g.board.GiveUp());
+
+    EXPECT_EQ(g.board.MyLife, 4);  // one hit during each of the two messages
+    for (int n : {1, 3}) EXPECT_TRUE(g.view.timers[n].enabled);
+}

@@ -1,0 +1,76 @@
+// A save slot of any content loaded into a game, then the stage select window
+// opened on its progress and driven by keys; a jump starts the chosen stage,
+// after which the window is opened again, as the "T" key does. The input:
+// slot length and bytes, then the keys.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstring>
+
+#include "tests/support/FuzzSupport.h"
+#include "game/board/SilentView.h"
+#include "game/files/SaveSlots.h"
+#include "game/dialogs/StageSelectWindow.h"
+#include "platform/FileError.h"
+#include "platform/qt/VirtualKey.h"
+
+namespace {
+
+// Runs long enough to wander over every page; longer ones add nothing.
+constexpr size_t kMaxKeys = 64;
+
+// The keys the window knows, and two it does not.
+constexpr int kKeys[] = {'Z', 'X', 0x67, 0x69, platform::VK_LEFT, platform::VK_RIGHT, platform::VK_UP,
+                         platform::VK_DOWN, 0x64, 0x66, 0x68, 0x62, platform::VK_SPACE, platform::VK_ESCAPE,
+                         platform::VK_RETURN, 'A'};
+
+// What the game window's StageSelWin hands the window before showing it.
+void Open(dialogs::StageSelectWindow& window, const board::Board& game) {
+    window.NowRoute = game.UsrData.Route;
+    window.NowStage = game.UsrData.StageNo;
+    window.LastStage = 33;
+    window.ClearFlags[0] = game.UsrData.ClearN00;
+    std::memcpy(window.ClearFlags + 1, game.UsrData.Clear, sizeof game.UsrData.Clear);
+    window.SetSelForm();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::OffscreenApp();
+    FuzzedDataProvider in(data, size);
+    const std::vector<uint8_t> slot = in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, 120));
+    const std::vector<uint8_t> keys = in.ConsumeBytes<uint8_t>(kMaxKeys);
+
+    const std::string folder = fuzz::Scratch() + "/slots";
+    fuzz::WriteFile(folder + "/USR_DATA._1_", slot);
+
+    // The board is not drawn here: the stage harness draws every stage start.
+    board::SilentView view;
+    board::SeededRandom random(1);
+    board::Board game(view, random);
+    game.HenInfo.Path = folder;
+    game.HenInfo.MaxStage = 33;
+    game.InitMyChara(true);
+    files::LoadUsrData(game, 1);
+
+    dialogs::StageSelectWindow& window = dialogs::SelStageWin();
+    Open(window, game);
+    for (const uint8_t k : keys) {
+        const int key = kKeys[k % std::size(kKeys)];
+        // The refusal of a stage not cleared is a modal message box; its
+        // condition is all the harness needs of it.
+        if (key == platform::VK_SPACE &&
+            !window.IsCleared(window.SelCol, dialogs::StageSelectWindow::StageOfRow(window.SelPage, window.SelRow)))
+            continue;
+        window.FormKeyDown(key);
+        if (key == platform::VK_SPACE) {
+            try {
+                game.StartStage(window.JumpRoute, window.JumpStage);
+            } catch (const platform::FileError&) {
+                // No such stage file in the scratch folder: reported, play goes on.
+            }
+            Open(window, game);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,474 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <string>
+
+#include "game/dialogs/MessageWindow.h"
+#include "game/window/GameWindow.h"
+#include "tests/support/WindowHelpers.h"
+#include "tests/support/TempDir.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/ErrorReport.h"
+#include "platform/qt/ShiftJis.h"
+
+namespace {
+
+using board::Board;
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The game window with the built sheets, playing stages from a folder of its own.
+class GameWindowTest : public ::testing::Test {
+protected:
+    GameWindowTest() {
+        game.HenInfo = {platform::ToShiftJis(U("見本")), dir.Path(), 1};
+        Room();
+    }
+
+    // A walled room of floor, the hero in the middle, no enemies.
+    void Room() {
+        for (int y = 0; y < board::kMapHeight; ++y)
+            for (int x = 0; x < board::kMapWidth; ++x) {
+                const bool edge = x == 0 || y == 0 || x == board::kMapWidth - 1 || y == board::kMapHeight - 1;
+                game.SetCode(x, y, edge ? board::mcWall : board::mcFloor);
+            }
+        game.MyX = 6, game.MyY = 6, game.MyDir = 1;
+        for (int n = 1; n <= 3; ++n) game.Enemy[n] = {};
+    }
+
+    TempDir dir;
+    GameWindow form{nullptr, QZ_INSTALL_DIR "/"};
+    Board& game = form.Game();
+};
+
+TEST_F(GameWindowTest, ClientAreaBelowTheMenuBarAndEveryControlInItsPlace) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.centralWidget()->size(), QSize(640, 420));
+    EXPECT_EQ(form.centralWidget()->y(), form.menuBar()->geometry().bottom() + 1);
+
+    const struct {
+        const char* name;
+        QWidget* control;
+        QRect place;
+    } kControls[] = {
+        {"board", form.imgBoard, {0, 0, 416, 384}},
+        {"imgStatus", form.imgStatus, {420, 0, 220, 420}},
+        {"lblMyLife", form.lblMyLife, {544, 112, 56, 19}},
+        {"lblMyZan", form.lblMyZan, {544, 272, 56, 19}},
+        {"imgMagic1", form.imgMagic1, {472, 192, 17, 17}},
+        {"imgMagic2", form.imgMagic2, {472, 208, 17, 17}},
+        {"imgMagic3", form.imgMagic3, {472, 224, 17, 17}},
+        {"imgGetFlag", form.imgGetFlag, {516, 47, 32, 32}},
+        {"lbStage", form.lbStage, {440, 336, 177, 64}},
+        {"imgTitleName", form.imgTitleName, {0, 388, 416, 32}},
+        {"lbTitle", form.lbTitle, {152, 396, 115, 16}},
+        {"lbHenName", form.lbHenName, {288, 396, 75, 16}},
+        {"shpWinShadow", form.shpWinShadow, {456, 120, 145, 177}},
+        {"GroupBox1", form.GroupBox1, {240, 264, 129, 57}},
+        {"imgGetFlag_G", form.imgGetFlag_G, {17, 17, 32, 32}},
+        {"imgGetFlag_B", form.imgGetFlag_B, {49, 17, 32, 32}},
+        {"imgGetFlag_M", form.imgGetFlag_M, {81, 17, 32, 32}},
+        {"Button1", form.Button1, {272, 216, 129, 25}},
+    };
+    for (const auto& c : kControls) EXPECT_EQ(c.control->geometry(), c.place) << c.name;
+    EXPECT_EQ(form.imgGetFlag_G->parentWidget(), form.GroupBox1);
+}
+
+TEST_F(GameWindowTest, LabelsCarryTheirFontsAndColours) {
+    const struct {
+        const char* name;
+        QLabel* label;
+        const char* family;
+        int pixels;
+        bool bold, italic;
+    } kLabels[] = {
+        {"lblMyLife", form.lblMyLife, "IPAPGothic", 19, true, false},
+        {"lblMyZan", form.lblMyZan, "IPAPGothic", 19, true, false},
+        {"lbStage", form.lbStage, "IPAPGothic", 64, false, false},
+        {"lbTitle", form.lbTitle, "IPAPGothic", 16, true, true},
+        {"lbHenName", form.lbHenName, "IPAPGothic", 16, false, false},
+    };
+    for (const auto& c : kLabels) {
+        SCOPED_TRACE(c.name);
+        const QFont font = c.label->font();
+        EXPECT_EQ(font.family(), c.family);
+        EXPECT_EQ(font.pixelSize(), c.pixels);
+        EXPECT_EQ(font.bold(), c.bold);
+        EXPECT_EQ(font.italic(), c.italic);
+        EXPECT_EQ(c.label->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_EQ(c.label->palette().color(QPalette::Window), QColor(0, 0, 255));
+        EXPECT_TRUE(c.label->autoFillBackground());
+    }
+    EXPECT_EQ(form.font().family(), "IPAPGothic");
+    EXPECT_EQ(form.font().pixelSize(), 12);
+    EXPECT_EQ(form.lbHenName->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+TEST_F(GameWindowTest, CreationSetsTextsMenusTimersAndTheHero) {
+    EXPECT_EQ(form.windowTitle(), U("Mirok   Ver 1.02  Sola版"));
+    EXPECT_EQ(form.lbTitle->text(), U("－Mirok－"));
+    for (QWidget* hidden : {static_cast<QWidget*>(form.imgMagic1), static_cast<QWidget*>(form.imgMagic2),
+                            static_cast<QWidget*>(form.imgMagic3), static_cast<QWidget*>(form.shpWinShadow),
+                            static_cast<QWidget*>(form.GroupBox1), static_cast<QWidget*>(form.Button1)})
+        EXPECT_TRUE(hidden->isHidden());
+    EXPECT_EQ(form.Button1->text(), U("移動ｷｬﾗのﾏｽｸ表示"));
+    EXPECT_EQ(form.Button1->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(form.GroupBox1->title(), U("内部作業用"));
+    EXPECT_TRUE(form.imgGetFlag->pixmap().isNull());
+    for (QLabel* flag : {form.imgGetFlag_G, form.imgGetFlag_B, form.imgGetFlag_M})
+        EXPECT_EQ(flag->pixmap().size(), QSize(32, 32));
+
+    const QList<QAction*> menus = form.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), U("ファイル"));
+    EXPECT_EQ(menus[1]->text(), U("システム"));
+    EXPECT_EQ(menus[0]->menu()->actions(), QList<QAction*>{form.Exit1});
+    EXPECT_EQ(menus[1]->menu()->actions(), QList<QAction*>{form.mnuPutVersion});
+    EXPECT_EQ(form.Exit1->text(), U("終了"));
+    EXPECT_EQ(form.mnuPutVersion->text(), U("バージョン"));
+    EXPECT_EQ(form.PopupMenu1->actions(), (QList<QAction*>{form.ppMnu_MapDataWrite, form.ppMnu_MapDataRead}));
+    EXPECT_EQ(form.ppMnu_MapDataWrite->text(), U("データ書き込み"));
+    EXPECT_EQ(form.ppMnu_MapDataRead->text(), U("データ読み込み"));
+
+    const struct {
+        QTimer* timer;
+        int interval;
+    } kTimers[] = {{form.Timer1, 50}, {form.Timer2, 1000}, {form.Timer3, 1000}};
+    for (const auto& t : kTimers) {
+        EXPECT_EQ(t.timer->interval(), t.interval);
+        EXPECT_FALSE(t.timer->isActive());
+    }
+
+    EXPECT_TRUE(form.Painter().Ready());
+    GameWindow fresh(nullptr, QZ_INSTALL_DIR "/");
+    const Board& g = fresh.Game();
+    EXPECT_EQ(g.MyZan, 5);
+    EXPECT_EQ(g.MyLife, 10);
+    EXPECT_EQ(g.MyX, 2);
+    EXPECT_EQ(g.MyY, 5);
+}
+
+TEST_F(GameWindowTest, PutStatusActsOnlyOnTheSwitchesThatAreExactlyOne) {
+    const QString mark = "x";
+    const struct {
+        const char* what;
+        uint8_t life, magic, rest;
+        int32_t myLife, myMagic, myZan;
+        const char* lifeText;  // nullptr: untouched
+        int shownOrb;          // -1: untouched, 0: none shown, 1..3
+        const char* zanText;
+    } kCases[] = {
+        {"nothing", 0, 0, 0, 10, 2, 3, nullptr, -1, nullptr},
+        {"life only", 1, 0, 0, 10, 2, 3, "   10", -1, nullptr},
+        {"switch 2 is no yes", 2, 2, 2, 10, 2, 3, nullptr, -1, nullptr},
+        {"rest only", 0, 0, 1, 10, 2, 3, nullptr, -1, "    3"},
+        {"six digits", 1, 0, 1, 123456, 0, 999999, "123456", -1, "999999"},
+        {"negative", 1, 0, 0, -5, 0, 0, "   -5", -1, nullptr},
+        {"spell 1", 0, 1, 0, 0, 1, 0, nullptr, 1, nullptr},
+        {"spell 2", 0, 1, 0, 0, 2, 0, nullptr, 2, nullptr},
+        {"spell 3", 0, 1, 0, 0, 3, 0, nullptr, 3, nullptr},
+        {"no spell", 0, 1, 0, 0, 0, 0, nullptr, 0, nullptr},
+        {"unknown spell", 0, 1, 0, 0, 4, 0, nullptr, 0, nullptr},
+        {"all three", 1, 1, 1, 7, 3, 5, "    7", 3, "    5"},
+    };
+    QLabel* orbs[] = {form.imgMagic1, form.imgMagic2, form.imgMagic3};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        form.lblMyLife->setText(mark);
+        form.lblMyZan->setText(mark);
+        // Orbs 1 and 3 shown, 2 hidden: any change shows.
+        orbs[0]->setVisible(true), orbs[1]->setVisible(false), orbs[2]->setVisible(true);
+        game.MyLife = c.myLife, game.MyMagic = c.myMagic, game.MyZan = c.myZan;
+
+        form.PutStatus(c.life, c.magic, c.rest);
+
+        EXPECT_EQ(form.lblMyLife->text(), c.lifeText ? U(c.lifeText) : mark);
+        EXPECT_EQ(form.lblMyZan->text(), c.zanText ? U(c.zanText) : mark);
+        for (int i = 0; i < 3; ++i) {
+            const bool expected = c.shownOrb < 0 ? i != 1 : c.shownOrb == i + 1;
+            EXPECT_EQ(!orbs[i]->isHidden(), expected) << "orb " << i + 1;
+        }
+    }
+}
+
+TEST_F(GameWindowTest, FlagIconCopiesTheFamilysPicture) {
+    const struct {
+        board::Flag flag;
+        QLabel* source;
+    } kCases[] = {{board::Flag::G, form.imgGetFlag_G},
+                  {board::Flag::B, form.imgGetFlag_B},
+                  {board::Flag::M, form.imgGetFlag_M},
+                  {board::Flag::None, nullptr}};
+    for (const auto& c : kCases) {
+        form.ShowFlag(c.flag);
+        if (c.source)
+            EXPECT_EQ(form.imgGetFlag->pixmap().toImage(), c.source->pixmap().toImage());
+        else
+            EXPECT_TRUE(form.imgGetFlag->pixmap().isNull());
+    }
+}
+
+TEST_F(GameWindowTest, WritingThenReadingTheStageFileRestoresThePlay) {
+    game.SetCode(3, 3, board::mcCrystalM);
+    game.MyX = 4, game.MyY = 7, game.MyLife = 8, game.MyMagic = board::mgSwap;
+    game.Enemy[1] = {.X = 2, .Y = 2, .Interval = 350, .Color = 1, .Kind = board::ekChaser, .Chip = 145, .Active = 1};
+    game.Enemy[2] = {.X = 9, .Y = 4, .Interval = 300, .Color = 2, .Kind = board::ekSwapChaser, .Chip = 131, .Active = 0};
+    game.Enemy[3] = {.X = 10, .Y = 9, .Interval = 350, .Color = 0, .Kind = board::ekWanderer, .Chip = 146, .Active = 1};
+    game.UsrData.Route = board::rtG, game.UsrData.StageNo = 7;
+    const Board before = game;
+    form.ppMnu_MapDataWrite->trigger();
+
+    Room();
+    game.MyLife = 1, game.MyMagic = board::mgNone;
+    for (int n = 1; n <= 3; ++n) game.Enemy[n].X = game.Enemy[n].Y = 1;
+    game.Enemy[1].Interval = 999, game.Enemy[1].Chip = 129;
+    form.lbStage->setText("stage");
+    form.Timer2->start();
+    form.ppMnu_MapDataRead->trigger();
+
+    EXPECT_TRUE(std::equal(std::begin(game.MapGrid), std::end(game.MapGrid), std::begin(before.MapGrid)));
+    EXPECT_EQ(game.MyX, 4);
+    EXPECT_EQ(game.MyY, 7);
+    EXPECT_EQ(game.MyLife, 8);
+    EXPECT_EQ(game.MyMagic, board::mgSwap);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(game.Enemy[n].X, before.Enemy[n].X);
+        EXPECT_EQ(game.Enemy[n].Y, before.Enemy[n].Y);
+        EXPECT_EQ(game.Enemy[n].Active, before.Enemy[n].Active);
+    }
+    EXPECT_EQ(game.Enemy[1].Interval, 999) << "period and sprite stay as the slot held them";
+    EXPECT_EQ(game.Enemy[1].Chip, 129);
+    EXPECT_EQ(game.UsrData.Route, board::rtG);
+    EXPECT_EQ(game.UsrData.StageNo, 7);
+    EXPECT_EQ(form.lbStage->text(), "stage");
+    EXPECT_EQ(form.lblMyLife->text(), "    8");
+    EXPECT_FALSE(form.imgMagic3->isHidden());
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_FALSE(form.Timer2->isActive());
+    EXPECT_TRUE(form.Timer3->isActive());
+    form.Timer1->stop(), form.Timer3->stop();
+
+    // The board on screen is the file's: the crystal's cell shows its chip.
+    const window::BoardPainter& painter = form.Painter();
+    platform::Bitmap sheet;
+    sheet.LoadFromFile(QZ_INSTALL_DIR "/MAPCHR01.BMP");
+    EXPECT_EQ(painter.Screen().Pixel(3 * 32 + 16, 3 * 32 + 16),
+              sheet.Pixel((board::mcCrystalM & 15) * 32 + 16, (board::mcCrystalM >> 4) * 32 + 16));
+}
+
+TEST_F(GameWindowTest, KeysMoveOrTurnTheHero) {
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        int x, y, dir;
+    } kKeys[] = {
+        {"up arrow", Qt::Key_Up, Qt::NoModifier, "", 6, 5, 0},
+        {"down arrow", Qt::Key_Down, Qt::NoModifier, "", 6, 7, 1},
+        {"left arrow", Qt::Key_Left, Qt::NoModifier, "", 5, 6, 2},
+        {"right arrow", Qt::Key_Right, Qt::NoModifier, "", 7, 6, 3},
+        {"shift turns only", Qt::Key_Up, Qt::ShiftModifier, "", 6, 6, 0},
+        {"shift left turns only", Qt::Key_Left, Qt::ShiftModifier, "", 6, 6, 2},
+        {"keypad 8", Qt::Key_8, Qt::KeypadModifier, "8", 6, 5, 0},
+        {"keypad 2", Qt::Key_2, Qt::KeypadModifier, "2", 6, 7, 1},
+        {"main 4", Qt::Key_4, Qt::NoModifier, "4", 5, 6, 2},
+        {"main 6", Qt::Key_6, Qt::NoModifier, "6", 7, 6, 3},
+        {"another letter", Qt::Key_A, Qt::NoModifier, "a", 6, 6, 1},
+        {"keypad 5", Qt::Key_5, Qt::KeypadModifier, "5", 6, 6, 1},
+    };
+    form.show();
+    for (const auto& k : kKeys) {
+        SCOPED_TRACE(k.what);
+        Room();
+        QTest::keyClick(&form, k.key, k.modifiers);
+        EXPECT_EQ(game.MyX, k.x);
+        EXPECT_EQ(game.MyY, k.y);
+        EXPECT_EQ(game.MyDir, k.dir);
+        EXPECT_EQ(game.MyDX, 0);
+        EXPECT_EQ(game.MyDY, 0);
+    }
+}
+
+TEST_F(GameWindowTest, MovingTheHeroRedrawsBothCells) {
+    form.show();
+    game.MyDir = 1;
+    form.PutMap();
+    QTest::keyClick(&form, Qt::Key_Right);
+    platform::Bitmap chr;
+    chr.LoadFromFile(QZ_INSTALL_DIR "/MYCHR01.BMP");
+    const window::BoardPainter& painter = form.Painter();
+    int heroPixels = 0, oldCellPixels = 0;
+    for (int dy = 0; dy < 32; ++dy)
+        for (int dx = 0; dx < 32; ++dx) {
+            const uint32_t sprite = chr.Pixel(5 * 32 + dx, 6 * 32 + dy);  // 101, facing right
+            if (sprite != 0xFFFFFF && painter.Screen().Pixel(7 * 32 + dx, 6 * 32 + dy) == sprite) ++heroPixels;
+            if (painter.Screen().Pixel(6 * 32 + dx, 6 * 32 + dy) != painter.Screen().Pixel(2 * 32 + dx, 2 * 32 + dy))
+                ++oldCellPixels;
+        }
+    EXPECT_GT(heroPixels, 100) << "the hero stands on his new cell";
+    EXPECT_EQ(oldCellPixels, 0) << "his old cell is plain floor again";
+}
+
+TEST_F(GameWindowTest, GiveUpKeyRestartsTheStageAfterItsMessage) {
+    game.HenInfo.Path = dir.Path();
+    game.WriteMapData(board::rtN, 0);
+    form.show();
+    game.MyZan = 2;
+    game.MyX = 3;
+    Soon([] { dialogs::MesWin().lbMesClick(); });
+    QTest::keyClick(&form, Qt::Key_G, Qt::NoModifier);
+    EXPECT_EQ(dialogs::MesWin().lbMes->text(), U("ＧＩＶＥ　ＵＰ"));
+    EXPECT_EQ(game.MyZan, 1);
+    EXPECT_EQ(game.MyX, 6) << "the stage started again from its file";
+}
+
+TEST_F(GameWindowTest, EnemyTimerTicksMoveTheirSlot) {
+    game.Enemy[2] = {.X = 6, .Y = 3, .Color = 0, .Kind = board::ekChaser, .Chip = 146, .Active = 1};
+    form.SetTimer(2, 1, true);
+    EXPECT_TRUE(form.Timer2->isActive());
+    EXPECT_EQ(form.Timer2->interval(), 1);
+    EXPECT_TRUE(WaitFor([&] { return game.Enemy[2].Y != 3; }));
+    form.EnableTimer(2, false);
+    EXPECT_FALSE(form.Timer2->isActive());
+    EXPECT_EQ(game.Enemy[2].X, 6);
+    EXPECT_GT(game.Enemy[2].Y, 3) << "the chaser comes toward the hero";
+
+    form.SetTimer(1, 300, false);
+    EXPECT_EQ(form.Timer1->interval(), 300);
+    EXPECT_FALSE(form.Timer1->isActive());
+    form.EnableTimer(1, true);
+    EXPECT_TRUE(form.Timer1->isActive());
+    form.EnableTimer(1, false);
+}
+
+TEST_F(GameWindowTest, StageLabelAndChapterNameShowTheirWholeText) {
+    for (const char* label : {"Ｎ－00", "Ｍ－08", "Ｍ－33", "Ｂ－100"}) {
+        form.SetStageLabel(label);
+        const QFontMetrics metrics(form.lbStage->font());
+        EXPECT_GE(form.lbStage->width(), metrics.horizontalAdvance(U(label))) << label;
+        EXPECT_EQ(form.lbStage->x(), 440) << label;
+    }
+    const QString name = U("三色水晶の城");
+    form.SetHenName(platform::ToShiftJis(name));
+    EXPECT_EQ(form.lbHenName->text(), name);
+    EXPECT_GE(form.lbHenName->width(), QFontMetrics(form.lbHenName->font()).horizontalAdvance(name));
+    EXPECT_EQ(form.lbHenName->x(), 288);
+}
+
+TEST_F(GameWindowTest, ShowModalStartsAGameAndEndsWithTheResultSet) {
+    game.HenInfo.Path = dir.Path();
+    game.MyX = 8, game.MyLife = 6;
+    game.WriteMapData(board::rtN, 0);
+    game.MyZan = 0, game.MyX = 1;
+
+    Soon([&] {
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.lbStage->text(), U("Ｎ－00"));
+        EXPECT_EQ(form.lbHenName->text(), U("見本"));
+        EXPECT_EQ(game.MyZan, 5);
+        EXPECT_EQ(game.MyX, 8);
+        EXPECT_EQ(form.lblMyLife->text(), "    6");
+        form.SetModalResult(99);
+    });
+    EXPECT_EQ(form.ShowModal(), 99);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(GameWindowTest, ClosingOrQuittingGivesTheCancelResult) {
+    game.HenInfo.Path = dir.Path();
+    game.WriteMapData(board::rtN, 0);
+    const std::function<void()> kEnds[] = {
+        [&] { form.Close(); },
+        [&] { form.Exit1->trigger(); },
+    };
+    for (const auto& end : kEnds) {
+        Soon(end);
+        EXPECT_EQ(form.ShowModal(), 2);
+        EXPECT_FALSE(form.isVisible());
+    }
+}
+
+TEST_F(GameWindowTest, ComingBackFromAMessageStartsNoNewGame) {
+    game.HenInfo.Path = dir.Path();
+    game.WriteMapData(board::rtN, 0);
+    Soon([&] {
+        game.MyZan = 3, game.MyX = 9;
+        Soon([] { QTest::mouseClick(dialogs::MesWin().lbMes, Qt::LeftButton); });
+        EXPECT_EQ(form.PutMes("STAGE CLEAR"), 2);
+        QApplication::processEvents();
+        EXPECT_EQ(game.MyZan, 3);
+        EXPECT_EQ(game.MyX, 9);
+        form.SetModalResult(99);
+    });
+    EXPECT_EQ(form.ShowModal(), 99);
+}
+
+TEST_F(GameWindowTest, AStageFileThatCannotBeReadIsReportedAndTheWindowGoesOn) {
+    game.HenInfo.Path = dir.Path() + "/missing";
+    game.Enemy[1].Active = 1;
+    auto box = AnswerNextBox();
+    form.ppMnu_MapDataRead->trigger();
+    ASSERT_TRUE(box->seen);
+    EXPECT_EQ(box->icon, QMessageBox::Critical);
+    EXPECT_EQ(box->title, "Qz");
+    EXPECT_TRUE(box->text.contains("MAP_DATA.N01")) << box->text.toStdString();
+    EXPECT_FALSE(form.Timer1->isActive()) << "the command ended at the error";
+}
+
+TEST_F(GameWindowTest, DiagnosticButtonPutsTheMaskOnTheBoard) {
+    form.Button1->click();
+    EXPECT_EQ(form.Painter().Screen().Image(), form.Painter().MaskBmp().Image());
+}
+
+TEST(ErrorReport, AnExceptionLeavingAHandlerIsShownAndTheProgramGoesOn) {
+    auto box = AnswerNextBox();
+    bool after = false;
+    platform::Guarded([] { throw std::runtime_error("Cannot open file \"X\". No such file or directory"); });
+    after = true;
+    ASSERT_TRUE(box->seen);
+    EXPECT_EQ(box->icon, QMessageBox::Critical);
+    EXPECT_EQ(box->title, "Qz");
+    EXPECT_EQ(box->text, "Cannot open file \"X\". No such file or directory");
+    EXPECT_TRUE(after);
+
+    int runs = 0;
+    platform::Guarded([&] { ++runs; });
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(GameWindowWithoutSheets, ReportsAtCreationAndRefusesToStartAGame) {
+    TempDir empty;
+    auto created = AnswerNextBox();
+    GameWindow form(nullptr, empty.Path() + "/");
+    ASSERT_TRUE(created->seen);
+    EXPECT_EQ(created->icon, QMessageBox::Critical);
+    EXPECT_TRUE(created->text.contains("MAPCHR01.BMP")) << created->text.toStdString();
+    EXPECT_FALSE(form.Painter().Ready());
+    EXPECT_EQ(form.Game().MyZan, 0) << "creation stopped before the hero was set up";
+
+    const platform::Bitmap before = form.Painter().Screen();
+    form.PutMap();
+    form.PutChip(0, 0, board::mcWall, 1);
+    form.PutMyChara(0, 0, 1);
+    form.Button1->click();
+    EXPECT_EQ(form.Painter().Screen().Image(), before.Image());
+
+    auto refused = AnswerNextBox();
+    EXPECT_EQ(form.ShowModal(), 2);
+    ASSERT_TRUE(refused->seen);
+    EXPECT_EQ(refused->icon, QMessageBox::Critical);
+    EXPECT_TRUE(refused->text.contains("MAPCHR01.BMP"));
+    EXPECT_FALSE(form.isVisible());
+}
+
+}  // namespace
