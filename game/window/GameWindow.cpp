@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
 #include "game/files/ChapterFiles.h"
 #include "game/dialogs/MessageWindow.h"
@@ -23,6 +22,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/ErrorReport.h"
 #include "platform/qt/ShiftJis.h"
+#include "platform/qt/Timer.h"
 #include "platform/qt/VirtualKey.h"
 
 namespace {
@@ -164,15 +164,14 @@ void GameWindow::CreateMenus() {
 }
 
 void GameWindow::CreateTimers() {
-    Timer1 = new QTimer(this);
-    Timer2 = new QTimer(this);
-    Timer3 = new QTimer(this);
-    Timer1->setInterval(50);
-    Timer2->setInterval(1000);
-    Timer3->setInterval(1000);
+    Timer1 = new platform::Timer(this);
+    Timer2 = new platform::Timer(this);
+    Timer3 = new platform::Timer(this);
+    Timer1->SetInterval(50);
     int n = 1;
-    for (QTimer* timer : {Timer1, Timer2, Timer3}) {
-        connect(timer, &QTimer::timeout, this, [this, n] { platform::Guarded([this, n] { board_.MoveEnemy(n); }); });
+    for (platform::Timer* timer : {Timer1, Timer2, Timer3}) {
+        connect(timer, &platform::Timer::Tick, this,
+                [this, n] { platform::Guarded([this, n] { board_.MoveEnemy(n); }); });
         ++n;
     }
 }
@@ -304,7 +303,7 @@ int GameWindow::PutMes(const std::string& text) {
 
 // ---- timers ----
 
-QTimer* GameWindow::TimerOf(int n) const {
+platform::Timer* GameWindow::TimerOf(int n) const {
     switch (n) {
         case 1: return Timer1;
         case 2: return Timer2;
@@ -314,22 +313,14 @@ QTimer* GameWindow::TimerOf(int n) const {
 }
 
 void GameWindow::SetTimer(int n, int intervalMs, bool enabled) {
-    QTimer* timer = TimerOf(n);
+    platform::Timer* timer = TimerOf(n);
     if (!timer) return;
-    timer->setInterval(intervalMs);
-    if (enabled)
-        timer->start();  // a new period restarts the count
-    else
-        timer->stop();
+    timer->SetInterval(intervalMs);
+    timer->SetEnabled(enabled);
 }
 
 void GameWindow::EnableTimer(int n, bool enabled) {
-    QTimer* timer = TimerOf(n);
-    if (!timer || timer->isActive() == enabled) return;
-    if (enabled)
-        timer->start();
-    else
-        timer->stop();
+    if (platform::Timer* timer = TimerOf(n)) timer->SetEnabled(enabled);
 }
 
 // ---- keys ----

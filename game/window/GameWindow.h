@@ -13,10 +13,10 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTimer;
 
 namespace platform {
 class Shape;
+class Timer;
 }
 
 // The game window: the board, the status panel, the menus, the enemy timers
@@ -85,9 +85,9 @@ public:
     QLabel* imgGetFlag_B;
     QLabel* imgGetFlag_M;
     QPushButton* Button1;
-    QTimer* Timer1;
-    QTimer* Timer2;
-    QTimer* Timer3;
+    platform::Timer* Timer1;
+    platform::Timer* Timer2;
+    platform::Timer* Timer3;
     QMenu* PopupMenu1;
     QAction* Exit1;
     QAction* mnuPutVersion;
@@ -106,7 +106,7 @@ private:
     void CreateMenus();
     void CreateTimers();
     void HandleKey(QKeyEvent& event);
-    QTimer* TimerOf(int n) const;
+    platform::Timer* TimerOf(int n) const;
 
     board::SeededRandom random_;
     window::BoardPainter painter_;

@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <string>
 
 #include "game/dialogs/MessageWindow.h"
@@ -17,6 +16,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/ErrorReport.h"
 #include "platform/qt/ShiftJis.h"
+#include "platform/qt/Timer.h"
 
 namespace {
 
@@ -139,12 +139,12 @@ TEST_F(GameWindowTest, CreationSetsTextsMenusTimersAndTheHero) {
     EXPECT_EQ(form.ppMnu_MapDataRead->text(), U("データ読み込み"));
 
     const struct {
-        QTimer* timer;
+        platform::Timer* timer;
         int interval;
     } kTimers[] = {{form.Timer1, 50}, {form.Timer2, 1000}, {form.Timer3, 1000}};
     for (const auto& t : kTimers) {
-        EXPECT_EQ(t.timer->interval(), t.interval);
-        EXPECT_FALSE(t.timer->isActive());
+        EXPECT_EQ(t.timer->Interval(), t.interval);
+        EXPECT_FALSE(t.timer->Enabled());
     }
 
     EXPECT_TRUE(form.Painter().Ready());
@@ -231,7 +231,7 @@ TEST_F(GameWindowTest, WritingThenReadingTheStageFileRestoresThePlay) {
     for (int n = 1; n <= 3; ++n) game.Enemy[n].X = game.Enemy[n].Y = 1;
     game.Enemy[1].Interval = 999, game.Enemy[1].Chip = 129;
     form.lbStage->setText("stage");
-    form.Timer2->start();
+    form.Timer2->SetEnabled(true);
     form.ppMnu_MapDataRead->trigger();
 
     EXPECT_TRUE(std::equal(std::begin(game.MapGrid), std::end(game.MapGrid), std::begin(before.MapGrid)));
@@ -252,10 +252,10 @@ TEST_F(GameWindowTest, WritingThenReadingTheStageFileRestoresThePlay) {
     EXPECT_EQ(form.lbStage->text(), "stage");
     EXPECT_EQ(form.lblMyLife->text(), "    8");
     EXPECT_FALSE(form.imgMagic3->isHidden());
-    EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_FALSE(form.Timer2->isActive());
-    EXPECT_TRUE(form.Timer3->isActive());
-    form.Timer1->stop(), form.Timer3->stop();
+    EXPECT_TRUE(form.Timer1->Enabled());
+    EXPECT_FALSE(form.Timer2->Enabled());
+    EXPECT_TRUE(form.Timer3->Enabled());
+    form.Timer1->SetEnabled(false), form.Timer3->SetEnabled(false);
 
     // The board on screen is the file's: the crystal's cell shows its chip.
     const window::BoardPainter& painter = form.Painter();
@@ -335,20 +335,58 @@ TEST_F(GameWindowTest, GiveUpKeyRestartsTheStageAfterItsMessage) {
 TEST_F(GameWindowTest, EnemyTimerTicksMoveTheirSlot) {
     game.Enemy[2] = {.X = 6, .Y = 3, .Color = 0, .Kind = board::ekChaser, .Chip = 146, .Active = 1};
     form.SetTimer(2, 1, true);
-    EXPECT_TRUE(form.Timer2->isActive());
-    EXPECT_EQ(form.Timer2->interval(), 1);
+    EXPECT_TRUE(form.Timer2->Ticking());
+    EXPECT_EQ(form.Timer2->Interval(), 1);
     EXPECT_TRUE(WaitFor([&] { return game.Enemy[2].Y != 3; }));
     form.EnableTimer(2, false);
-    EXPECT_FALSE(form.Timer2->isActive());
+    EXPECT_FALSE(form.Timer2->Enabled());
     EXPECT_EQ(game.Enemy[2].X, 6);
     EXPECT_GT(game.Enemy[2].Y, 3) << "the chaser comes toward the hero";
 
     form.SetTimer(1, 300, false);
-    EXPECT_EQ(form.Timer1->interval(), 300);
-    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_EQ(form.Timer1->Interval(), 300);
+    EXPECT_FALSE(form.Timer1->Enabled());
     form.EnableTimer(1, true);
-    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_TRUE(form.Timer1->Ticking());
     form.EnableTimer(1, false);
+}
+
+// Enemies on the hero's cell whose timers are switched on without ever having
+// been given a period: they must never tick, however often the loop runs.
+TEST_F(GameWindowTest, AnEnemyTimerWithoutAPeriodNeverTicks) {
+    const board::EnemySlot kOnTheHero = {.X = 6, .Y = 6, .Kind = board::ekChaser, .Active = 1};
+    const struct {
+        const char* what;
+        std::function<void(Board&)> enemies;
+        bool popupRead;  // the stage is read by "データ読み込み" after an enemy-free N-00
+        int slot;        // a slot whose timer is switched on
+    } kCases[] = {
+        {"popup read after an enemy-free N-00",
+         [&](Board& b) { b.Enemy[1] = b.Enemy[2] = b.Enemy[3] = kOnTheHero; }, true, 1},
+        {"a slot whose Active is 2", [&](Board& b) { b.Enemy[2] = kOnTheHero, b.Enemy[2].Active = 2; }, false, 2},
+        {"a slot of kind 3", [&](Board& b) { b.Enemy[3] = kOnTheHero, b.Enemy[3].Kind = 3; }, false, 3},
+    };
+    platform::Timer* const timers[] = {nullptr, form.Timer1, form.Timer2, form.Timer3};
+    game.HenInfo.Path = dir.Path();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Room();
+        game.WriteMapData(board::rtN, 0);
+        c.enemies(game);
+        game.WriteMapData(board::rtN, 1);
+        Room();
+        game.StartStage(board::rtN, c.popupRead ? 0 : 1);
+        if (c.popupRead) form.ppMnu_MapDataRead->trigger();
+        game.MyLife = 10, game.MyZan = 5;
+
+        for (int pass = 0; pass < 50; ++pass) QApplication::processEvents();
+
+        EXPECT_EQ(game.MyLife, 10);
+        EXPECT_EQ(game.MyZan, 5);
+        EXPECT_TRUE(timers[c.slot]->Enabled());
+        EXPECT_EQ(timers[c.slot]->Interval(), 0);
+        EXPECT_FALSE(timers[c.slot]->Ticking());
+    }
 }
 
 TEST_F(GameWindowTest, StageLabelAndChapterNameShowTheirWholeText) {
@@ -422,7 +460,7 @@ TEST_F(GameWindowTest, AStageFileThatCannotBeReadIsReportedAndTheWindowGoesOn) {
     EXPECT_EQ(box->icon, QMessageBox::Critical);
     EXPECT_EQ(box->title, "Qz");
     EXPECT_TRUE(box->text.contains("MAP_DATA.N01")) << box->text.toStdString();
-    EXPECT_FALSE(form.Timer1->isActive()) << "the command ended at the error";
+    EXPECT_FALSE(form.Timer1->Enabled()) << "the command ended at the error";
 }
 
 TEST_F(GameWindowTest, DiagnosticButtonPutsTheMaskOnTheBoard) {
