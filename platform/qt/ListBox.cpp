@@ -20,7 +20,24 @@ void ListBox::AddItem(const QString& text) {
     if (itemHeight_ > 0) entry->setSizeHint(QSize(0, itemHeight_));
 }
 
+namespace {
+
+bool SelectsTheFirstItem(int key) {
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right ||
+           key == Qt::Key_Home;
+}
+
+}  // namespace
+
+// With no item selected, an arrow key or Home selects the first item. Qt
+// would move on from the row it made current, unselected, when the list took
+// the focus, so the first Down would select the second item.
 void ListBox::keyPressEvent(QKeyEvent* event) {
+    if (selectedItems().isEmpty() && count() > 0 && SelectsTheFirstItem(event->key())) {
+        setCurrentRow(0);
+        emit Click();
+        return;
+    }
     const int before = currentRow();
     const bool selectedBefore = currentItem() && currentItem()->isSelected();
     QListWidget::keyPressEvent(event);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 
@@ -64,8 +65,9 @@ protected:
         std::filesystem::current_path(old_);
     }
 
-    void Index(const std::string& cmnDataPath) {
-        dir_.Write("HENIDX.INI", Bytes("[Hen-Data]\r\nIdxCnt=2\r\nCmnDataPath=" + cmnDataPath + "\r\n[Name]\r\nHen1=" +
+    void Index(const std::string& cmnDataPath, int chapters = 2) {
+        dir_.Write("HENIDX.INI", Bytes("[Hen-Data]\r\nIdxCnt=" + std::to_string(chapters) +
+                                       "\r\nCmnDataPath=" + cmnDataPath + "\r\n[Name]\r\nHen1=" +
                                        platform::ToShiftJis(QStringLiteral("第一章")) +
                                        "\r\nHen2=Two\r\n[Path]\r\nPath1=Ch1\r\nPath2=Ch2\r\n"));
     }
@@ -81,6 +83,15 @@ protected:
         };
         title_->show();
         return *title_;
+    }
+    // Makes the title window the active one and gives the widget the keyboard,
+    // as the player has them: a list that takes the focus has a current row
+    // but no selection.
+    void Focus(QWidget* widget) {
+        QApplication::setActiveWindow(title_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(title_.get()));
+        widget->setFocus();
+        ASSERT_TRUE(widget->hasFocus());
     }
     void ChooseChapter(int row) { ClickItem(title_->lstBox_Menu1, row); }
     void Choose(int item) { ClickItem(title_->lstBox_Menu2, item); }
@@ -119,8 +130,8 @@ TEST_F(Title, ChoosingAChapterOpensItsSubmenu) {
         QString caption;
     } kCases[] = {
         {"a click", [](TitleWindow& t) { ClickItem(t.lstBox_Menu1, 1); }, QStringLiteral("Two")},
-        {"the keyboard", [](TitleWindow& t) {
-             t.lstBox_Menu1->setFocus();
+        {"the keyboard", [this](TitleWindow& t) {
+             Focus(t.lstBox_Menu1);
              Press(t.lstBox_Menu1, Qt::Key_Down);
          }, QStringLiteral("第一章")},
     };
@@ -132,11 +143,46 @@ TEST_F(Title, ChoosingAChapterOpensItsSubmenu) {
     }
 }
 
+TEST_F(Title, AnArrowKeyOnAChapterListWithoutSelectionChoosesTheFirst) {
+    const struct {
+        const char* what;
+        int chapters;
+        Qt::Key key;
+    } kCases[] = {
+        {"Down, two chapters", 2, Qt::Key_Down}, {"Down, one chapter", 1, Qt::Key_Down},
+        {"Up, one chapter", 1, Qt::Key_Up},      {"Up, two chapters", 2, Qt::Key_Up},
+        {"Home", 2, Qt::Key_Home},               {"Right", 2, Qt::Key_Right},
+        {"Left", 2, Qt::Key_Left},
+    };
+    for (const auto& c : kCases) {
+        Index(".\\QZ_DAT", c.chapters);
+        TitleWindow& title = Open();
+        Focus(title.lstBox_Menu1);
+        Press(title.lstBox_Menu1, c.key);
+        EXPECT_TRUE(SubmenuOpen()) << c.what;
+        EXPECT_EQ(title.gpbox_Menu2->title(), QStringLiteral("第一章")) << c.what;
+        EXPECT_EQ(title.lstBox_Menu1->currentRow(), 0) << c.what;
+    }
+}
+
 TEST_F(Title, KeyboardMoveInTheSubmenuActsLikeAClick) {
     TitleWindow& title = Open();
     ChooseChapter(0);
-    title.lstBox_Menu2->setFocus();
+    Focus(title.lstBox_Menu2);
     Press(title.lstBox_Menu2, Qt::Key_Down);
+    EXPECT_EQ(runner_.lines, std::vector<std::string>{".\\QZ_DAT\\Ch1\\STORY.EXE"});
+    EXPECT_EQ(henInfoReads_, 0) << "the first item, not the second";
+    Press(title.lstBox_Menu2, Qt::Key_Down);
+    EXPECT_EQ(henInfoReads_, 1) << "the next key goes on to the game start";
+}
+
+TEST_F(Title, TheKeyboardAloneOpensAChapterAndItsStory) {
+    TitleWindow& title = Open();
+    Focus(title.lstBox_Menu1);
+    Press(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_TRUE(SubmenuOpen());
+    EXPECT_EQ(QApplication::focusWidget(), title.lstBox_Menu2);
+    Press(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(runner_.lines, std::vector<std::string>{".\\QZ_DAT\\Ch1\\STORY.EXE"});
 }
 
