@@ -85,6 +85,8 @@ TitleWindow::TitleWindow(ProcessRunner* runner)
     bbtn_Exit = new QPushButton(U("終了"), Panel1);
     bbtn_Exit->setGeometry(8, 0, 169, 25);
     bbtn_Exit->setFont(WindowFont(U(kPGothic), 15, true));
+    // Enter clicks the focused button, as in the class library.
+    bbtn_Exit->setAutoDefault(true);
     QPalette exitPalette = bbtn_Exit->palette();
     exitPalette.setColor(QPalette::ButtonText, ColorOf(clTeal));
     bbtn_Exit->setPalette(exitPalette);

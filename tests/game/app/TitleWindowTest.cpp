@@ -282,6 +282,28 @@ TEST_F(Title, ExitButtonClosesTheWindow) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(Title, EnterOrSpaceOnTheFocusedExitButtonClosesTheWindow) {
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    } kCases[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, "\r"},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r"},
+        {"Space", Qt::Key_Space, Qt::NoModifier, " "},
+    };
+    for (const auto& c : kCases) {
+        TfrmTitle& title = Open();
+        int closed = 0;
+        QObject::connect(&title, &TfrmTitle::Closed, [&] { ++closed; });
+        Focus(title.bbtn_Exit);
+        QTest::keyClick(title.bbtn_Exit, c.key, c.modifiers);
+        EXPECT_FALSE(title.isVisible()) << c.what;
+        EXPECT_EQ(closed, 1) << c.what;
+    }
+}
+
 TEST_F(Title, LayoutOfTheWindow) {
     TitleWindow& title = Open();
     EXPECT_EQ(title.size(), QSize(536, 348));
