@@ -9,6 +9,10 @@ namespace platform {
 // The application's error report: a message box with the error icon, titled
 // with the application title, showing the message. The program goes on.
 void ReportError(const std::string& message);
+// The report of an exception that left an event handler. A file error names
+// its file by the path the game built, in Shift-JIS bytes; the report shows
+// the name decoded.
+void ReportError(const std::exception& error);
 
 // The title of error reports: the application's display name.
 QString ErrorTitle();
@@ -20,7 +24,7 @@ void Guarded(Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& e) {
-        ReportError(e.what());
+        ReportError(e);
     }
 }
 

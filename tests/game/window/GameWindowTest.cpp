@@ -484,6 +484,18 @@ TEST(ErrorReport, AnExceptionLeavingAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(runs, 1);
 }
 
+// Chapter folders are named in Shift-JIS; the report shows their names.
+TEST_F(GameWindowTest, AFileErrorShowsTheFileNameDecodedFromShiftJis) {
+    for (const char* folder : {"第一章", "ｶﾀｶﾅの章", "三色水晶の城"}) {
+        game.HenInfo.Path = dir.Path() + "/" + platform::ToShiftJis(U(folder));
+        auto box = AnswerNextBox();
+        form.ppMnu_MapDataRead->trigger();
+        ASSERT_TRUE(box->seen) << folder;
+        EXPECT_EQ(box->text.toStdString(),
+                  "Cannot open file \"" + dir.Path() + "/" + folder + "\\MAP_DATA.N01\". No such file or directory");
+    }
+}
+
 TEST(GameWindowWithoutSheets, ReportsAtCreationAndRefusesToStartAGame) {
     TempDir empty;
     auto created = AnswerNextBox();
