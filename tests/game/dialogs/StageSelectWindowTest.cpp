@@ -37,12 +37,13 @@ protected:
         return rows;
     }
 
-    // Answers the next warning box and notes its text.
+    // Answers the next warning box and notes its title and text.
     void AnswerWarning() {
         warnings = 0;
         QTimer::singleShot(0, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 ++warnings;
+                warningTitle = box->windowTitle();
                 warningText = box->text();
                 warningIcon = box->icon();
                 warningButtons = box->buttons().size();
@@ -53,7 +54,7 @@ protected:
 
     dialogs::StageSelectWindow win;
     int warnings = 0;
-    QString warningText;
+    QString warningTitle, warningText;
     QMessageBox::Icon warningIcon = QMessageBox::NoIcon;
     qsizetype warningButtons = 0;
 };
@@ -73,6 +74,7 @@ TEST_F(SelStageWin, NothingClearedShowsOpenMarksAndWarnsOnSpace) {
     AnswerWarning();
     Key(Qt::Key_Space);
     EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(warningTitle, QStringLiteral("警告"));
     EXPECT_EQ(warningText, QStringLiteral("クリアされていないステージへは、\r\nジャンプ出来ません"));
     EXPECT_EQ(warningIcon, QMessageBox::Warning);
     EXPECT_EQ(warningButtons, 1);

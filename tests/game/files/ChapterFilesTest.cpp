@@ -122,7 +122,9 @@ TEST_F(ChapterFilesTest, DescriptorDecidesWhetherTheGameStarts) {
         {"whole descriptor", Descriptor(336, 7), true, 7},
         {"MaxStage 0", Descriptor(336, 0), false, 0},
         {"negative MaxStage", Descriptor(336, -2), false, -2},
-        {"79 bytes", Descriptor(79, 0), false, 0},
+        // The file reaches three bytes of MaxStage; the fourth keeps the 0 it
+        // was cleared to, not the 0xFF of the negative value read before.
+        {"79 bytes", Descriptor(79, 0x7F030201), true, 0x030201},
         {"80 bytes", Descriptor(80, 5), true, 5},
         {"longer than the record", Descriptor(400, 40), true, 40},
     };
