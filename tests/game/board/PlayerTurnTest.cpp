@@ -114,6 +114,42 @@ TEST(PlayerTurn, TurningInPlaceTakesWhatLiesUnderTheHeroAndMeetsEnemies) {
     EXPECT_EQ(g.board.MyLife, 8);  // the enemy on his cell hurts him again
 }
 
+TEST(PlayerTurn, TurningInPlaceOnASwitchOrAMagicItemTakesIt) {
+    const struct {
+        uint8_t under;
+        uint8_t gateG, gateM;  // a G gate and an M gate afterwards, both raised before: none, G, M
+        Flag flag;
+        int32_t magic;
+        std::vector<std::string> calls;
+    } kCases[] = {
+        {mcSwitchG, mcGateUpG, mcGateM, Flag::G, mgNone,
+         {"PutChip 5,5 17 1", "PutMap", "ShowFlag", "PutMyChara 5,5 1"}},
+        {mcSwitchM, mcGateG, mcGateUpM, Flag::M, mgNone,
+         {"PutChip 5,5 17 1", "PutMap", "ShowFlag", "PutMyChara 5,5 1"}},
+        {mcSwitchB, mcGateG, mcGateM, Flag::B, mgNone,
+         {"PutChip 5,5 17 1", "PutMap", "ShowFlag", "PutMyChara 5,5 1"}},
+        {mcMagicItem, mcGateUpG, mcGateUpM, Flag::None, mgMakeBlock,
+         {"PutChip 5,5 17 1", "PutStatus 010", "PutMyChara 5,5 1"}},
+    };
+    for (const auto& c : kCases) {
+        Game g;
+        Field(g);
+        g.board.SetCode(5, 5, c.under);
+        g.board.SetCode(1, 1, mcGateUpG);
+        g.board.SetCode(2, 1, mcGateUpM);
+        g.board.PushKey(acLeft, false);
+        EXPECT_EQ(g.board.MyX, 5) << int(c.under);
+        EXPECT_EQ(g.board.MyY, 5) << int(c.under);
+        EXPECT_EQ(g.board.MyDir, 2) << int(c.under);
+        EXPECT_EQ(g.board.CodeAt(5, 5), mcFloor) << int(c.under);
+        EXPECT_EQ(g.board.CodeAt(1, 1), c.gateG) << int(c.under);
+        EXPECT_EQ(g.board.CodeAt(2, 1), c.gateM) << int(c.under);
+        EXPECT_EQ(g.view.flag, c.flag) << int(c.under);
+        EXPECT_EQ(g.board.MyMagic, c.magic) << int(c.under);
+        EXPECT_EQ(g.view.calls, c.calls) << int(c.under);
+    }
+}
+
 TEST(PlayerTurn, ItemsAndTheirStatusRefresh) {
     const struct {
         uint8_t code;
@@ -388,6 +424,42 @@ TEST(PlayerTurn, PushingACrystalAgainstItsRaisedGateClearsTheStage) {
             EXPECT_EQ(g.board.CodeAt(6, 5), mcFloor) << c.what;
             EXPECT_EQ(g.view.calls.back(), "PutMyChara 6,5 1") << c.what;
         }
+    }
+}
+
+// A chaser may stand on a crystal; the hero meets it when he steps into the
+// crystal's cell during the clear, before the message. When the chapter ends
+// there, the step's own contact test that follows meets it once more.
+TEST(PlayerTurn, TheStageClearMeetsAnEnemyOnTheCrystalsCell) {
+    const struct {
+        bool chapterEnds;
+        int32_t zanAfter, lifeAfter;
+    } kCases[] = {{false, 1, 7}, {true, 0, 0}};
+    for (const auto& [chapterEnds, zanAfter, lifeAfter] : kCases) {
+        Chapter chapter;
+        chapter.WriteOpenStage(rtG, 1, 3, 4, 7);
+        Game g;
+        Field(g);
+        g.board.HenInfo.Path = chapter.Path();
+        g.board.HenInfo.MaxStage = chapterEnds ? 0 : 5;
+        g.board.SetCode(6, 5, mcCrystalG);
+        g.board.SetCode(7, 5, mcGateUpG);
+        g.PlaceEnemy(2, 6, 5, ekChaser, 1);
+        g.board.MyLife = 1, g.board.MyZan = 2;
+        int32_t lifeDuringMessage = -1, zanDuringMessage = -1;
+        g.view.duringMessage = [&] { lifeDuringMessage = g.board.MyLife, zanDuringMessage = g.board.MyZan; };
+
+        g.board.PushKey(acRight, true);
+
+        EXPECT_EQ(lifeDuringMessage, 0) << chapterEnds;
+        EXPECT_EQ(zanDuringMessage, 1) << chapterEnds;
+        EXPECT_EQ(g.board.MyZan, zanAfter) << chapterEnds;
+        EXPECT_EQ(g.board.MyLife, lifeAfter) << chapterEnds;
+        const std::vector<std::string> prefix = {"PutChip 6,5 17 1", "PutMyChara 5,5 0", "PutMyChara 6,5 1",
+                                                 "PutStatus 100",    "PutStatus 101",    "EnableTimer 1 off"};
+        ASSERT_GE(g.view.calls.size(), prefix.size());
+        EXPECT_TRUE(std::equal(prefix.begin(), prefix.end(), g.view.calls.begin())) << chapterEnds;
+        EXPECT_EQ(g.view.modalResult, chapterEnds ? 99 : 0);
     }
 }
 

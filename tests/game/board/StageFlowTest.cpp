@@ -182,3 +182,26 @@ TEST(StageFlow, EnemiesKeepMovingWhileTheGiveUpMessageIsOpen) {
     EXPECT_EQ(g.board.MyLife, 4);  // one hit during each of the two messages
     for (int n : {1, 3}) EXPECT_TRUE(g.view.timers[n].enabled);
 }
+
+// A hit during the give-up message that takes the last life ends the game:
+// the rest is looked at only once the message has closed.
+TEST(StageFlow, GivingUpLooksAtTheRestAfterItsMessage) {
+    Chapter chapter;
+    chapter.WriteStage(rtN, 0, RichStage);
+    Game g;
+    g.board.HenInfo.Path = chapter.Path();
+    g.board.StartStage(rtN, 0);
+    g.board.MyZan = 1, g.board.MyLife = 1;
+    g.board.Enemy[3].X = g.board.MyX, g.board.Enemy[3].Y = g.board.MyY;
+    g.view.duringMessage = [&] {
+        if (g.view.messages.size() == 1) g.board.MoveEnemy(3);
+    };
+    g.board.SetCode(7, 7, mcFloor);
+
+    EXPECT_FALSE(g.board.GiveUp());
+
+    EXPECT_EQ(g.view.messages, (std::vector<std::string>{"ＧＩＶＥ　ＵＰ", "ＧＡＭＥ　ＯＶＥＲ"}));
+    EXPECT_EQ(g.board.MyZan, 0);
+    EXPECT_EQ(g.board.MyLife, 0);
+    EXPECT_EQ(g.board.CodeAt(7, 7), mcFloor) << "the stage was not started again";
+}
