@@ -96,6 +96,24 @@ TEST_F(ProgramStart, AMissingStoryProgramBringsTheTitleBackAtOnce) {
     EXPECT_FALSE(std::filesystem::exists(dir / "story.log"));
 }
 
+// The chapter in use that an earlier run wrote is read when the game window
+// is created, before any game starts.
+TEST(GameWindowCreation, ReadsTheChapterInUse) {
+    Installation installation;
+    const std::string name = platform::ToShiftJis(QStringLiteral("第一章"));
+    const std::string useHen = "[Use-Hen]\r\nName=" + name + "\r\nPath=.\\QZ_DAT\\Ch1\r\nMaxStage=40\r\n";
+    installation.dir.Write("USEHEN.INI", {useHen.begin(), useHen.end()});
+
+    TForm1 game(nullptr, QZ_SHEETS_DIR);
+
+    const board::Board& board = game.Game();
+    EXPECT_EQ(board.HenInfo.Name, name);
+    EXPECT_EQ(board.HenInfo.Path, ".\\QZ_DAT\\Ch1");
+    EXPECT_EQ(board.HenInfo.MaxStage, 33);
+    EXPECT_EQ(board.MyZan, 5);
+    EXPECT_EQ(board.UsrData.Route, 0);
+}
+
 TEST_F(ProgramStart, ClosingTheTitleWindowEndsTheMessageLoop) {
     QTimer::singleShot(0, [this] { program.Title().close(); });
     EXPECT_EQ(program.Run(), 0);

@@ -7,6 +7,7 @@
 #include "game/files/SaveSlots.h"
 #include "game/dialogs/StageSelectWindow.h"
 #include "game/dialogs/MenuWindow.h"
+#include "tests/support/WindowHelpers.h"
 #include "tests/support/Installation.h"
 #include "platform/qt/Controls.h"
 
@@ -117,6 +118,51 @@ TEST_F(GameMenus, LoadOfAnEmptySlotStartsN00WithoutFlags) {
     EXPECT_EQ(board.MyZan, 4);
     EXPECT_EQ(board.MyX, 1);
     EXPECT_EQ(game.lbStage->text(), QStringLiteral("Ｎ－00"));
+}
+
+// The menu is opened by its key, as in play, so that an error leaves the
+// menu flow through the game window's own error report.
+TEST_F(GameMenus, ASaveOrALoadThatFailsIsReportedAndEndsTheMenu) {
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        int entry, slot;
+        const char* file;  // named by the report
+        QString heading;
+    } kCases[] = {
+        {"a save into a chapter folder that is gone", [&] { board.HenInfo.Path = ".\\QZ_DAT\\Gone"; }, 0, 0,
+         "USR_DATA._1_", kSave},
+        {"a load whose stage file is missing",
+         [&] {
+             board::Progress slot{.Route = board::rtG, .StageNo = 7, .Zan = 3};
+             std::vector<uint8_t> bytes(sizeof slot);
+             std::memcpy(bytes.data(), &slot, sizeof slot);
+             dir.Write("QZ_DAT/Ch1/USR_DATA._2_", bytes);
+         },
+         1, 1, "MAP_DATA.G07", kLoad},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        board.HenInfo.Path = ".\\QZ_DAT\\Ch1";
+        board.StartStage(board::rtN, 0);
+        headings.clear(), shadowShown.clear();
+        c.prepare();
+        auto box = AnswerNextBox();
+        ModalScript script({{&menu, Pick(c.entry)}, {&menu, Pick(c.slot)}});
+
+        Press(&game, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(headings, (QStringList{kMain, c.heading}));
+        ASSERT_TRUE(box->seen);
+        EXPECT_EQ(box->icon, QMessageBox::Critical);
+        EXPECT_TRUE(box->text.contains(c.file)) << box->text.toStdString();
+        EXPECT_FALSE(game.shpWinShadow->isVisible());
+        EXPECT_FALSE(menu.isVisible());
+        EXPECT_TRUE(game.isVisible());
+        EXPECT_EQ(game.lbStage->text(), QStringLiteral("Ｎ－00")) << "no stage started";
+        EXPECT_EQ(board.MyX, 1);
+    }
 }
 
 TEST_F(GameMenus, StageSelectDrawsItsShadowOnTheBoardUntilTheBoardIsRedrawn) {
