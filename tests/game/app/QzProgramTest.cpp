@@ -104,7 +104,7 @@ TEST(GameWindowCreation, ReadsTheChapterInUse) {
     const std::string useHen = "[Use-Hen]\r\nName=" + name + "\r\nPath=.\\QZ_DAT\\Ch1\r\nMaxStage=40\r\n";
     installation.dir.Write("USEHEN.INI", {useHen.begin(), useHen.end()});
 
-    TForm1 game(nullptr, QZ_SHEETS_DIR);
+    GameWindow game(nullptr, QZ_INSTALL_DIR "/");
 
     const board::Board& board = game.Game();
     EXPECT_EQ(board.HenInfo.Name, name);

@@ -294,9 +294,9 @@ TEST_F(Title, EnterOrSpaceOnTheFocusedExitButtonClosesTheWindow) {
         {"Space", Qt::Key_Space, Qt::NoModifier, " "},
     };
     for (const auto& c : kCases) {
-        TfrmTitle& title = Open();
+        TitleWindow& title = Open();
         int closed = 0;
-        QObject::connect(&title, &TfrmTitle::Closed, [&] { ++closed; });
+        QObject::connect(&title, &TitleWindow::Closed, [&] { ++closed; });
         Focus(title.bbtn_Exit);
         QTest::keyClick(title.bbtn_Exit, c.key, c.modifiers);
         EXPECT_FALSE(title.isVisible()) << c.what;
