@@ -74,7 +74,11 @@ void SceneDrawer::DrawNoticeBoard(bool withText) {
         {199, "\u3000．．．．．．．\u3000･"},
         {207, "\u3000．．\u3000．．．．\u3000 "},
     };
+    // The rows lie 8 pixels apart in cells 11 pixels high, and a full stop sits
+    // at the foot of its cell, where the next row's background goes: once all
+    // rows stand on their backgrounds, each is written again on a clear brush.
     for (const auto& row : kRows) Text(C - 30, row.y, row.text, 8, false, clYellow);
+    for (const auto& row : kRows) Text(C - 30, row.y, row.text, 8, false, kNoBrush);
 }
 
 void SceneDrawer::DrawNoticeCrowd() {

@@ -57,7 +57,10 @@ void SceneDrawer::FillOverSurface(int x, int y, uint32_t brush, uint32_t surface
 }
 
 void SceneDrawer::Text(int x, int y, const std::string& utf8, int points, bool bold, uint32_t brush) {
-    canvas_.SetBrushColor(brush);
+    if (brush == kNoBrush)
+        canvas_.SetBrushClear();
+    else
+        canvas_.SetBrushColor(brush);
     canvas_.SetFontName("ＭＳ Ｐゴシック");
     canvas_.SetFontColor(clWindowText);
     canvas_.SetFontSize(points);

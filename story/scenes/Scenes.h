@@ -62,7 +62,8 @@ private:
     void Lines(const std::vector<platform::Point>& points, uint32_t pen);
     void FillToBorder(int x, int y, uint32_t brush, uint32_t border);
     void FillOverSurface(int x, int y, uint32_t brush, uint32_t surface);
-    // Window font text in the window-text colour on the brush colour.
+    // Window font text in the window-text colour on the brush colour; on
+    // kNoBrush the background stays.
     void Text(int x, int y, const std::string& utf8, int points, bool bold, uint32_t brush);
     void DrawTower(int s);
 

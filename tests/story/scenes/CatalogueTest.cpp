@@ -228,6 +228,34 @@ TEST_F(SceneTest, NoticeBoardCarriesTextOnlyWithoutTheCrowd) {
     EXPECT_GT(plate, 20);
 }
 
+// The rows lie closer than their cells are high, and a full stop sits at the
+// foot of its cell: every pixel a row writes on its own must show on the poster.
+TEST_F(SceneTest, EveryRowOfTheNoticeShowsItsWriting) {
+    const struct {
+        int y;
+        const char* text;
+    } kRows[] = {
+        {175, "．．\u3000．．．．\u3000\u3000 "},
+        {183, "．．．．．．．．\u3000･"},
+        {191, "．．．．．．．．\u3000･"},
+        {199, "\u3000．．．．．．．\u3000･"},
+        {207, "\u3000．．\u3000．．．．\u3000 "},
+    };
+    Show(9);
+    for (const auto& row : kRows) {
+        platform::Canvas alone(562, 405, clYellow);
+        alone.SetBrushColor(clYellow);
+        alone.SetFontSize(8);
+        alone.TextOut(C - 30, row.y, row.text);
+        int ink = 0, missing = 0;
+        for (int y = 0; y < alone.Height(); ++y)
+            for (int x = 0; x < alone.Width(); ++x)
+                if (alone.Pixel(x, y) == clBlack) ++ink, missing += At(x, y) != clBlack;
+        EXPECT_GT(ink, 0) << "row at " << row.y;
+        EXPECT_EQ(missing, 0) << "of " << ink << " pixels of ink, row at " << row.y;
+    }
+}
+
 TEST_F(SceneTest, CrystalRingsAreConcentric) {
     Show(14);
     // Ring r lies in the box (200-r, 150-r)-(200+r, 150+r): its four extreme
