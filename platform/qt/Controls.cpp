@@ -1,8 +1,11 @@
 #include "platform/qt/Controls.h"
 
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "platform/qt/Bitmap.h"
 
@@ -55,6 +58,35 @@ void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), pen_);
     painter.fillRect(rect().adjusted(1, 1, -1, -1), brush_);
+}
+
+namespace {
+
+bool FaceLacksBold(const QFont& font) {
+    const QFontInfo face(font);
+    return font.bold() && QFontDatabase::weight(face.family(), face.styleName()) < QFont::Bold;
+}
+
+}  // namespace
+
+void BoldLabel::paintEvent(QPaintEvent* event) {
+    if (!FaceLacksBold(font())) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFont regular = font();
+    regular.setBold(false);
+    const QFontMetrics metrics(regular);
+    const QRect place = metrics.boundingRect(contentsRect(), int(alignment()), text());
+    QPainterPath outline;
+    outline.addText(place.left(), place.top() + metrics.ascent(), regular, text());
+    const QColor color = palette().color(foregroundRole());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal widening = QFontInfo(regular).pixelSize() / 24.0;
+    painter.setPen(QPen(color, widening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(color);
+    painter.drawPath(outline);
 }
 
 GroupBox::GroupBox(QWidget* parent) : QWidget(parent) {

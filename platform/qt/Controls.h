@@ -1,12 +1,11 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QWidget>
 #include <cstdint>
 
 #include "platform/Colors.h"
-
-class QLabel;
 
 namespace platform {
 
@@ -34,6 +33,20 @@ protected:
 private:
     QColor pen_;
     QColor brush_;
+};
+
+// A label whose bold text is bold at every size, as the class library's
+// labels are. Qt makes a font without a bold face (the IPA fonts) bold only in
+// the glyphs it keeps in its cache; larger ones (the 96-pixel letters) it draws
+// from their outlines, regular. Where the face found is not bold itself, the
+// label draws the regular outline widened by a pen of the text colour a 24th of
+// the character height wide, as Qt emboldens the smaller glyphs. Plain text.
+class BoldLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A group box as the class library draws it: an etched frame with the caption

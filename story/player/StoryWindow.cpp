@@ -72,7 +72,7 @@ StoryWindow::StoryWindow(const QStringList& arguments, std::string patternFolder
 }
 
 QLabel* StoryWindow::EndLetter(const char* text, int left, int width) {
-    auto* label = new QLabel(QString::fromUtf8(text), this);
+    auto* label = new platform::BoldLabel(QString::fromUtf8(text), this);
     label->setGeometry(left, 112, width, 97);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(platform::WindowFont(kPGothic, 96, true));

@@ -46,6 +46,19 @@ bool AllBlack(const platform::Canvas& c) {
     return true;
 }
 
+// The mean length of the horizontal runs of light pixels: how wide the
+// strokes of white letters on black are.
+double StrokeWidth(const QImage& image) {
+    int ink = 0, runs = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool lit = qGray(image.pixel(x, y)) > 128;
+            ink += lit;
+            runs += lit && (x == 0 || qGray(image.pixel(x - 1, y)) <= 128);
+        }
+    return runs ? double(ink) / runs : 0;
+}
+
 // Answers every message box that opens, counting them and noting whether a
 // step timer ran while one was open.
 struct BoxAnswerer {
@@ -123,6 +136,28 @@ TEST(StoryWindow, LayoutOfTheWindow) {
         EXPECT_FALSE(l.label->isVisible());
     }
     EXPECT_TRUE(AllBlack(form->Canvas())) << "nothing is drawn before the first step";
+}
+
+// The fonts have no bold face, and Qt draws glyphs this large without making
+// them bold: each letter's strokes are measured against the regular weight.
+TEST(StoryWindow, ClosingLettersAreDrawnBold) {
+    Tiles tiles;
+    auto form = Open({"/e"}, tiles.with.Path());
+    for (QLabel* letter : {form->lbEndMes0, form->lbEndMes1, form->lbEndMes2, form->lbEndMes3}) {
+        SCOPED_TRACE(letter->text().toStdString());
+        QLabel regular(letter->text());
+        QFont font = letter->font();
+        font.setBold(false);
+        regular.setFont(font);
+        regular.setPalette(letter->palette());
+        regular.setAutoFillBackground(true);
+        regular.setAlignment(letter->alignment());
+        regular.resize(letter->size());
+        const double plain = StrokeWidth(regular.grab().toImage());
+        const double bold = StrokeWidth(letter->grab().toImage());
+        EXPECT_GT(plain, 5.0) << "the letter is drawn";
+        EXPECT_GT(bold, 1.3 * plain) << "regular strokes " << plain << " pixels wide";
+    }
 }
 
 // Runs a whole script tick by tick. Before every tick a red mark goes into the
