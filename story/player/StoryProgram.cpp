@@ -1,0 +1,29 @@
+#include "story/player/StoryProgram.h"
+
+#include "platform/Path.h"
+
+namespace story {
+namespace {
+
+QStringList ArgumentsAfterTheProgramName(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+}  // namespace
+
+StoryProgram::StoryProgram(int& argc, char** argv)
+    : arguments_(ArgumentsAfterTheProgramName(argc, argv)), app_(argc, argv) {
+    // The title names the program on the task bar and in its message boxes.
+    QApplication::setApplicationName(QStringLiteral("QZ  ストーリー（霧原編）"));
+    form_ = std::make_unique<StoryWindow>(arguments_, platform::ExeFolder());
+}
+
+int StoryProgram::Run() {
+    form_->show();
+    QApplication::exec();
+    return 0;
+}
+
+}  // namespace story
