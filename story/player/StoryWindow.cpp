@@ -1,7 +1,6 @@
 #include "story/player/StoryWindow.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,7 +50,8 @@ StoryWindow::StoryWindow(const QStringList& arguments, std::string patternFolder
     setFont(platform::WindowFont(kPGothic, 12));
     platform::SetColors(this, clWhite, clBlack);
 
-    gpbox_Mes = new QGroupBox(QStringLiteral("Message"), this);
+    gpbox_Mes = new platform::GroupBox(this);
+    gpbox_Mes->setTitle(QStringLiteral("Message"));
     gpbox_Mes->setGeometry(0, kClientHeight - 93, kClientWidth, 93);
     gpbox_Mes->setFont(platform::WindowFont(kPGothic, 12));
     platform::SetColors(gpbox_Mes, clAqua, clBlack);

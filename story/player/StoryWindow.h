@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/qt/Canvas.h"
+#include "platform/qt/Controls.h"
 #include "story/scenes/SceneRecord.h"
 
-class QGroupBox;
 class QLabel;
 
 namespace story {
@@ -31,7 +31,7 @@ public:
     TTimer Timer1;  // opening steps
     TTimer Timer2;  // ending steps
     TTimer Timer3;  // closing letters
-    QGroupBox* gpbox_Mes;
+    platform::GroupBox* gpbox_Mes;
     QLabel* lbMes1;
     QLabel* lbMes2;
     QLabel* lbEndMes0;

@@ -11,7 +11,7 @@ namespace {
 // Every case starts the program afresh, application object and all, from a
 // command line as the system hands it over; the application takes its own
 // options ("-reverse", "-style ...") out of it.
-TEST(StoryProgramStart, TheFirstArgumentAsGivenChoosesTheScript) {
+TEST(StoryProgramTest, TheFirstArgumentAsGivenChoosesTheScript) {
     const struct {
         std::vector<std::string> args;
         bool ending;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -136,6 +135,28 @@ TEST(StoryWindow, LayoutOfTheWindow) {
         EXPECT_FALSE(l.label->isVisible());
     }
     EXPECT_TRUE(AllBlack(form->Canvas())) << "nothing is drawn before the first step";
+}
+
+// The message box has the class library's etched frame: a gray line with a
+// white one inside it on the left and top, outside it on the right and bottom.
+TEST(StoryWindow, MessageBoxHasTheEtchedFrame) {
+    constexpr uint32_t clGray = 0x808080;
+    Tiles tiles;
+    auto form = Open({}, tiles.with.Path());
+    const QImage box = form->gpbox_Mes->grab().toImage();
+    const int w = box.width(), h = box.height(), mid = h / 2;
+    const struct {
+        const char* what;
+        int x, y;
+        uint32_t color;
+    } kProbes[] = {
+        {"left, gray", 0, mid, clGray},         {"left, white", 1, mid, clWhite},
+        {"right, gray", w - 2, mid, clGray},    {"right, white", w - 1, mid, clWhite},
+        {"bottom, gray", w / 2, h - 2, clGray}, {"bottom, white", w / 2, h - 1, clWhite},
+        {"inside", 8, mid, clBlack},
+    };
+    for (const auto& p : kProbes)
+        EXPECT_EQ(platform::PixelOf(box.pixel(p.x, p.y) & 0xFFFFFF), p.color) << p.what;
 }
 
 // The fonts have no bold face, and Qt draws glyphs this large without making
