@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <optional>
 #include <utility>
 
 #include "platform/FileError.h"
@@ -145,7 +146,8 @@ void StoryWindow::Timer3Timer() {
 }
 
 void StoryWindow::ShowStep() {
-    if (scene_.AniType != LastAniType || scene_.SubNo != LastSubNo) DrawStep();
+    std::optional<std::string> failure;
+    if (scene_.AniType != LastAniType || scene_.SubNo != LastSubNo) failure = DrawStep();
     platform::SetColors(lbMes1, scene_.Mes[0].Color, clBlack);
     platform::SetColors(lbMes2, scene_.Mes[1].Color, clBlack);
     lbMes1->setText(QString::fromStdString(scene_.Mes[0].Moji));
@@ -154,29 +156,36 @@ void StoryWindow::ShowStep() {
     lbMes2->adjustSize();
     LastAniType = scene_.AniType;
     LastSubNo = scene_.SubNo;
+    // The report goes in front of the step: its picture as far as it got, and its lines.
+    if (failure) ReportPictureFailure(*failure);
 }
 
-void StoryWindow::DrawStep() {
+std::optional<std::string> StoryWindow::DrawStep() {
     SceneDrawer scene(canvas_, scene_, patternFolder_);
+    std::optional<std::string> failure;
     try {
         scene.ClearScene();
         scene.DrawScene();
     } catch (const platform::FileError& e) {
         // Without the pattern tile a picture stops at its first pattern fill.
-        // Say so once; the story plays on. The step timers rest while the report
-        // is open, so no tick runs a step inside this one.
-        if (!patternReported_) {
-            patternReported_ = true;
-            const bool opening = Timer1.isActive();
-            const bool ending = Timer2.isActive();
-            Timer1.stop();
-            Timer2.stop();
-            platform::ReportError(e.what());
-            if (opening && !closed_) Timer1.start();
-            if (ending && !closed_) Timer2.start();
-        }
+        failure = e.what();
     }
     update();
+    return failure;
+}
+
+// Said once; the story plays on. The step timers rest while the report is
+// open, so no tick runs a step inside this one.
+void StoryWindow::ReportPictureFailure(const std::string& message) {
+    if (patternReported_) return;
+    patternReported_ = true;
+    const bool opening = Timer1.isActive();
+    const bool ending = Timer2.isActive();
+    Timer1.stop();
+    Timer2.stop();
+    platform::ReportError(message);
+    if (opening && !closed_) Timer1.start();
+    if (ending && !closed_) Timer2.start();
 }
 
 void StoryWindow::FormKeyDown(int key) {

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/qt/Canvas.h"
@@ -57,7 +58,9 @@ protected:
 private:
     void FormCreate(const QStringList& arguments);
     QLabel* EndLetter(const char* text, int left, int width);
-    void DrawStep();
+    // The picture of the step; what stopped it, if anything did.
+    std::optional<std::string> DrawStep();
+    void ReportPictureFailure(const std::string& message);
 
     platform::Canvas canvas_;
     SceneRecord scene_;

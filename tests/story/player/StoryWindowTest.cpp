@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -59,17 +60,21 @@ double StrokeWidth(const QImage& image) {
 }
 
 // Answers every message box that opens, counting them and noting whether a
-// step timer ran while one was open.
+// step timer ran while one was open, and what the window showed behind it.
 struct BoxAnswerer {
     StoryWindow& form;
     int boxes = 0;
     bool stepTimerRan = false;
+    QImage screenBehind;
+    QString upperLineBehind;
     QTimer poll;
     explicit BoxAnswerer(StoryWindow& f) : form(f) {
         QObject::connect(&poll, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 ++boxes;
                 stepTimerRan = stepTimerRan || form.Timer1.isActive() || form.Timer2.isActive();
+                screenBehind = form.screen()->grabWindow(form.winId()).toImage();
+                upperLineBehind = form.lbMes1->text();
                 box->accept();
             }
         });
@@ -360,6 +365,26 @@ TEST(StoryWindow, MissingPatternIsReportedOnceAndTheStoryGoesOn) {
         EXPECT_FALSE(answerer.stepTimerRan);
         EXPECT_TRUE(timer.isActive()) << "the steps go on after the report";
     }
+}
+
+// The report comes with the step on screen: its picture as far as it got,
+// and its lines.
+TEST(StoryWindow, MissingPatternIsReportedInFrontOfTheStep) {
+    constexpr uint32_t clBlue = 0xFF0000;
+    Tiles tiles;
+    auto form = Open({"/e"}, tiles.without.Path());
+    form->Timer2.stop();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();  // the black window before the first step is on screen
+    BoxAnswerer answerer(*form);
+    form->Timer2Timer();  // the treasure room's door, drawn over the pattern
+    ASSERT_EQ(answerer.boxes, 1);
+    const auto shown = [&](int x, int y) {
+        return platform::PixelOf(answerer.screenBehind.pixel(x, y) & 0xFFFFFF);
+    };
+    EXPECT_EQ(shown(147, 97), clWhite) << "the frame";
+    EXPECT_EQ(shown(300, 200), clBlue) << "the wall's ground, laid before the pattern";
+    EXPECT_EQ(answerer.upperLineBehind.toStdString(), "Mirok：「この扉の向こうが宝物庫だ。」");
 }
 
 TEST(StoryWindow, PictureWithoutPatternStopsAtItsFill) {
