@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "game/dialogs/MessageWindow.h"
 #include "game/window/GameWindow.h"
@@ -38,6 +39,47 @@ TEST(MessageWindow, LayoutAndAFreeRunningTimer) {
     EXPECT_EQ(w.Timer1->interval(), 3200);
     EXPECT_TRUE(w.Timer1->isActive()) << "running before any message was shown";
     EXPECT_FALSE(w.isVisible());
+}
+
+// A restarted count shows as more time left than before. Each case starts
+// the count afresh and lets it run down half a second first, then compares
+// the time left before and after; setting the interval restarts the count,
+// as the class library's timers do, which proves that a restart is seen.
+TEST(MessageWindow, ShowingAMessageDoesNotRestartTheTimersCount) {
+    const struct {
+        const char* what;
+        std::function<int(TfrmMesWin&)> timeLeftAfter;
+        bool restarts;
+    } kCases[] = {
+        {"setting the interval",
+         [](TfrmMesWin& w) {
+             w.Timer1->setInterval(3200);
+             return w.Timer1->remainingTime();
+         },
+         true},
+        {"showing a message",
+         [](TfrmMesWin& w) {
+             int left = -1;
+             Soon([&] {
+                 left = w.Timer1->remainingTime();
+                 w.lbMesClick();
+             });
+             w.ShowModal();
+             return left;
+         },
+         false},
+    };
+    TfrmMesWin& w = MesWin();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        w.Timer1->start();
+        ASSERT_TRUE(WaitFor([&] { return w.Timer1->remainingTime() < 2700; }));
+        const int before = w.Timer1->remainingTime();
+        const int after = c.timeLeftAfter(w);
+        EXPECT_EQ(after > before, c.restarts) << before << " ms left before, " << after << " after";
+        EXPECT_EQ(w.Timer1->interval(), 3200);
+        EXPECT_TRUE(w.Timer1->isActive());
+    }
 }
 
 TEST(MessageWindow, ATickWhileHiddenDoesNothing) {
