@@ -48,17 +48,17 @@ TEST(MessageWindow, LayoutAndAFreeRunningTimer) {
 TEST(MessageWindow, ShowingAMessageDoesNotRestartTheTimersCount) {
     const struct {
         const char* what;
-        std::function<int(TfrmMesWin&)> timeLeftAfter;
+        std::function<int(dialogs::MessageWindow&)> timeLeftAfter;
         bool restarts;
     } kCases[] = {
         {"setting the interval",
-         [](TfrmMesWin& w) {
+         [](dialogs::MessageWindow& w) {
              w.Timer1->setInterval(3200);
              return w.Timer1->remainingTime();
          },
          true},
         {"showing a message",
-         [](TfrmMesWin& w) {
+         [](dialogs::MessageWindow& w) {
              int left = -1;
              Soon([&] {
                  left = w.Timer1->remainingTime();
@@ -69,7 +69,7 @@ TEST(MessageWindow, ShowingAMessageDoesNotRestartTheTimersCount) {
          },
          false},
     };
-    TfrmMesWin& w = MesWin();
+    dialogs::MessageWindow& w = dialogs::MesWin();
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         w.Timer1->start();
