@@ -1,4 +1,4 @@
-#include "Timer.h"
+#include "platform/qt/Timer.h"
 
 namespace platform {
 
