@@ -1,3 +1,4 @@
+// Drawing benchmarks the driver runs beside its start-up and memory figures.
 #pragma once
 #include <map>
 #include <string>

@@ -1,3 +1,4 @@
+// Reports the moment a window has painted for the first time, for the start-up figures.
 #pragma once
 #include <QEvent>
 #include <QMetaObject>

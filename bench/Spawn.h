@@ -1,3 +1,4 @@
+// Child processes for the benchmarks: start, read the report, wait, peak memory.
 #pragma once
 #include <string>
 #include <vector>

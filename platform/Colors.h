@@ -1,3 +1,4 @@
+// Named colours of the class library, shared by the windows and the canvas.
 #pragma once
 #include <cstdint>
 

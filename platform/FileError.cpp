@@ -1,3 +1,4 @@
+// The file error and its message, as the class library words it.
 #include "platform/FileError.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The error every file operation raises, naming the file.
 #pragma once
 #include <stdexcept>
 #include <string>

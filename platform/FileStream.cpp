@@ -1,3 +1,4 @@
+// File streams over POSIX calls: read, create, replace by rename.
 #include "platform/FileStream.h"
 
 #include <fcntl.h>

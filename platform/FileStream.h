@@ -1,3 +1,4 @@
+// File streams that read and write little-endian values and raise FileError naming the file.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// INI files read and written with the platform's rules.
 #include "platform/IniFile.h"
 
 #include <fstream>

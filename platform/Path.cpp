@@ -1,3 +1,4 @@
+// Paths as the system writes them, turned into file system paths; the executable's folder.
 #include "platform/Path.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// Paths as the system writes them (with a backslash) turned into file system paths, and the executable's folder.
 #pragma once
 #include <string>
 
