@@ -34,6 +34,19 @@ bool CreationFails(int& err) {
     return true;
 }
 
+// read(2), failing as the fault says once its budget is spent.
+ssize_t ReadSome(int fd, uint8_t* dst, size_t n) {
+    const bool faulty = g_fault && g_fault->where == FileFault::Where::Read;
+    if (!faulty) return ::read(fd, dst, n);
+    if (g_fault->budget == 0) {
+        errno = g_fault->err;
+        return -1;
+    }
+    const ssize_t r = ::read(fd, dst, std::min(n, g_fault->budget));
+    if (r > 0) g_fault->budget -= static_cast<size_t>(r);
+    return r;
+}
+
 }  // namespace
 
 FileFault::FileFault(Where where, int err, size_t budget) { g_fault = Fault{where, err, budget}; }
@@ -109,7 +122,7 @@ size_t FileStream::Read(void* dst, size_t n) {
     auto* out = static_cast<uint8_t*>(dst);
     size_t got = 0;
     while (got < n) {
-        const ssize_t r = ::read(fd_, out + got, n - got);
+        const ssize_t r = ReadSome(fd_, out + got, n - got);
         if (r < 0 && errno == EINTR) continue;
         if (r <= 0) break;
         got += static_cast<size_t>(r);

@@ -50,10 +50,11 @@ private:
 // A test's stand-in for a disk that fails, for as long as it lives. Create:
 // no file can be created or replaced (a folder that takes no new file, even
 // for a privileged user). Write: writes succeed for budget more bytes, then
-// fail (a disk that fills up).
+// fail (a disk that fills up). Read: reads succeed for budget more bytes,
+// then fail (a bad sector).
 class FileFault {
 public:
-    enum class Where { Create, Write };
+    enum class Where { Create, Write, Read };
     FileFault(Where where, int err, size_t budget = 0);
     ~FileFault();
     FileFault(const FileFault&) = delete;
