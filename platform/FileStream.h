@@ -6,7 +6,8 @@
 namespace platform {
 
 // A binary file stream. Opening for reading or creating for writing raises
-// FileError on failure; a read past the end returns what there is.
+// FileError on failure, and so does a read that fails; a read past the end
+// returns what there is.
 //
 // Replace writes a new version of a file that must never be lost half-way
 // (save slots, settings, stage files): the bytes go to a temporary file in
@@ -22,7 +23,8 @@ public:
     FileStream(const FileStream&) = delete;
     FileStream& operator=(const FileStream&) = delete;
 
-    // Reads up to n bytes; returns how many were read.
+    // Reads up to n bytes; returns how many were read, fewer only at the end
+    // of the file. Raises FileError naming the file when the read fails.
     size_t Read(void* dst, size_t n);
     // Writes all n bytes or raises FileError.
     void Write(const void* src, size_t n);
@@ -40,6 +42,7 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
+    void OpenForReading();
     void OpenReplacement();
 
     std::string path_;

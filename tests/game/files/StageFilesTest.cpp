@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "game/board/Board.h"
 #include "game/files/StageFiles.h"
 #include "platform/FileError.h"
+#include "platform/FileStream.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/TempDir.h"
 
@@ -60,4 +63,48 @@ TEST_F(StageFilesTest, WritingReplacesTheWholeFile) {
 TEST_F(StageFilesTest, WriteIntoMissingFolderRaises) {
     game_.HenInfo.Path = dir_ / "gone";
     EXPECT_THROW(game_.WriteMapData(0, 1), platform::FileError);
+}
+
+// A stage file that cannot be read is no empty stage: whether it is missing,
+// a folder, or fails part-way, the stage start raises naming the file and is
+// cut short with the grid cleared and everything else as it was.
+TEST_F(StageFilesTest, AStageThatCannotBeReadFailsAsAMissingOneDoes) {
+    const struct {
+        const char* what;
+        std::function<void(const TempDir&)> make;
+        size_t readBudget;  // bytes read before the disk fails; 0: no failure
+    } kCases[] = {
+        {"missing", [](const TempDir&) {}, 0},
+        {"a folder", [](const TempDir& d) { std::filesystem::create_directory(d / "_B_/MAP_DATA.B03"); }, 0},
+        {"a read error part-way", [](const TempDir& d) { d.Write("_B_/MAP_DATA.B03", Image(kStageFileSize)); }, 100},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir_ / "_B_/MAP_DATA.B03");
+        dir_.Write("_B_/MAP_DATA.B02", Image(kStageFileSize));
+        game_.StartStage(rtB, 2);
+        c.make(dir_);
+        const Board before = game_;
+        view_.calls.clear();
+
+        try {
+            std::optional<platform::FileFault> fault;
+            if (c.readBudget) fault.emplace(platform::FileFault::Where::Read, EIO, c.readBudget);
+            game_.StartStage(rtB, 3);
+            ADD_FAILURE() << "no error raised";
+        } catch (const platform::FileError& e) {
+            EXPECT_EQ(e.Path(), dir_.Path() + "\\_B_\\MAP_DATA.B03");
+            EXPECT_NE(std::string(e.what()).find("MAP_DATA.B03"), std::string::npos) << e.what();
+        }
+
+        for (uint8_t cell : game_.MapGrid) ASSERT_EQ(cell, 0);
+        EXPECT_EQ(game_.UsrData.Route, rtB);
+        EXPECT_EQ(game_.UsrData.StageNo, 2);
+        EXPECT_EQ(game_.MyX, before.MyX);
+        EXPECT_EQ(game_.MyLife, before.MyLife);
+        EXPECT_EQ(game_.MapHeader, before.MapHeader);
+        EXPECT_EQ(game_.MyDir, before.MyDir);
+        for (int n = 1; n <= 3; ++n) EXPECT_EQ(game_.Enemy[n].X, before.Enemy[n].X) << n;
+        EXPECT_TRUE(view_.calls.empty()) << "nothing of the start happened";
+    }
 }
