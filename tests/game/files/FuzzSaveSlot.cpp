@@ -12,6 +12,7 @@
 #include "platform/FileError.h"
 #include "platform/qt/VirtualKey.h"
 #include "tests/support/FuzzSupport.h"
+#include "tests/support/FuzzWindow.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/play/PlaySession.h"
 #include "platform/FileError.h"
 #include "platform/KeyCodes.h"
-#include "tests/support/FuzzSupport.h"
+#include "tests/support/FuzzWindow.h"
 
 namespace {
 
