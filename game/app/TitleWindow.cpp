@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "game/board/Routes.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/ErrorReport.h"
 #include "platform/qt/ListBox.h"
@@ -134,7 +135,7 @@ void TitleWindow::lstBox_Menu2Click() {
             GameReadHenInfo();
             hide();
             const int result = GameShowModal();
-            if (result == kChapterComplete) ExecStory(storyCommand + " /e");
+            if (result == board::kChapterComplete) ExecStory(storyCommand + " /e");
             show();
             break;
         }

@@ -62,6 +62,3 @@ private:
 
 // The command line of a chapter's story program.
 std::string StoryCommand(const files::ChapterIndex& chapters, int chapter);
-
-// The result of the game window for a chapter played to its end.
-inline constexpr int kChapterComplete = 99;

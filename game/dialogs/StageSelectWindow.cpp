@@ -5,8 +5,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <algorithm>
-#include <cstdio>
 
+#include "game/board/Routes.h"
 #include "platform/qt/VirtualKey.h"
 
 namespace dialogs {
@@ -31,15 +31,6 @@ const char* const kPMincho = "ＭＳ Ｐ明朝";
 
 // Virtual keys of the numeric keypad with Num Lock on.
 enum : int { VK_NUMPAD2 = 0x62, VK_NUMPAD4 = 0x64, VK_NUMPAD6 = 0x66, VK_NUMPAD7 = 0x67, VK_NUMPAD8 = 0x68, VK_NUMPAD9 = 0x69 };
-
-QString RouteLetter(int32_t route) {
-    switch (route) {
-        case 1: return QStringLiteral("Ｂ");
-        case 2: return QStringLiteral("Ｇ");
-        case 3: return QStringLiteral("Ｍ");
-        default: return QStringLiteral("Ｎ");
-    }
-}
 
 // Wraps a value stepped past either end of first..last round to the other end.
 int32_t Wrap(int64_t value, int32_t first, int32_t last) {
@@ -184,8 +175,8 @@ StageSelectWindow::StageSelectWindow(QWidget* parent) : QDialog(parent, Qt::Dial
 
 bool StageSelectWindow::IsCleared(int64_t route, int64_t stage) const {
     if (stage == 0) return ClearFlags[0] == 1;
-    if (stage < 1 || stage > 33 || route < 1 || route > 3) return false;
-    return ClearFlags[1 + 3 * (stage - 1) + (route - 1)] == 1;
+    if (stage < 1 || stage > board::kMaxStage || route < board::rtB || route > board::rtM) return false;
+    return ClearFlags[1 + board::ClearIndex(int32_t(stage), int32_t(route))] == 1;
 }
 
 QString StageSelectWindow::RowText(int64_t stage) const {
@@ -202,9 +193,7 @@ QString StageSelectWindow::RowText(int64_t stage) const {
 void StageSelectWindow::SetSelForm() {
     for (int i = 1; i <= kRows; ++i) StageLabels[i] = Panel1->findChild<QLabel*>(QStringLiteral("lbStageNo%1").arg(i));
 
-    char number[16];
-    std::snprintf(number, sizeof number, "%.2d", NowStage);
-    pnlNowStage->setText(QStringLiteral("現在：") + RouteLetter(NowRoute) + QStringLiteral("－") + QString::fromLatin1(number));
+    pnlNowStage->setText(QStringLiteral("現在：") + QString::fromStdString(board::StageLabel(NowRoute, NowStage)));
 
     SelPage = 1;
     PageStep = 0;

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "game/window/GameWindow.h"
-#include "game/files/SaveSlots.h"
 #include "game/dialogs/StageSelectWindow.h"
 #include "game/dialogs/MenuWindow.h"
 #include "platform/qt/Controls.h"
@@ -54,16 +53,13 @@ void GameWindow::MenuWindow(int mode) {
             case mcFirst: {
                 menu.FormDataClr();
                 BuildMenu(menu, "《 ＳＡＶＥ 》", kSlotEntries);
-                if (const int slot = SlotOf(menu.ShowModal())) files::SaveUsrData(board_, slot);
+                if (const int slot = SlotOf(menu.ShowModal())) session_.SaveSlot(slot);
                 break;
             }
             case mcSecond: {
                 menu.FormDataClr();
                 BuildMenu(menu, "《 ＬＯＡＤ 》", kSlotEntries);
-                if (const int slot = SlotOf(menu.ShowModal())) {
-                    files::LoadUsrData(board_, slot);
-                    board_.StartStage(board_.UsrData.Route, board_.UsrData.StageNo);
-                }
+                if (const int slot = SlotOf(menu.ShowModal())) session_.LoadSlot(slot);
                 break;
             }
             case mcThird: closeGame = true; break;
@@ -82,17 +78,18 @@ void GameWindow::StageSelWin() {
     }
 
     dialogs::StageSelectWindow& window = dialogs::SelStageWin();
-    window.NowRoute = board_.UsrData.Route;
-    window.NowStage = board_.UsrData.StageNo;
-    window.LastStage = 33;
-    static_assert(sizeof window.ClearFlags == 1 + sizeof board_.UsrData.Clear);
-    window.ClearFlags[0] = board_.UsrData.ClearN00;
-    std::memcpy(window.ClearFlags + 1, board_.UsrData.Clear, sizeof board_.UsrData.Clear);
+    const board::Progress& progress = Game().UsrData;
+    window.NowRoute = progress.Route;
+    window.NowStage = progress.StageNo;
+    window.LastStage = board::kMaxStage;
+    static_assert(sizeof window.ClearFlags == 1 + sizeof progress.Clear);
+    window.ClearFlags[0] = progress.ClearN00;
+    std::memcpy(window.ClearFlags + 1, progress.Clear, sizeof progress.Clear);
     window.SetSelForm();
     const QRect frame = frameGeometry();
     window.move(frame.left() + 33, frame.top() + 74);
     if (window.ShowModal() > 0)
-        board_.StartStage(window.JumpRoute, window.JumpStage);
+        session_.StartStage(window.JumpRoute, window.JumpStage);
     else
-        PutMyChara(board_.MyX, board_.MyY, 1);
+        PutMyChara(Game().MyX, Game().MyY, 1);
 }

@@ -16,6 +16,7 @@
 #include <QScreen>
 
 #include "game/files/ChapterFiles.h"
+#include "game/files/StageFiles.h"
 #include "game/dialogs/MessageWindow.h"
 #include "game/window/StatusPictures.h"
 #include "platform/Path.h"
@@ -74,7 +75,7 @@ QString Format5d(int32_t value) { return QString::asprintf("%5d", value); }
 GameWindow::GameWindow(QWidget* parent, const std::string& sheetFolder)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      board_(*this, random_) {
+      session_(*this, std::make_unique<board::SeededRandom>(), std::make_unique<files::DiskStages>()) {
     setFont(platform::WindowFont(U(kGothic), 12));
     CreateControls();
     CreateMenus();
@@ -171,7 +172,7 @@ void GameWindow::CreateTimers() {
     int n = 1;
     for (platform::Timer* timer : {Timer1, Timer2, Timer3}) {
         connect(timer, &platform::Timer::Tick, this,
-                [this, n] { platform::Guarded([this, n] { board_.MoveEnemy(n); }); });
+                [this, n] { platform::Guarded([this, n] { session_.MoveEnemy(n); }); });
         ++n;
     }
 }
@@ -194,9 +195,8 @@ void GameWindow::FormCreate(const std::string& sheetFolder) {
         return;
     }
     platform::Guarded([this] {
-        files::ReadHenInfo(board_.HenInfo);
-        board_.ClearProgress();
-        board_.InitMyChara(true);
+        files::ReadHenInfo(Game().HenInfo);
+        session_.Reset();
     });
 }
 
@@ -249,11 +249,11 @@ void GameWindow::PutChip(int x, int y, uint8_t code, uint8_t mode) {
 }
 
 void GameWindow::PutMap() {
-    if (painter_.Ready()) painter_.PutMap(board_);
+    if (painter_.Ready()) painter_.PutMap(Game());
 }
 
 void GameWindow::PutMyChara(int x, int y, uint8_t show) {
-    if (painter_.Ready()) painter_.PutMyChara(board_, x, y, show);
+    if (painter_.Ready()) painter_.PutMyChara(Game(), x, y, show);
 }
 
 void GameWindow::Button1Click() {
@@ -263,13 +263,14 @@ void GameWindow::Button1Click() {
 // ---- status panel ----
 
 void GameWindow::PutStatus(uint8_t life, uint8_t magic, uint8_t rest) {
-    if (life == 1) lblMyLife->setText(Format5d(board_.MyLife));
+    const board::Board& game = Game();
+    if (life == 1) lblMyLife->setText(Format5d(game.MyLife));
     if (magic == 1) {
-        imgMagic1->setVisible(board_.MyMagic == board::mgMakeBlock);
-        imgMagic2->setVisible(board_.MyMagic == board::mgEraseBlock);
-        imgMagic3->setVisible(board_.MyMagic == board::mgSwap);
+        imgMagic1->setVisible(game.MyMagic == board::mgMakeBlock);
+        imgMagic2->setVisible(game.MyMagic == board::mgEraseBlock);
+        imgMagic3->setVisible(game.MyMagic == board::mgSwap);
     }
-    if (rest == 1) lblMyZan->setText(Format5d(board_.MyZan));
+    if (rest == 1) lblMyZan->setText(Format5d(game.MyZan));
 }
 
 void GameWindow::ShowFlag(board::Flag flag) {
@@ -357,39 +358,19 @@ void GameWindow::HandleKey(QKeyEvent& event) {
     if (ch != 0) platform::Guarded([&] { FormKeyPress(ch); });
 }
 
-void GameWindow::FormKeyDown(int key, bool shift) {
-    int32_t code = board::acNone;
-    switch (key) {
-        case platform::VK_LEFT: code = board::acLeft; break;
-        case platform::VK_UP: code = board::acUp; break;
-        case platform::VK_RIGHT: code = board::acRight; break;
-        case platform::VK_DOWN: code = board::acDown; break;
-        case 'G': code = board::acGiveUp; break;
-        default: break;
-    }
-    board_.PushKey(code, !shift);
-}
+void GameWindow::FormKeyDown(int key, bool shift) { session_.KeyDown(key, shift); }
 
 void GameWindow::FormKeyPress(int ch) {
-    int32_t code = board::acNone;
-    switch (ch) {
-        case '8': code = board::acUp; break;
-        case '2': code = board::acDown; break;
-        case '4': code = board::acLeft; break;
-        case '6': code = board::acRight; break;
-        case ' ': code = board::acMagic; break;
-        default: break;
+    switch (session_.KeyPress(ch)) {
+        case play::KeyDialog::StageSelect: StageSelWin(); break;
+        case play::KeyDialog::Menu: MenuWindow(1); break;
+        case play::KeyDialog::None: break;
     }
-    if (ch == 'T' || ch == 't' || ch == 0xB6)
-        StageSelWin();
-    else if (ch == 27)
-        MenuWindow(1);
-    board_.PushKey(code, true);
 }
 
 // ---- activation and menus ----
 
-void GameWindow::FormActivate() { board_.NewGame(); }
+void GameWindow::FormActivate() { session_.NewGame(); }
 
 void GameWindow::Exit1Click() { Close(); }
 
@@ -400,11 +381,6 @@ void GameWindow::mnuPutVersionClick() {
 
 void GameWindow::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
 
-void GameWindow::ppMnu_MapDataWriteClick() { board_.WriteMapData(board::rtN, 1); }
+void GameWindow::ppMnu_MapDataWriteClick() { session_.WriteStageFile(); }
 
-void GameWindow::ppMnu_MapDataReadClick() {
-    board_.ReadMapData(board::rtN, 1);
-    PutStatus(1, 1, 1);
-    PutMap();
-    for (int n = 1; n <= 3; ++n) EnableTimer(n, board_.Enemy[n].Active != 0);
-}
+void GameWindow::ppMnu_MapDataReadClick() { session_.ReadStageFile(); }

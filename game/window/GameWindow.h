@@ -2,10 +2,9 @@
 #include <QMainWindow>
 #include <string>
 
-#include "game/board/Board.h"
-#include "game/window/BoardPainter.h"
 #include "game/board/BoardView.h"
-#include "game/board/Random.h"
+#include "game/play/PlaySession.h"
+#include "game/window/BoardPainter.h"
 
 class QAction;
 class QEventLoop;
@@ -20,7 +19,8 @@ class Timer;
 }
 
 // The game window: the board, the status panel, the menus, the enemy timers
-// and the keys. It holds the one game in play.
+// and the keys. It holds the one game in play, and hands every key and timer
+// tick to it.
 class GameWindow : public QMainWindow, public board::BoardView {
     Q_OBJECT
 
@@ -30,7 +30,8 @@ public:
     explicit GameWindow(QWidget* parent = nullptr, const std::string& sheetFolder = {});
     ~GameWindow() override;
 
-    board::Board& Game() { return board_; }
+    play::PlaySession& Session() { return session_; }
+    board::Board& Game() { return session_.Game(); }
     window::BoardPainter& Painter() { return painter_; }
 
     // Shows the window modally and starts a new game; returns the modal
@@ -108,9 +109,8 @@ private:
     void HandleKey(QKeyEvent& event);
     platform::Timer* TimerOf(int n) const;
 
-    board::SeededRandom random_;
     window::BoardPainter painter_;
-    board::Board board_;
+    play::PlaySession session_;
     std::string sheetError_;
     bool keyPreview_ = false;
     int modalResult_ = 0;

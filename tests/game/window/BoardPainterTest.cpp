@@ -67,7 +67,8 @@ protected:
     Bitmap mapSheet, chrSheet;
     Recorder view;
     board::SeededRandom random{1};
-    board::Board game{view, random};
+    board::MemoryStages stages;
+    board::Board game{view, random, stages};
     BoardPainter painter;
     int screenCopies = 0;
 };

@@ -81,8 +81,8 @@ TEST_F(GameMenus, SaveThenCancelSavesNothing) {
 TEST_F(GameMenus, LoadRestartsAtTheSavedStageWithItsFlagsAndLives) {
     board.StartStage(board::rtB, 5);
     board.UsrData.ClearN00 = 1;
-    board.UsrData.Clear[board::Board::ClearIndex(4, board::rtB)] = 1;
-    board.UsrData.Clear[board::Board::ClearIndex(33, board::rtM)] = 1;
+    board.UsrData.Clear[board::ClearIndex(4, board::rtB)] = 1;
+    board.UsrData.Clear[board::ClearIndex(33, board::rtM)] = 1;
     board.MyZan = 3;
     {
         ModalScript save({{&menu, Pick(0)}, {&menu, Pick(1)}});
@@ -193,7 +193,7 @@ TEST_F(GameMenus, StageSelectDrawsItsShadowOnTheBoardUntilTheBoardIsRedrawn) {
 TEST_F(GameMenus, StageSelectJumpsToAClearedStage) {
     dialogs::StageSelectWindow& select = dialogs::SelStageWin();
     board.StartStage(board::rtB, 5);
-    board.UsrData.Clear[board::Board::ClearIndex(15, board::rtG)] = 1;
+    board.UsrData.Clear[board::ClearIndex(15, board::rtG)] = 1;
     board.MyZan = 2;
     ModalScript script({{&select, [&] {
                              // B-05: down to 15 on the next page, one column right.
@@ -207,7 +207,7 @@ TEST_F(GameMenus, StageSelectJumpsToAClearedStage) {
     EXPECT_EQ(board.UsrData.StageNo, 15);
     EXPECT_EQ(board.MyX, 7);
     EXPECT_EQ(board.MyZan, 2);
-    EXPECT_EQ(board.UsrData.Clear[board::Board::ClearIndex(15, board::rtG)], 1);
+    EXPECT_EQ(board.UsrData.Clear[board::ClearIndex(15, board::rtG)], 1);
     EXPECT_EQ(game.lbStage->text(), QStringLiteral("Ｇ－15"));
 }
 
