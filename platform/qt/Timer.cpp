@@ -1,4 +1,5 @@
-#include "Timer.h"
+// The timer's start and stop by interval and enabled switch.
+#include "platform/qt/Timer.h"
 
 namespace platform {
 
