@@ -1,3 +1,4 @@
+// The one Qt test application: every Qt test program runs its tests inside it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
