@@ -1,3 +1,4 @@
+// Reading the sprite sheets, building the mask, and the four board drawing operations.
 #include "game/window/BoardPainter.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The board's drawing: sprite sheets, mask, back buffer and the picture on screen.
 #pragma once
 #include <cstdint>
 #include <functional>

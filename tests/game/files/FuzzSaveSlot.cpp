@@ -26,12 +26,13 @@ constexpr int kKeys[] = {'Z', 'X', 0x67, 0x69, platform::VK_LEFT, platform::VK_R
 
 // What the game window's StageSelWin hands the window before showing it.
 void Open(dialogs::StageSelectWindow& window, const board::Board& game) {
-    window.NowRoute = game.UsrData.Route;
-    window.NowStage = game.UsrData.StageNo;
-    window.LastStage = board::kMaxStage;
-    window.ClearFlags[0] = game.UsrData.ClearN00;
-    std::memcpy(window.ClearFlags + 1, game.UsrData.Clear, sizeof game.UsrData.Clear);
-    window.SetSelForm();
+    dialogs::StageList list;
+    list.NowRoute = game.UsrData.Route;
+    list.NowStage = game.UsrData.StageNo;
+    list.LastStage = board::kMaxStage;
+    list.ClearFlags[0] = game.UsrData.ClearN00;
+    std::memcpy(list.ClearFlags + 1, game.UsrData.Clear, sizeof game.UsrData.Clear);
+    window.SetSelForm(list);
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const platform::FileError&) {
     }
 
-    dialogs::StageSelectWindow& window = dialogs::SelStageWin();
+    // One window for the whole run, as the program has one.
+    static dialogs::StageSelectWindow& window = *new dialogs::StageSelectWindow;
     Open(window, game);
     for (const uint8_t k : keys) {
         const int key = kKeys[k % std::size(kKeys)];
