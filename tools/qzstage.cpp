@@ -8,6 +8,7 @@
 
 #include "game/board/Routes.h"
 #include "tools/Chapter.h"
+#include "tools/ChapterAnalysis.h"
 #include "tools/Check.h"
 #include "tools/FileBytes.h"
 #include "tools/Solver.h"
@@ -28,6 +29,10 @@ const char kUsage[] =
     "  qzstage build [--story PROGRAM] [--pattern TILE] INSTALLDIR CHAPTERDIR...\n"
     "                                           chapter sources to HENIDX.INI and QZ_DAT/<folder>/,\n"
     "                                           with PROGRAM as STORY.EXE and TILE as MiniTail.bmp\n"
+    "  qzstage analyze [--limit N] [--tsv] CHAPTER\n"
+    "                                           per stage and exit: shortest solution, dead positions,\n"
+    "                                           enemies at several paces; per route the ramp\n"
+    "                                           (CHAPTER: a chapter source or compiled chapter folder)\n"
     "keys of a solution: U D L R step, u d l r turn only (Shift), * casts the spell (space);\n"
     "the solver plays without enemies and gives up after N positions (default 500000)\n";
 
@@ -144,6 +149,36 @@ int Build(std::vector<std::string> args) {
     return BuildInstallation(args[0], chapters, companions, errors) ? 0 : Fail(errors);
 }
 
+// analyze [--limit N] [--tsv] CHAPTER
+int Analyze(std::vector<std::string> args) {
+    size_t limit = kDefaultStateLimit;
+    bool tsv = false;
+    while (args.size() > 1 && (args[0] == "--tsv" || args[0] == "--limit")) {
+        if (args[0] == "--tsv") {
+            tsv = true;
+            args.erase(args.begin());
+            continue;
+        }
+        const auto n = ParseNumber(args[1], 1, 100000000);
+        if (!n) {
+            std::cerr << "qzstage: --limit takes a number of positions from 1 to 100000000\n";
+            return 2;
+        }
+        limit = size_t(*n);
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.size() != 1) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    Diagnostics errors;
+    const auto chapter = LoadChapterStages(args[0], errors);
+    if (!chapter) return Fail(errors);
+    const ChapterAnalysis analysis = AnalyzeChapter(*chapter, limit);
+    (tsv ? PrintTsv : PrintTable)(std::cout, analysis);
+    return 0;
+}
+
 int Run(const std::vector<std::string>& args) {
     const std::string command = args.empty() ? "" : args[0];
     if (command == "compile" && args.size() == 3) return Compile(args[1], args[2]);
@@ -163,6 +198,7 @@ int Run(const std::vector<std::string>& args) {
         }
         if (rest.size() == 1) return command == "check" ? CheckCommand(rest[0], limit) : SolveCommand(rest[0], limit);
     }
+    if (command == "analyze") return Analyze(std::vector<std::string>(args.begin() + 1, args.end()));
     if (command == "build") return Build(std::vector<std::string>(args.begin() + 1, args.end()));
     std::cerr << kUsage;
     return 2;
