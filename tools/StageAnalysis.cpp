@@ -31,6 +31,7 @@ struct SearchGraph {
     std::vector<uint32_t> depth;
     std::vector<uint32_t> edges;       // kKeyCount per node; kNoNode for a clear or beyond the limit
     std::vector<uint8_t> clears;       // per node: does some key clear the stage
+    std::set<int> heroCells;           // every cell the hero stands on in some position
     std::array<std::optional<std::string>, 4> routes;
 
     size_t Size() const { return parent.size(); }
@@ -59,6 +60,7 @@ SearchGraph Explore(const StageData& stage, size_t stateLimit, uint32_t maxDepth
         g.key.push_back(key);
         g.depth.push_back(depth);
         g.clears.push_back(0);
+        g.heroCells.insert(CellOf(b.MyX, b.MyY));
         return it->second;
     };
     add(TakePosition(b), 0, 0, 0);
@@ -455,6 +457,7 @@ StageAnalysis AnalyzeStage(const StageData& stage, size_t stateLimit) {
     StageAnalysis a;
     a.complete = g.complete;
     a.positions = g.Size();
+    a.walkable = g.heroCells.size();
     if (g.complete) {
         const std::vector<bool> alive = Alive(g);
         for (size_t i = 0; i < g.Size(); ++i)

@@ -73,6 +73,7 @@ struct ExitAnalysis {
 struct StageAnalysis {
     bool complete = false;  // every reachable position was visited
     size_t positions = 0;
+    size_t walkable = 0;            // cells the hero can stand on
     size_t dead = 0;                // reachable positions from which no clear is reachable
     std::optional<size_t> lostIn;   // the fewest keys to a dead position
     std::vector<ExitAnalysis> exits;  // one per route the stage clears to, B G M

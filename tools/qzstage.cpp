@@ -9,6 +9,7 @@
 #include "game/board/Routes.h"
 #include "tools/Chapter.h"
 #include "tools/ChapterAnalysis.h"
+#include "tools/ChapterLimits.h"
 #include "tools/Check.h"
 #include "tools/FileBytes.h"
 #include "tools/Solver.h"
@@ -29,10 +30,12 @@ const char kUsage[] =
     "  qzstage build [--story PROGRAM] [--pattern TILE] INSTALLDIR CHAPTERDIR...\n"
     "                                           chapter sources to HENIDX.INI and QZ_DAT/<folder>/,\n"
     "                                           with PROGRAM as STORY.EXE and TILE as MiniTail.bmp\n"
-    "  qzstage analyze [--limit N] [--tsv] CHAPTER\n"
+    "  qzstage analyze [--limit N] [--tsv] [--limits] [--goal NAME=VALUE]... CHAPTER\n"
     "                                           per stage and exit: shortest solution, dead positions,\n"
     "                                           enemies at several paces; per route the ramp\n"
-    "                                           (CHAPTER: a chapter source or compiled chapter folder)\n"
+    "                                           (CHAPTER: a chapter source or compiled chapter folder);\n"
+    "                                           --limits fails on every breach of the goals, which\n"
+    "                                           --goal sets (implies --limits)\n"
     "keys of a solution: U D L R step, u d l r turn only (Shift), * casts the spell (space);\n"
     "the solver plays without enemies and gives up after N positions (default 500000)\n";
 
@@ -149,23 +152,34 @@ int Build(std::vector<std::string> args) {
     return BuildInstallation(args[0], chapters, companions, errors) ? 0 : Fail(errors);
 }
 
-// analyze [--limit N] [--tsv] CHAPTER
+// analyze [--limit N] [--tsv] [--limits] [--goal NAME=VALUE]... CHAPTER
 int Analyze(std::vector<std::string> args) {
     size_t limit = kDefaultStateLimit;
     bool tsv = false;
-    while (args.size() > 1 && (args[0] == "--tsv" || args[0] == "--limit")) {
-        if (args[0] == "--tsv") {
+    std::optional<ChapterLimits> goals;
+    while (args.size() > 1 && args[0].rfind("--", 0) == 0) {
+        const std::string option = args[0];
+        args.erase(args.begin());
+        if (option == "--tsv") {
             tsv = true;
+        } else if (option == "--limits") {
+            goals = goals.value_or(ChapterLimits{});
+        } else if (option == "--goal" && args.size() > 1) {
+            goals = goals.value_or(ChapterLimits{});
+            if (!goals->Set(args[0])) {
+                std::cerr << "qzstage: --goal takes NAME=VALUE, the names and defaults: " << ChapterLimits::Names()
+                          << "\n";
+                return 2;
+            }
             args.erase(args.begin());
-            continue;
-        }
-        const auto n = ParseNumber(args[1], 1, 100000000);
-        if (!n) {
-            std::cerr << "qzstage: --limit takes a number of positions from 1 to 100000000\n";
+        } else if (const auto n = option == "--limit" && args.size() > 1 ? ParseNumber(args[0], 1, 100000000)
+                                                                          : std::nullopt) {
+            limit = size_t(*n);
+            args.erase(args.begin());
+        } else {
+            std::cerr << kUsage;
             return 2;
         }
-        limit = size_t(*n);
-        args.erase(args.begin(), args.begin() + 2);
     }
     if (args.size() != 1) {
         std::cerr << kUsage;
@@ -176,7 +190,10 @@ int Analyze(std::vector<std::string> args) {
     if (!chapter) return Fail(errors);
     const ChapterAnalysis analysis = AnalyzeChapter(*chapter, limit);
     (tsv ? PrintTsv : PrintTable)(std::cout, analysis);
-    return 0;
+    if (!goals) return 0;
+    const Diagnostics breaches = CheckLimits(*chapter, analysis, *goals);
+    for (const Diagnostic& d : breaches) std::cerr << "limit: " << d.ToString() << "\n";
+    return breaches.empty() ? 0 : 1;
 }
 
 int Run(const std::vector<std::string>& args) {

@@ -5,6 +5,7 @@
 #include "game/board/Routes.h"
 #include "tests/tools/StageFixtures.h"
 #include "tools/ChapterAnalysis.h"
+#include "tools/ChapterLimits.h"
 #include "tools/StageAnalysis.h"
 
 using namespace qzstage;
@@ -195,4 +196,52 @@ TEST(AnalysisTest, RampAndNeedsInTheMachineForm) {
     EXPECT_NE(tsv.find("exit\tB01\tB\t4\t3\t0\t1\t"), std::string::npos) << tsv;
     EXPECT_NE(tsv.find("ramp\tB\t4,3\t3,2\t0,0\t0\n"), std::string::npos) << tsv;
     EXPECT_NE(tsv.find("needs\tB01\tpush\n"), std::string::npos) << tsv;
+}
+
+TEST(AnalysisTest, GoalsAreSetByName) {
+    ChapterLimits limits;
+    EXPECT_TRUE(limits.Set("min-cells-apart=12"));
+    EXPECT_EQ(limits.minCellsApart, 12);
+    for (const char* wrong : {"min-cells-apart", "min-cells-apart=x", "no-such-goal=3", "=3"})
+        EXPECT_FALSE(limits.Set(wrong)) << wrong;
+    EXPECT_EQ(limits.minCellsApart, 12);
+    EXPECT_NE(ChapterLimits::Names().find("thin-pushes=1"), std::string::npos);
+}
+
+// A chapter of two stages, each breaking one goal, and the goal that lets it pass.
+TEST(AnalysisTest, LimitsNameEachBreach) {
+    const std::vector<std::string> onePush = {
+        "#############",
+        "#.BZ#########",
+        "#############",
+        "#############",
+        "#############",
+        "#...........#",
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> b01;
+        std::string goal;
+        std::string breach;
+    };
+    const Case cases[] = {
+        {"a stage like N-00", kTwoPushes, "min-cells-apart=0", "N00: differs from B01 in 0 cells"},
+        {"an exit of one push", onePush, "thin-pushes=0", "B01: exit B is thin: 1 pushes, 0 casts"},
+    };
+    for (const Case& c : cases) {
+        ChapterStages chapter;
+        chapter.maxStage = 1;
+        chapter.stages[{board::rtN, 0}] = StageFrom(kHead, kTwoPushes);
+        chapter.stages[{board::rtB, 1}] = StageFrom(kHead, c.b01);
+        const ChapterAnalysis analysis = AnalyzeChapter(chapter);
+        auto breaches = [&](const ChapterLimits& limits) {
+            std::string all;
+            for (const Diagnostic& d : CheckLimits(chapter, analysis, limits)) all += d.ToString() + "\n";
+            return all;
+        };
+        EXPECT_NE(breaches({}).find(c.breach), std::string::npos) << c.what << "\n" << breaches({});
+        ChapterLimits relaxed;
+        ASSERT_TRUE(relaxed.Set(c.goal));
+        EXPECT_EQ(breaches(relaxed).find(c.breach), std::string::npos) << c.what;
+    }
 }
