@@ -87,7 +87,7 @@ void CheckRamps(const ChapterAnalysis& a, const ChapterLimits& l, Breaches& out)
                 twoObjects += own->figures.objects >= 2;
             }
             if (!first) first = own;
-            if (n <= 8) {
+            if (n == 8) {
                 last = own;
                 lastId = it->first;
             }
@@ -97,7 +97,7 @@ void CheckRamps(const ChapterAnalysis& a, const ChapterLimits& l, Breaches& out)
             out.Add({route, 1}, "the ramp of route " + std::string(RouteLetter(route)) + " falls " +
                                     std::to_string(drops) + " times");
         auto weight = [&](const ExitAnalysis* e) { return route == rtG ? e->figures.casts : e->figures.pushes; };
-        if (first && last != first && weight(last) < l.lastStageFactor * weight(first))
+        if (first && last && weight(last) < l.lastStageFactor * weight(first))
             out.Add(lastId, std::string(route == rtG ? "casts " : "pushes ") + std::to_string(weight(last)) +
                                 " are under " + std::to_string(l.lastStageFactor) + " times stage 1's");
     }

@@ -14,7 +14,7 @@ struct ChapterLimits {
     int thinCasts = 1;          // ... or more than this many casts
     int dropPercent = 25;       // a fall in keys of more than this from one stage to the next
     int maxDrops = 1;           // ... happens at most this often per route
-    int lastStageFactor = 2;    // stage 8 (or the last) needs this many times stage 1's pushes (casts on G)
+    int lastStageFactor = 2;    // stage 8 needs this many times stage 1's pushes (casts on G)
     int twoObjectPercent = 34;  // from stage 4 on, at least this share of stages move two objects or more
     int minCellsApart = 30;     // any two stages differ in at least this many cells
     int maxPausePercent = 10;   // a 3 s pause costs a life at no more of the positions
