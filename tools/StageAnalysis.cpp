@@ -1,7 +1,7 @@
 #include "tools/StageAnalysis.h"
 
 #include <algorithm>
-#include <cstring>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
