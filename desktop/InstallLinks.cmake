@@ -24,6 +24,8 @@ function(qz_link link target)
   file(MAKE_DIRECTORY "${QZ_STAGING}/${key}")
   file(CREATE_LINK "${relative}" "${staged}" SYMBOLIC)
   file(INSTALL "${staged}" DESTINATION "${folder}")
+  # file(INSTALL) lists what it installed in this function's scope.
+  set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
 endfunction()
 
 qz_under_prefix(data "${QZ_DATA_DIR}")
