@@ -36,4 +36,4 @@ fi
 echo "Installing:$missing"
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
 # shellcheck disable=SC2086
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
