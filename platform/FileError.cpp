@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file error and its message, as the class library words it.
 #include "platform/FileError.h"
 
@@ -24,6 +25,10 @@ FileError FileError::CannotCreate(const std::string& path, int err) {
 
 FileError FileError::CannotWrite(const std::string& path, int err) {
     return FileError(path, "Cannot write file \"" + path + "\". " + Reason(err));
+}
+
+FileError FileError::CannotRead(const std::string& path, int err) {
+    return FileError(path, "Cannot read file \"" + path + "\". " + Reason(err));
 }
 
 }  // namespace platform

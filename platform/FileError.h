@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error every file operation raises, naming the file.
 #pragma once
 #include <stdexcept>
@@ -15,6 +16,7 @@ public:
     static FileError CannotOpen(const std::string& path, int err);
     static FileError CannotCreate(const std::string& path, int err);
     static FileError CannotWrite(const std::string& path, int err);
+    static FileError CannotRead(const std::string& path, int err);
 
 private:
     std::string path_;

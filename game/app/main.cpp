@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qz: the title window lists the chapters; a chapter's story or a game.
 #include <QApplication>
 

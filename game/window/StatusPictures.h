@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The game window's pictures: status panel, name plate, spell orbs and flags.
 #pragma once
 #include <QColor>
 #include <QPixmap>

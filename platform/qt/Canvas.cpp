@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The canvas's rasterizer: boxes, ellipses, polygons, lines, flood fills and text.
 #include "platform/qt/Canvas.h"
 
 #include <QFont>
@@ -7,7 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/qt/Controls.h"
 
 namespace platform {
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Splitting a command line without a shell and running the child while events go on.
 #include "platform/qt/ChildProcess.h"
 
 #include <QDir>

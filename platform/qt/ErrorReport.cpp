@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The error report's message box and its text.
 #include "platform/qt/ErrorReport.h"
 
 #include <QApplication>

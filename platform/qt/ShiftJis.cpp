@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Shift-JIS through Qt's string codecs.
 #include "platform/qt/ShiftJis.h"
 
 #include <QList>

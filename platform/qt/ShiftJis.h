@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Decoding and encoding Shift-JIS texts.
 #pragma once
 #include <QString>
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The timer's start and stop by interval and enabled switch.
 #include "platform/qt/Timer.h"
 
 namespace platform {

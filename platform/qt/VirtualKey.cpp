@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Turning Qt key events into virtual keys and code-page characters.
 #include "platform/qt/VirtualKey.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The opening and ending scripts, one step at a time.
 #pragma once
 #include <cstdint>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Story's program start: arguments, application title and the window.
 #include "story/player/StoryProgram.h"
 
 #include "platform/Path.h"

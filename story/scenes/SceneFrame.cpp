@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene area, the shapes every picture is made of, and the shared pieces:
 // the big figure, sun, cloud, flag and the pattern fill.
 #include <utility>
@@ -61,7 +62,7 @@ void SceneDrawer::Text(int x, int y, const std::string& utf8, int points, bool b
         canvas_.SetBrushClear();
     else
         canvas_.SetBrushColor(brush);
-    canvas_.SetFontName("ＭＳ Ｐゴシック");
+    canvas_.SetFontName(platform::FaceName(platform::Face::PGothic));
     canvas_.SetFontColor(clWindowText);
     canvas_.SetFontSize(points);
     canvas_.SetFontBold(bold);

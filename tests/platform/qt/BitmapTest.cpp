@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "platform/FileError.h"
@@ -13,7 +14,7 @@ Bitmap OnePixel(uint32_t rgb) { return Bitmap(1, 1, rgb); }
 
 }  // namespace
 
-TEST(Bitmap, RasterOperationsOnSinglePixels) {
+TEST(BitmapTest, RasterOperationsOnSinglePixels) {
     const struct {
         const char* what;
         uint32_t rop, src, dst, result;
@@ -33,7 +34,7 @@ TEST(Bitmap, RasterOperationsOnSinglePixels) {
     }
 }
 
-TEST(Bitmap, BrushCopyReplacesOnlyTheExactColour) {
+TEST(BitmapTest, BrushCopyReplacesOnlyTheExactColour) {
     Bitmap src(3, 1);
     src.SetPixel(0, 0, 0xFFFFFF);
     src.SetPixel(1, 0, 0xFFFFFE);
@@ -45,7 +46,7 @@ TEST(Bitmap, BrushCopyReplacesOnlyTheExactColour) {
     EXPECT_EQ(dst.Pixel(2, 0), 0x000000u);
 }
 
-TEST(Bitmap, CopyIsClippedToBothBitmaps) {
+TEST(BitmapTest, CopyIsClippedToBothBitmaps) {
     Bitmap src(4, 4, 0x111111);
     Bitmap dst(4, 4, 0xFFFFFF);
     // The source box reaches past the source's corner: only the overlap lands.
@@ -59,7 +60,7 @@ TEST(Bitmap, CopyIsClippedToBothBitmaps) {
     EXPECT_EQ(dst.Image(), before.Image());
 }
 
-TEST(Bitmap, ReadsBmpFilesAndRejectsOthers) {
+TEST(BitmapTest, ReadsBmpFilesAndRejectsOthers) {
     TempDir dir;
     QImage img(2, 2, QImage::Format_RGB32);
     img.fill(0xFF112233);
@@ -76,7 +77,7 @@ TEST(Bitmap, ReadsBmpFilesAndRejectsOthers) {
     EXPECT_THROW(bmp.LoadFromFile(dir / "C.BMP"), platform::FileError);
 }
 
-TEST(Bitmap, ColourValuesBecomePixels) {
+TEST(BitmapTest, ColourValuesBecomePixels) {
     EXPECT_EQ(platform::PixelOf(0x0000FF), 0xFF0000u);  // clRed
     EXPECT_EQ(platform::PixelOf(0xFFFF00), 0x00FFFFu);  // clAqua
 }

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
 
 #include "platform/qt/VirtualKey.h"
 
-TEST(VirtualKey, KeysBecomeTheirCodesAndCharacters) {
+TEST(VirtualKeyTest, KeysBecomeTheirCodesAndCharacters) {
     const struct {
         const char* what;
         int key;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "story/player/StoryWindow.h"
@@ -6,7 +7,7 @@
 namespace story {
 namespace {
 
-TEST(StorySharpScaling, ThePictureShowsEveryPixelAsAWholeBlockOnAScreenScaledByTwo) {
+TEST(SharpScalingTest, ThePictureShowsEveryPixelAsAWholeBlockOnAScreenScaledByTwo) {
     StoryWindow form({}, "/nonexistent/");
     platform::Canvas& canvas = form.Canvas();
     // One-pixel stripes and a round shape: hard edges everywhere.
