@@ -41,13 +41,8 @@ void Warn(const Diagnostics& list) {
     for (const Diagnostic& d : list) std::cerr << "warning: " << d.ToString() << "\n";
 }
 
-std::string ReadText(const std::string& path) {
-    const std::vector<uint8_t> bytes = ReadFileBytes(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 int Compile(const std::string& source, const std::string& target) {
-    StageParse parsed = ParseStageText(ReadText(source), source);
+    StageParse parsed = ParseStageText(ReadSourceText(source), source);
     if (!parsed.stage) return Fail(parsed.errors);
     // Any stage compiles, so that every stage file has a text; what the game
     // could not play safely is told.
@@ -77,7 +72,7 @@ int Decompile(const std::string& file, const std::string& target) {
 
 std::optional<board::StageData> LoadStage(const std::string& file) {
     if (file.size() > 4 && file.substr(file.size() - 4) == ".txt") {
-        StageParse parsed = ParseStageText(ReadText(file), file);
+        StageParse parsed = ParseStageText(ReadSourceText(file), file);
         if (!parsed.stage) Fail(parsed.errors);
         return parsed.stage;
     }

@@ -14,3 +14,19 @@ TEST(FileBytesTest, OnlyExactlySizedFilesAreStages) {
     ASSERT_TRUE(stage);
     EXPECT_EQ(stage->MyX, 7);
 }
+
+TEST(FileBytesTest, ASourceTextLosesOnlyALeadingByteOrderMark) {
+    const struct {
+        std::string bytes, text;
+    } kCases[] = {
+        {"\xEF\xBB\xBFname = 第一章\n", "name = 第一章\n"},
+        {"name = 第一章\n", "name = 第一章\n"},
+        {"\xEF\xBB\xBF", ""},
+        {"a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},
+        {"\xEF\xBB", "\xEF\xBB"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        EXPECT_EQ(qzstage::SourceText({c.bytes.begin(), c.bytes.end()}), c.text);
+    }
+}
