@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // qzstage: compile, decompile, check and solve stages; build the chapters of
 // an installation.
+#include <QCoreApplication>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "game/board/Routes.h"
+#include "platform/qt/CommandLine.h"
 #include "tools/Chapter.h"
 #include "tools/Check.h"
 #include "tools/FileBytes.h"
@@ -167,6 +169,12 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const QCoreApplication app(argc, argv);
+    const platform::ProgramUsage usage{QStringLiteral("qzstage"),
+                                       QStringLiteral("Compiles, checks and solves the stages of Qz's chapters.\n\n") +
+                                           QString::fromUtf8(kUsage),
+                                       QStringLiteral("COMMAND [ARGUMENTS...]")};
+    if (const auto answered = platform::AnswerHelpOrVersion(QCoreApplication::arguments(), usage)) return *answered;
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& e) {
