@@ -19,6 +19,7 @@
 #include "game/dialogs/MessageWindow.h"
 #include "game/files/ChapterFiles.h"
 #include "game/window/GamePause.h"
+#include "game/window/HelpMenu.h"
 #include "game/window/StatusPictures.h"
 #include "platform/Path.h"
 #include "platform/qt/Controls.h"
@@ -86,6 +87,7 @@ GameWindow::GameWindow(const GameDialogs& dialogs, const std::string& sheetFolde
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive) pause_->ApplicationLeft();
     });
+    window::AddHelpMenu(*this, painter_);
     painter_.OnScreenChanged([this] { imgBoard->update(); });
     FormCreate(sheetFolder.empty() ? platform::ExeFolder() : sheetFolder);
 }
