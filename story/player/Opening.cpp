@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The opening script: the elder's errand.
 #include "story/player/Script.h"
 #include "story/player/ScriptStep.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The catalogue of pictures by scene type, and the village and sky pictures.
 #include "story/scenes/Colors.h"
 #include "story/scenes/Scenes.h"
