@@ -1,0 +1,120 @@
+// Where the start-up goes: a program's start taken apart into its phases, in
+// the order its program start runs them, for the breakdown of the start-up.
+//   startup_phases qz|story|bare|sheets FOLDER
+// writes "mark <phase> <monotonic ns> <anonymous kB> <file kB>" at the end of
+// each phase and, once the window has painted, "pages <kind> <resident kB>" for
+// every kind of page, then ends; "sheets" only reads the game's two sprite
+// sheets as the game window does. FOLDER is the installation folder, with a
+// trailing "/". The phases that only reach a shared resource early (the font
+// database, the first face of a family) are work the windows after them
+// would otherwise do, so the sum stays the program's start-up.
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <cstdio>
+#include <string>
+
+#include "bench/FirstPaint.h"
+#include "game/app/TitleWindow.h"
+#include "game/dialogs/MenuWindow.h"
+#include "game/dialogs/MessageWindow.h"
+#include "game/dialogs/StageSelectWindow.h"
+#include "game/window/BoardPainter.h"
+#include "game/window/GameWindow.h"
+#include "platform/qt/Controls.h"
+#include "story/player/StoryWindow.h"
+
+namespace {
+
+void Mark(const char* phase) {
+    std::printf("mark %s %lld %ld %ld\n", phase, bench::MonotonicNs(), bench::StatusKb("RssAnon"),
+                bench::StatusKb("RssFile"));
+}
+
+[[noreturn]] void ReportPagesAndExit() {
+    Mark("painted");
+    for (const auto& [kind, kb] : bench::ResidentByKind()) std::printf("pages %s %ld\n", kind.c_str(), kb);
+    std::fflush(stdout);
+    _exit(0);
+}
+
+// The font system's list of every installed font, which the first font a
+// window asks for makes Qt build.
+void FontDatabase() {
+    QFontDatabase::families();
+    Mark("font-database");
+}
+
+// The first use of a family opens its font file and makes its face.
+void FirstFace(const char* designName, const char* phase) {
+    QFontMetrics(platform::WindowFont(QString::fromUtf8(designName), 12)).height();
+    Mark(phase);
+}
+
+int Bare() {
+    QWidget window;
+    window.setFixedSize(536, 348);
+    bench::FirstPaint painted(&window, {}, ReportPagesAndExit);
+    window.show();
+    return QApplication::exec();
+}
+
+// As QzProgram builds it: title, game, then the three dialogs.
+int Qz(const std::string& folder) {
+    QApplication::setApplicationName("Qz");
+    FontDatabase();
+    FirstFace("ＭＳ Ｐゴシック", "face-IPAPGothic");
+    FirstFace("ＭＳ 明朝", "face-IPAMincho");
+    TitleWindow title;
+    Mark("title-window");
+    GameWindow game(nullptr, folder);
+    Mark("game-window");
+    dialogs::SelWin();
+    dialogs::MesWin();
+    dialogs::SelStageWin();
+    Mark("dialogs");
+    bench::FirstPaint painted(&title, {}, ReportPagesAndExit);
+    title.show();
+    return QApplication::exec();
+}
+
+// As StoryProgram builds it, painted with the opening's first step on it.
+int Story(const std::string& folder) {
+    QApplication::setApplicationName(QStringLiteral("QZ  ストーリー（霧原編）"));
+    FontDatabase();
+    FirstFace("ＭＳ Ｐゴシック", "face-IPAPGothic");
+    FirstFace("ＭＳ Ｐ明朝", "face-IPAPMincho");
+    story::StoryWindow form({}, folder);
+    Mark("story-window");
+    bench::FirstPaint painted(&form, [&form] { return form.Timer1.Tag >= 1; }, ReportPagesAndExit);
+    form.show();
+    return QApplication::exec();
+}
+
+// The game window's sprite sheets read and their mask built, apart.
+int Sheets(const std::string& folder) {
+    window::BoardPainter painter;
+    painter.LoadSheets(folder);
+    Mark("sheets");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Mark("main");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: startup_phases qz|story|bare|sheets FOLDER\n");
+        return 2;
+    }
+    const std::string program = argv[1];
+    const std::string folder = argv[2];
+    QApplication app(argc, argv);
+    Mark("application");
+    if (program == "qz") return Qz(folder);
+    if (program == "story") return Story(folder);
+    if (program == "bare") return Bare();
+    if (program == "sheets") return Sheets(folder);
+    std::fprintf(stderr, "startup_phases: unknown program %s\n", program.c_str());
+    return 2;
+}
