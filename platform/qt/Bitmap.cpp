@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
+#include <vector>
 
 #include "platform/FileError.h"
 #include "platform/FileStream.h"
@@ -34,21 +35,81 @@ Span Clip(const Rect& dst, int dw, int dh, const Rect& src, int sw, int sh) {
     return s;
 }
 
+// The pixel at x of a row of an image in any of the forms a bitmap is held in.
+uint32_t PixelIn(const QImage& image, const uchar* row, int x) {
+    switch (image.format()) {
+        case QImage::Format_Indexed8: return image.color(row[x]);
+        case QImage::Format_RGB888: {
+            const uchar* p = row + 3 * x;
+            return kOpaque | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+        }
+        default: return reinterpret_cast<const uint32_t*>(row)[x];
+    }
+}
+
+// w pixels of row y from x on as 0xFFRRGGBB: a 32-bit image's own row, any
+// other's written into buffer.
+const uint32_t* SourceRow(const QImage& from, int y, int x, int w, std::vector<uint32_t>& buffer) {
+    const uchar* row = from.constScanLine(y);
+    if (from.format() == QImage::Format_RGB32) return reinterpret_cast<const uint32_t*>(row) + x;
+    buffer.resize(size_t(w));
+    for (int col = 0; col < w; ++col) buffer[size_t(col)] = PixelIn(from, row, x + col);
+    return buffer.data();
+}
+
 // Combines the source box into the destination box row by row. The operation
 // is fixed for the whole copy, so each row is one plain loop the compiler can
 // vectorize; every board drawing copies the whole back buffer this way.
 template <typename Op>
 void Blit(QImage& to, const QImage& from, const Span& s, Op op) {
+    std::vector<uint32_t> buffer;
     for (int row = 0; row < s.h; ++row) {
-        const auto* in = reinterpret_cast<const uint32_t*>(from.constScanLine(s.sy + row)) + s.sx;
+        const uint32_t* in = SourceRow(from, s.sy + row, s.sx, s.w, buffer);
         auto* out = reinterpret_cast<uint32_t*>(to.scanLine(s.dy + row)) + s.dx;
         for (int col = 0; col < s.w; ++col) out[col] = kOpaque | op(in[col], out[col]);
     }
 }
 
+// An image of at most 256 colours held at one byte a pixel, or a null image
+// when it has more. Qt's own conversion would dither those; this one keeps
+// every pixel or gives up.
+QImage Indexed(const QImage& rgb) {
+    QImage indexed(rgb.size(), QImage::Format_Indexed8);
+    QList<QRgb> colors;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(rgb.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            // Neighbours mostly share a colour: the last one found is tried first.
+            const QRgb pixel = kOpaque | in[x];
+            int index = x > 0 ? out[x - 1] : 0;
+            if (index >= colors.size() || colors[index] != pixel) index = int(colors.indexOf(pixel));
+            if (index < 0) {
+                if (colors.size() == 256) return {};
+                index = int(colors.size());
+                colors.push_back(pixel);
+            }
+            out[x] = uchar(index);
+        }
+    }
+    indexed.setColorTable(colors);
+    return indexed;
+}
+
+// The smallest form that gives the same pixels: one byte a pixel for up to
+// 256 colours, else three.
+QImage Smallest(const QImage& rgb) {
+    QImage indexed = Indexed(rgb);
+    return indexed.isNull() ? rgb.convertToFormat(QImage::Format_RGB888) : indexed;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, uint32_t fill) { Reset(width, height, fill); }
+
+void Bitmap::Unpack() {
+    if (image_.format() != QImage::Format_RGB32) image_ = image_.convertToFormat(QImage::Format_RGB32);
+}
 
 void Bitmap::Reset(int width, int height, uint32_t fill) {
     if (image_.size() != QSize(width, height) || image_.format() != QImage::Format_RGB32)
@@ -59,22 +120,25 @@ void Bitmap::Reset(int width, int height, uint32_t fill) {
 void Bitmap::LoadFromFile(const std::string& path) {
     // The file layer raises its own error for a file that cannot be opened.
     { const FileStream check(path, FileStream::Mode::OpenRead); }
-    // The decoder reads the file a row at a time; no copy of the whole file is held.
+    // The decoder reads the file a row at a time; no copy of the whole file is
+    // held. Only the built-in BMP decoder is asked: looking at the content
+    // would load every image format plugin, and their libraries, first.
     QImageReader reader(QFile::decodeName(NativePath(path).c_str()), "BMP");
+    reader.setAutoDetectImageFormat(false);
     QImage img;
     if (!reader.read(&img) || img.isNull()) throw FileError(path, "Bitmap image is not valid: \"" + path + "\"");
-    image_ = img.convertToFormat(QImage::Format_RGB32);
+    image_ = Smallest(img.convertToFormat(QImage::Format_RGB32));
 }
 
-uint32_t Bitmap::Pixel(int x, int y) const {
-    return reinterpret_cast<const uint32_t*>(image_.constScanLine(y))[x] & kRgb;
-}
+uint32_t Bitmap::Pixel(int x, int y) const { return PixelIn(image_, image_.constScanLine(y), x) & kRgb; }
 
 void Bitmap::SetPixel(int x, int y, uint32_t rgb) {
+    Unpack();
     reinterpret_cast<uint32_t*>(image_.scanLine(y))[x] = kOpaque | (rgb & kRgb);
 }
 
 void Bitmap::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t rop) {
+    Unpack();
     const Span s = Clip(dst, Width(), Height(), srcBox, src.Width(), src.Height());
     switch (rop) {
         case MERGEPAINT: return Blit(image_, src.image_, s, [](uint32_t in, uint32_t out) { return ~in | out; });
@@ -86,9 +150,11 @@ void Bitmap::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcBox, ui
 
 void Bitmap::BrushCopy(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t replace,
                        uint32_t brush) {
+    Unpack();
     const Span s = Clip(dst, Width(), Height(), srcBox, src.Width(), src.Height());
+    std::vector<uint32_t> buffer;
     for (int row = 0; row < s.h; ++row) {
-        const auto* in = reinterpret_cast<const uint32_t*>(src.image_.constScanLine(s.sy + row)) + s.sx;
+        const uint32_t* in = SourceRow(src.image_, s.sy + row, s.sx, s.w, buffer);
         auto* out = reinterpret_cast<uint32_t*>(image_.scanLine(s.dy + row)) + s.dx;
         for (int col = 0; col < s.w; ++col) {
             const uint32_t p = in[col] & kRgb;

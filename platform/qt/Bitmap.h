@@ -15,7 +15,10 @@ enum RasterOp : uint32_t {
     SRCAND = 0x008800C6,      // source AND destination
 };
 
-// A 24-bit picture in memory. Pixels are 0xRRGGBB.
+// A 24-bit picture in memory. Pixels are 0xRRGGBB. A bitmap read from a file
+// is held in the smallest form that gives its pixels (one byte a pixel for up
+// to 256 colours, else three) and unpacked to four bytes a pixel by the first
+// drawing into it.
 class Bitmap {
 public:
     Bitmap() = default;
@@ -45,11 +48,18 @@ public:
     void BrushCopy(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t replace,
                    uint32_t brush);
 
-    // The pixels as an image, for painting on a window.
+    // The pixels as an image, for painting on a window; to draw on it, it is
+    // unpacked first.
     const QImage& Image() const { return image_; }
-    QImage& Image() { return image_; }
+    QImage& Image() {
+        Unpack();
+        return image_;
+    }
 
 private:
+    // Four bytes a pixel, as every drawing into the bitmap needs.
+    void Unpack();
+
     QImage image_;
 };
 
