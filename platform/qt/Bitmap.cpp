@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "platform/FileError.h"
@@ -35,64 +37,66 @@ Span Clip(const Rect& dst, int dw, int dh, const Rect& src, int sw, int sh) {
     return s;
 }
 
-// The pixel at x of a row of an image in any of the forms a bitmap is held in.
-uint32_t PixelIn(const QImage& image, const uchar* row, int x) {
-    switch (image.format()) {
-        case QImage::Format_Indexed8: return image.color(row[x]);
-        case QImage::Format_RGB888: {
-            const uchar* p = row + 3 * x;
-            return kOpaque | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-        }
-        default: return reinterpret_cast<const uint32_t*>(row)[x];
-    }
-}
-
-// w pixels of row y from x on as 0xFFRRGGBB: a 32-bit image's own row, any
-// other's written into buffer.
-const uint32_t* SourceRow(const QImage& from, int y, int x, int w, std::vector<uint32_t>& buffer) {
-    const uchar* row = from.constScanLine(y);
-    if (from.format() == QImage::Format_RGB32) return reinterpret_cast<const uint32_t*>(row) + x;
-    buffer.resize(size_t(w));
-    for (int col = 0; col < w; ++col) buffer[size_t(col)] = PixelIn(from, row, x + col);
-    return buffer.data();
-}
-
-// Combines the source box into the destination box row by row. The operation
-// is fixed for the whole copy, so each row is one plain loop the compiler can
+// Combines the source box into the destination box row by row; rowOf(y)
+// gives the source's row y from the box's left edge on. The operation is fixed
+// for the whole copy, so each row is one plain loop the compiler can
 // vectorize; every board drawing copies the whole back buffer this way.
-template <typename Op>
-void Blit(QImage& to, const QImage& from, const Span& s, Op op) {
-    std::vector<uint32_t> buffer;
+template <typename RowOf, typename Op>
+void Blit(QImage& to, RowOf rowOf, const Span& s, Op op) {
     for (int row = 0; row < s.h; ++row) {
-        const uint32_t* in = SourceRow(from, s.sy + row, s.sx, s.w, buffer);
+        const uint32_t* in = rowOf(s.sy + row);
         auto* out = reinterpret_cast<uint32_t*>(to.scanLine(s.dy + row)) + s.dx;
         for (int col = 0; col < s.w; ++col) out[col] = kOpaque | op(in[col], out[col]);
     }
 }
+
+// The colours of a picture numbered in the order they come, up to 256.
+class Palette {
+public:
+    // The number of the colour, a new one if need be; -1 once 256 are taken.
+    int IndexOf(QRgb color) {
+        // Open addressing on the colour's hash; no pixel is 0, as its alpha is full.
+        size_t at = (color * 0x9E3779B1u) >> (32 - kBits);
+        while (keys_[at] != 0 && keys_[at] != color) at = (at + 1) % keys_.size();
+        if (keys_[at] == color) return indices_[at];
+        if (colors_.size() == 256) return -1;
+        keys_[at] = color;
+        indices_[at] = uchar(colors_.size());
+        colors_.push_back(color);
+        return indices_[at];
+    }
+    const QList<QRgb>& Colors() const { return colors_; }
+
+private:
+    static constexpr int kBits = 10;  // four slots for every colour at most
+    std::array<QRgb, 1 << kBits> keys_{};
+    std::array<uchar, 1 << kBits> indices_{};
+    QList<QRgb> colors_;
+};
 
 // An image of at most 256 colours held at one byte a pixel, or a null image
 // when it has more. Qt's own conversion would dither those; this one keeps
 // every pixel or gives up.
 QImage Indexed(const QImage& rgb) {
     QImage indexed(rgb.size(), QImage::Format_Indexed8);
-    QList<QRgb> colors;
+    Palette palette;
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* in = reinterpret_cast<const uint32_t*>(rgb.constScanLine(y));
         uchar* out = indexed.scanLine(y);
+        // Neighbours mostly share a colour: it is looked up only where it changes.
+        QRgb last = 0;
+        int index = 0;
         for (int x = 0; x < rgb.width(); ++x) {
-            // Neighbours mostly share a colour: the last one found is tried first.
             const QRgb pixel = kOpaque | in[x];
-            int index = x > 0 ? out[x - 1] : 0;
-            if (index >= colors.size() || colors[index] != pixel) index = int(colors.indexOf(pixel));
-            if (index < 0) {
-                if (colors.size() == 256) return {};
-                index = int(colors.size());
-                colors.push_back(pixel);
+            if (pixel != last) {
+                index = palette.IndexOf(pixel);
+                if (index < 0) return {};
+                last = pixel;
             }
             out[x] = uchar(index);
         }
     }
-    indexed.setColorTable(colors);
+    indexed.setColorTable(palette.Colors());
     return indexed;
 }
 
@@ -107,14 +111,39 @@ QImage Smallest(const QImage& rgb) {
 
 Bitmap::Bitmap(int width, int height, uint32_t fill) { Reset(width, height, fill); }
 
+void Bitmap::Hold(QImage image) {
+    image_ = std::move(image);
+    palette_ = image_.format() == QImage::Format_Indexed8 ? image_.colorTable() : QList<QRgb>();
+    bytesPerPixel_ = image_.format() == QImage::Format_Indexed8 ? 1 : image_.format() == QImage::Format_RGB888 ? 3 : 4;
+}
+
 void Bitmap::Unpack() {
-    if (image_.format() != QImage::Format_RGB32) image_ = image_.convertToFormat(QImage::Format_RGB32);
+    if (bytesPerPixel_ != 4) Hold(image_.convertToFormat(QImage::Format_RGB32));
 }
 
 void Bitmap::Reset(int width, int height, uint32_t fill) {
-    if (image_.size() != QSize(width, height) || image_.format() != QImage::Format_RGB32)
-        image_ = QImage(width, height, QImage::Format_RGB32);
+    if (image_.size() != QSize(width, height) || bytesPerPixel_ != 4)
+        Hold(QImage(width, height, QImage::Format_RGB32));
     image_.fill(kOpaque | (fill & kRgb));
+}
+
+uint32_t Bitmap::At(const uchar* row, int x) const {
+    switch (bytesPerPixel_) {
+        case 1: return palette_[row[x]];
+        case 3: {
+            const uchar* p = row + 3 * x;
+            return kOpaque | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+        }
+        default: return reinterpret_cast<const uint32_t*>(row)[x];
+    }
+}
+
+const uint32_t* Bitmap::Row(int y, int x, int w, std::vector<uint32_t>& buffer) const {
+    const uchar* row = image_.constScanLine(y);
+    if (bytesPerPixel_ == 4) return reinterpret_cast<const uint32_t*>(row) + x;
+    buffer.resize(size_t(w));
+    for (int col = 0; col < w; ++col) buffer[size_t(col)] = At(row, x + col);
+    return buffer.data();
 }
 
 void Bitmap::LoadFromFile(const std::string& path) {
@@ -127,10 +156,10 @@ void Bitmap::LoadFromFile(const std::string& path) {
     reader.setAutoDetectImageFormat(false);
     QImage img;
     if (!reader.read(&img) || img.isNull()) throw FileError(path, "Bitmap image is not valid: \"" + path + "\"");
-    image_ = Smallest(img.convertToFormat(QImage::Format_RGB32));
+    Hold(Smallest(img.convertToFormat(QImage::Format_RGB32)));
 }
 
-uint32_t Bitmap::Pixel(int x, int y) const { return PixelIn(image_, image_.constScanLine(y), x) & kRgb; }
+uint32_t Bitmap::Pixel(int x, int y) const { return At(image_.constScanLine(y), x) & kRgb; }
 
 void Bitmap::SetPixel(int x, int y, uint32_t rgb) {
     Unpack();
@@ -140,11 +169,13 @@ void Bitmap::SetPixel(int x, int y, uint32_t rgb) {
 void Bitmap::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t rop) {
     Unpack();
     const Span s = Clip(dst, Width(), Height(), srcBox, src.Width(), src.Height());
+    std::vector<uint32_t> buffer;
+    const auto source = [&](int y) { return src.Row(y, s.sx, s.w, buffer); };
     switch (rop) {
-        case MERGEPAINT: return Blit(image_, src.image_, s, [](uint32_t in, uint32_t out) { return ~in | out; });
-        case SRCPAINT: return Blit(image_, src.image_, s, [](uint32_t in, uint32_t out) { return in | out; });
-        case SRCAND: return Blit(image_, src.image_, s, [](uint32_t in, uint32_t out) { return in & out; });
-        default: return Blit(image_, src.image_, s, [](uint32_t in, uint32_t) { return in; });
+        case MERGEPAINT: return Blit(image_, source, s, [](uint32_t in, uint32_t out) { return ~in | out; });
+        case SRCPAINT: return Blit(image_, source, s, [](uint32_t in, uint32_t out) { return in | out; });
+        case SRCAND: return Blit(image_, source, s, [](uint32_t in, uint32_t out) { return in & out; });
+        default: return Blit(image_, source, s, [](uint32_t in, uint32_t) { return in; });
     }
 }
 
@@ -154,7 +185,7 @@ void Bitmap::BrushCopy(const Rect& dst, const Bitmap& src, const Rect& srcBox, u
     const Span s = Clip(dst, Width(), Height(), srcBox, src.Width(), src.Height());
     std::vector<uint32_t> buffer;
     for (int row = 0; row < s.h; ++row) {
-        const uint32_t* in = SourceRow(src.image_, s.sy + row, s.sx, s.w, buffer);
+        const uint32_t* in = src.Row(s.sy + row, s.sx, s.w, buffer);
         auto* out = reinterpret_cast<uint32_t*>(image_.scanLine(s.dy + row)) + s.dx;
         for (int col = 0; col < s.w; ++col) {
             const uint32_t p = in[col] & kRgb;

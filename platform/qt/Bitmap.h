@@ -2,6 +2,7 @@
 #include <QImage>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Rect.h"
 
@@ -57,10 +58,18 @@ public:
     }
 
 private:
+    void Hold(QImage image);
     // Four bytes a pixel, as every drawing into the bitmap needs.
     void Unpack();
+    // The pixel at x of a row of image_, as 0xFFRRGGBB.
+    uint32_t At(const uchar* row, int x) const;
+    // w pixels of row y from x on as 0xFFRRGGBB: the row itself when it has
+    // four bytes a pixel, else written into buffer.
+    const uint32_t* Row(int y, int x, int w, std::vector<uint32_t>& buffer) const;
 
     QImage image_;
+    QList<QRgb> palette_;  // the colours of a one-byte image
+    int bytesPerPixel_ = 4;
 };
 
 // A colour value 0x00BBGGRR turned into a pixel 0xRRGGBB.
