@@ -1,17 +1,20 @@
 // Where the start-up goes: a program's start taken apart into its phases, in
 // the order its program start runs them, for the breakdown of the start-up.
-//   startup_phases qz|story|bare|sheets FOLDER
-// writes "mark <phase> <monotonic ns> <anonymous kB> <file kB>" at the end of
-// each phase and, once the window has painted, "pages <kind> <resident kB>" for
-// every kind of page, then ends; "sheets" only reads the game's two sprite
-// sheets as the game window does. FOLDER is the installation folder, with a
+//   startup_phases qz|qz-title|story|bare|sheets FOLDER
+// writes "mark <phase> <monotonic ns> <anonymous kB> <file kB> <processor ns>"
+// at the end of each phase and, once the window has painted, "pages <kind> <resident kB>" for
+// every kind of page, then ends. "qz-title" is Qz as it would start with the
+// game window and the dialogs made at their first use; "sheets" only reads
+// the game's two sprite sheets as the game window does. FOLDER is the installation folder, with a
 // trailing "/". The phases that only reach a shared resource early (the font
 // database, the first face of a family) are work the windows after them
 // would otherwise do, so the sum stays the program's start-up.
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "bench/FirstPaint.h"
@@ -26,9 +29,17 @@
 
 namespace {
 
+// The processor time of this process so far: on a machine shared with other
+// work it moves less than the wall clock.
+long long ProcessorNs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
 void Mark(const char* phase) {
-    std::printf("mark %s %lld %ld %ld\n", phase, bench::MonotonicNs(), bench::StatusKb("RssAnon"),
-                bench::StatusKb("RssFile"));
+    std::printf("mark %s %lld %ld %ld %lld\n", phase, bench::MonotonicNs(), bench::StatusKb("RssAnon"),
+                bench::StatusKb("RssFile"), ProcessorNs());
 }
 
 [[noreturn]] void ReportPagesAndExit() {
@@ -78,6 +89,26 @@ int Qz(const std::string& folder) {
     return QApplication::exec();
 }
 
+// The title window alone; the sprite sheets only checked by their headers,
+// so that a missing one could still be reported at start.
+int QzTitleAlone(const std::string& folder) {
+    QApplication::setApplicationName("Qz");
+    FontDatabase();
+    FirstFace("ＭＳ Ｐゴシック", "face-IPAPGothic");
+    FirstFace("ＭＳ 明朝", "face-IPAMincho");
+    TitleWindow title;
+    Mark("title-window");
+    for (const char* sheet : {"MAPCHR01.BMP", "MYCHR01.BMP"}) {
+        QImageReader reader(QString::fromStdString(folder + sheet), "BMP");
+        reader.setAutoDetectImageFormat(false);
+        if (!reader.canRead() || reader.size().isEmpty()) std::fprintf(stderr, "startup_phases: no %s\n", sheet);
+    }
+    Mark("sheets-checked");
+    bench::FirstPaint painted(&title, {}, ReportPagesAndExit);
+    title.show();
+    return QApplication::exec();
+}
+
 // As StoryProgram builds it, painted with the opening's first step on it.
 int Story(const std::string& folder) {
     QApplication::setApplicationName(QStringLiteral("QZ  ストーリー（霧原編）"));
@@ -104,7 +135,7 @@ int Sheets(const std::string& folder) {
 int main(int argc, char** argv) {
     Mark("main");
     if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_phases qz|story|bare|sheets FOLDER\n");
+        std::fprintf(stderr, "usage: startup_phases qz|qz-title|story|bare|sheets FOLDER\n");
         return 2;
     }
     const std::string program = argv[1];
@@ -112,6 +143,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Mark("application");
     if (program == "qz") return Qz(folder);
+    if (program == "qz-title") return QzTitleAlone(folder);
     if (program == "story") return Story(folder);
     if (program == "bare") return Bare();
     if (program == "sheets") return Sheets(folder);

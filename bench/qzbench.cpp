@@ -156,7 +156,7 @@ struct PhaseSeries {
     std::string name;
     std::string program;  // startup_phases' name of it
     std::vector<std::string> phases, kinds;  // in the order the program reports them
-    std::map<std::string, std::vector<double>> ms, anonMb, fileMb, pagesMb;
+    std::map<std::string, std::vector<double>> ms, cpuMs, anonMb, fileMb, pagesMb;
     std::vector<double> totalMs;
     bool failed = false;
 };
@@ -167,15 +167,17 @@ void Remember(std::vector<std::string>& names, const std::string& name) {
 
 void ReadPhases(PhaseSeries& p, const bench::Outcome& o) {
     std::istringstream lines(o.output);
-    long long previous = o.launchNs;
+    long long previous = o.launchNs, previousCpu = 0;
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         std::string tag, name;
-        long long at = 0, anonKb = 0, fileKb = 0;
+        long long at = 0, anonKb = 0, fileKb = 0, cpu = 0;
         if (!(words >> tag >> name)) continue;
-        if (tag == "mark" && words >> at >> anonKb >> fileKb) {
+        if (tag == "mark" && words >> at >> anonKb >> fileKb >> cpu) {
             Remember(p.phases, name);
             p.ms[name].push_back((at - previous) / 1e6);
+            p.cpuMs[name].push_back((cpu - previousCpu) / 1e6);
+            previousCpu = cpu;
             p.anonMb[name].push_back(anonKb / 1024.0);
             p.fileMb[name].push_back(fileKb / 1024.0);
             previous = at;
@@ -205,19 +207,20 @@ void PhaseTable(const std::string& heading, const std::vector<PhaseSeries>& all,
     char text[256];
     std::snprintf(text, sizeof text, "%-20s", heading.c_str());
     phaseTables += text;
-    for (const PhaseSeries& p : all) std::snprintf(text, sizeof text, "  %22s", p.name.c_str()), phaseTables += text;
+    for (const PhaseSeries& p : all) std::snprintf(text, sizeof text, "  %29s", p.name.c_str()), phaseTables += text;
     phaseTables += "\n";
     for (const std::string& r : rows) {
         std::snprintf(text, sizeof text, "%-20s", r.c_str());
         phaseTables += text;
         for (const PhaseSeries& p : all)
-            std::snprintf(text, sizeof text, "  %22s", cell(p, r).c_str()), phaseTables += text;
+            std::snprintf(text, sizeof text, "  %29s", cell(p, r).c_str()), phaseTables += text;
         phaseTables += "\n";
     }
 }
 
 void Phases(const Options& o) {
-    std::vector<PhaseSeries> all = {{"bare 536x348", "bare"}, {"Qz", "qz"}, {"story", "story"}, {"sheets apart", "sheets"}};
+    std::vector<PhaseSeries> all = {{"bare 536x348", "bare"}, {"Qz", "qz"}, {"Qz title alone", "qz-title"},
+                                    {"story", "story"}, {"sheets apart", "sheets"}};
     for (int round = 0; round <= o.runs; ++round)
         for (PhaseSeries& p : all) {
             const bench::Outcome out = bench::Spawn({kBench + "/startup_phases", p.program, kInstall + "/"}, kErrorLog);
@@ -226,9 +229,10 @@ void Phases(const Options& o) {
         }
     for (const PhaseSeries& p : all)
         if (p.failed) Failed("start-up phases: " + p.name);
-    phaseTables += "Start-up by phase: milliseconds each phase took, then anonymous / file-backed resident MB at\n"
-                   "its end (medians of " + std::to_string(o.runs) + " interleaved runs). main: from the launch to main, the\n"
-                   "libraries loaded and linked; application: QApplication with its platform plugin.\n\n";
+    phaseTables += "Start-up by phase: milliseconds each phase took on the clock / of processor time, then\n"
+                   "anonymous / file-backed resident MB at its end (medians of " + std::to_string(o.runs) +
+                   " interleaved runs). main: from\nthe launch to main, the libraries loaded and linked; application: "
+                   "QApplication with its platform plugin.\n\n";
     const auto at = [](const std::map<std::string, std::vector<double>>& m, const std::string& key) {
         const auto it = m.find(key);
         return it == m.end() ? -1.0 : Median(it->second);
@@ -236,14 +240,14 @@ void Phases(const Options& o) {
     PhaseTable("phase", all, [](const PhaseSeries& p) { return p.phases; },
                [&](const PhaseSeries& p, const std::string& phase) -> std::string {
                    if (at(p.ms, phase) < 0) return "";
-                   return Format("%.1f ms", at(p.ms, phase)) + Format("  %.1f", at(p.anonMb, phase)) +
-                          Format(" / %.1f", at(p.fileMb, phase));
+                   return Format("%.1f", at(p.ms, phase)) + Format(" / %.1f ms", at(p.cpuMs, phase)) +
+                          Format("  %.1f", at(p.anonMb, phase)) + Format(" / %.1f", at(p.fileMb, phase));
                });
     char label[32];
     std::snprintf(label, sizeof label, "%-20s", "launch to the end");
     std::string totals = label;
     for (const PhaseSeries& p : all)
-        totals += p.totalMs.empty() ? std::string(24, ' ') : Format("  %19.1f ms", Median(p.totalMs));
+        totals += p.totalMs.empty() ? std::string(31, ' ') : Format("  %26.1f ms", Median(p.totalMs));
     phaseTables += totals + "\n\nResident MB at the first paint by kind of page (file-backed pages by their file):\n\n";
     PhaseTable("pages", all, [](const PhaseSeries& p) { return p.kinds; },
                [&](const PhaseSeries& p, const std::string& kind) -> std::string {
