@@ -142,8 +142,15 @@ const uint32_t* Bitmap::Row(int y, int x, int w, std::vector<uint32_t>& buffer) 
     const uchar* row = image_.constScanLine(y);
     if (bytesPerPixel_ == 4) return reinterpret_cast<const uint32_t*>(row) + x;
     buffer.resize(size_t(w));
-    for (int col = 0; col < w; ++col) buffer[size_t(col)] = At(row, x + col);
-    return buffer.data();
+    uint32_t* out = buffer.data();
+    if (bytesPerPixel_ == 1) {
+        const QRgb* colors = palette_.constData();
+        for (int col = 0; col < w; ++col) out[col] = colors[row[x + col]];
+    } else {
+        const uchar* p = row + 3 * x;
+        for (int col = 0; col < w; ++col, p += 3) out[col] = kOpaque | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    }
+    return out;
 }
 
 void Bitmap::LoadFromFile(const std::string& path) {
