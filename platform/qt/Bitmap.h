@@ -49,6 +49,10 @@ public:
     void BrushCopy(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t replace,
                    uint32_t brush);
 
+    // Holds the pixels at four bytes each, the form read fastest pixel by
+    // pixel; every drawing into the bitmap does this first.
+    void Unpack();
+
     // The pixels as an image, for painting on a window; to draw on it, it is
     // unpacked first.
     const QImage& Image() const { return image_; }
@@ -59,8 +63,6 @@ public:
 
 private:
     void Hold(QImage image);
-    // Four bytes a pixel, as every drawing into the bitmap needs.
-    void Unpack();
     // The pixel at x of a row of image_, as 0xFFRRGGBB.
     uint32_t At(const uchar* row, int x) const;
     // w pixels of row y from x on as 0xFFRRGGBB: the row itself when it has
