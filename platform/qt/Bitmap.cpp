@@ -76,10 +76,18 @@ private:
 
 // An image of at most 256 colours held at one byte a pixel, or a null image
 // when it has more. Qt's own conversion would dither those; this one keeps
-// every pixel or gives up.
+// every pixel or gives up. (Three bytes a pixel would hold the others in
+// less, but copying a cell from them takes three times as long.)
 QImage Indexed(const QImage& rgb) {
-    QImage indexed(rgb.size(), QImage::Format_Indexed8);
     Palette palette;
+    // A picture of many colours mostly shows more than 256 in every eighth
+    // pixel already: those are looked at first.
+    for (int y = 0; y < rgb.height(); y += 2) {
+        const auto* in = reinterpret_cast<const uint32_t*>(rgb.constScanLine(y));
+        for (int x = y / 2 % 4; x < rgb.width(); x += 4)
+            if (palette.IndexOf(kOpaque | in[x]) < 0) return {};
+    }
+    QImage indexed(rgb.size(), QImage::Format_Indexed8);
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* in = reinterpret_cast<const uint32_t*>(rgb.constScanLine(y));
         uchar* out = indexed.scanLine(y);
@@ -100,13 +108,6 @@ QImage Indexed(const QImage& rgb) {
     return indexed;
 }
 
-// The smallest form that gives the same pixels: one byte a pixel for up to
-// 256 colours, else three.
-QImage Smallest(const QImage& rgb) {
-    QImage indexed = Indexed(rgb);
-    return indexed.isNull() ? rgb.convertToFormat(QImage::Format_RGB888) : indexed;
-}
-
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, uint32_t fill) { Reset(width, height, fill); }
@@ -114,43 +115,28 @@ Bitmap::Bitmap(int width, int height, uint32_t fill) { Reset(width, height, fill
 void Bitmap::Hold(QImage image) {
     image_ = std::move(image);
     palette_ = image_.format() == QImage::Format_Indexed8 ? image_.colorTable() : QList<QRgb>();
-    bytesPerPixel_ = image_.format() == QImage::Format_Indexed8 ? 1 : image_.format() == QImage::Format_RGB888 ? 3 : 4;
 }
 
 void Bitmap::Unpack() {
-    if (bytesPerPixel_ != 4) Hold(image_.convertToFormat(QImage::Format_RGB32));
+    if (!palette_.isEmpty()) Hold(image_.convertToFormat(QImage::Format_RGB32));
 }
 
 void Bitmap::Reset(int width, int height, uint32_t fill) {
-    if (image_.size() != QSize(width, height) || bytesPerPixel_ != 4)
-        Hold(QImage(width, height, QImage::Format_RGB32));
+    if (image_.size() != QSize(width, height) || !palette_.isEmpty()) Hold(QImage(width, height, QImage::Format_RGB32));
     image_.fill(kOpaque | (fill & kRgb));
 }
 
 uint32_t Bitmap::At(const uchar* row, int x) const {
-    switch (bytesPerPixel_) {
-        case 1: return palette_[row[x]];
-        case 3: {
-            const uchar* p = row + 3 * x;
-            return kOpaque | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-        }
-        default: return reinterpret_cast<const uint32_t*>(row)[x];
-    }
+    return palette_.isEmpty() ? reinterpret_cast<const uint32_t*>(row)[x] : palette_[row[x]];
 }
 
 const uint32_t* Bitmap::Row(int y, int x, int w, std::vector<uint32_t>& buffer) const {
     const uchar* row = image_.constScanLine(y);
-    if (bytesPerPixel_ == 4) return reinterpret_cast<const uint32_t*>(row) + x;
+    if (palette_.isEmpty()) return reinterpret_cast<const uint32_t*>(row) + x;
     buffer.resize(size_t(w));
-    uint32_t* out = buffer.data();
-    if (bytesPerPixel_ == 1) {
-        const QRgb* colors = palette_.constData();
-        for (int col = 0; col < w; ++col) out[col] = colors[row[x + col]];
-    } else {
-        const uchar* p = row + 3 * x;
-        for (int col = 0; col < w; ++col, p += 3) out[col] = kOpaque | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    }
-    return out;
+    const QRgb* colors = palette_.constData();
+    for (int col = 0; col < w; ++col) buffer[size_t(col)] = colors[row[x + col]];
+    return buffer.data();
 }
 
 void Bitmap::LoadFromFile(const std::string& path) {
@@ -163,7 +149,9 @@ void Bitmap::LoadFromFile(const std::string& path) {
     reader.setAutoDetectImageFormat(false);
     QImage img;
     if (!reader.read(&img) || img.isNull()) throw FileError(path, "Bitmap image is not valid: \"" + path + "\"");
-    Hold(Smallest(img.convertToFormat(QImage::Format_RGB32)));
+    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+    const QImage indexed = Indexed(rgb);
+    Hold(indexed.isNull() ? rgb : indexed);
 }
 
 uint32_t Bitmap::Pixel(int x, int y) const { return At(image_.constScanLine(y), x) & kRgb; }

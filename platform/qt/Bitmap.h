@@ -16,10 +16,9 @@ enum RasterOp : uint32_t {
     SRCAND = 0x008800C6,      // source AND destination
 };
 
-// A 24-bit picture in memory. Pixels are 0xRRGGBB. A bitmap read from a file
-// is held in the smallest form that gives its pixels (one byte a pixel for up
-// to 256 colours, else three) and unpacked to four bytes a pixel by the first
-// drawing into it.
+// A 24-bit picture in memory. Pixels are 0xRRGGBB, held at four bytes each;
+// a bitmap of at most 256 colours read from a file is held at one byte a
+// pixel with its palette, and unpacked by the first drawing into it.
 class Bitmap {
 public:
     Bitmap() = default;
@@ -70,8 +69,7 @@ private:
     const uint32_t* Row(int y, int x, int w, std::vector<uint32_t>& buffer) const;
 
     QImage image_;
-    QList<QRgb> palette_;  // the colours of a one-byte image
-    int bytesPerPixel_ = 4;
+    QList<QRgb> palette_;  // the colours of a one-byte image; empty at four bytes
 };
 
 // A colour value 0x00BBGGRR turned into a pixel 0xRRGGBB.

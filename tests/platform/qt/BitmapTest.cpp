@@ -96,12 +96,12 @@ TEST(Bitmap, ReadsBmpFilesAndRejectsOthers) {
     EXPECT_THROW(bmp.LoadFromFile(dir / "C.BMP"), platform::FileError);
 }
 
-TEST(Bitmap, ReadBitmapsKeepEveryPixelInTheSmallestForm) {
+TEST(Bitmap, ReadBitmapsOfFewColoursAreHeldAtOneBytePerPixelWithEveryPixel) {
     const struct {
         const char* what;
         int colours, bytesPerPixel;
     } kCases[] = {
-        {"one colour", 1, 1}, {"256 colours", 256, 1}, {"257 colours", 257, 3}, {"all different", 64 * 48, 3},
+        {"one colour", 1, 1}, {"256 colours", 256, 1}, {"257 colours", 257, 4}, {"all different", 64 * 48, 4},
     };
     TempDir dir;
     for (const auto& c : kCases) {
