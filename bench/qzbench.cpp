@@ -15,8 +15,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/files/ChapterFiles.h"
 #include "bench/DrawBench.h"
+#include "game/dialogs/MenuWindow.h"
+#include "game/dialogs/MessageWindow.h"
+#include "game/dialogs/StageSelectWindow.h"
+#include "game/files/ChapterFiles.h"
 #include "game/window/GameWindow.h"
 #include "bench/Spawn.h"
 #include "platform/Path.h"
@@ -272,7 +275,10 @@ void Memory(const Options& o) {
 }
 
 void Drawing(const Options& o, const files::ChapterIndex& chapters) {
-    GameWindow game(nullptr, kInstall + "/");
+    dialogs::MenuWindow menu;
+    dialogs::MessageWindow message;
+    dialogs::StageSelectWindow stageSelect;
+    GameWindow game({menu, message, stageSelect}, kInstall + "/");
     game.Game().HenInfo.Path = chapters.ChapterFolder(1);
     game.show();
     game.Game().StartStage(board::rtN, 0);

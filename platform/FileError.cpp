@@ -26,4 +26,8 @@ FileError FileError::CannotWrite(const std::string& path, int err) {
     return FileError(path, "Cannot write file \"" + path + "\". " + Reason(err));
 }
 
+FileError FileError::CannotRead(const std::string& path, int err) {
+    return FileError(path, "Cannot read file \"" + path + "\". " + Reason(err));
+}
+
 }  // namespace platform

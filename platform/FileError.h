@@ -15,6 +15,7 @@ public:
     static FileError CannotOpen(const std::string& path, int err);
     static FileError CannotCreate(const std::string& path, int err);
     static FileError CannotWrite(const std::string& path, int err);
+    static FileError CannotRead(const std::string& path, int err);
 
 private:
     std::string path_;

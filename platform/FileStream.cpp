@@ -35,6 +35,19 @@ bool CreationFails(int& err) {
     return true;
 }
 
+// read(2), failing as the fault says once its budget is spent.
+ssize_t ReadSome(int fd, uint8_t* dst, size_t n) {
+    const bool faulty = g_fault && g_fault->where == FileFault::Where::Read;
+    if (!faulty) return ::read(fd, dst, n);
+    if (g_fault->budget == 0) {
+        errno = g_fault->err;
+        return -1;
+    }
+    const ssize_t r = ::read(fd, dst, std::min(n, g_fault->budget));
+    if (r > 0) g_fault->budget -= static_cast<size_t>(r);
+    return r;
+}
+
 }  // namespace
 
 FileFault::FileFault(Where where, int err, size_t budget) { g_fault = Fault{where, err, budget}; }
@@ -43,10 +56,7 @@ FileFault::~FileFault() { g_fault.reset(); }
 FileStream::FileStream(const std::string& path, Mode mode) : path_(path) {
     const std::string native = NativePath(path);
     switch (mode) {
-        case Mode::OpenRead:
-            fd_ = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd_ < 0) throw FileError::CannotOpen(path, errno);
-            break;
+        case Mode::OpenRead: OpenForReading(); break;
         case Mode::Create:
             if (int err = 0; CreationFails(err)) throw FileError::CannotCreate(path, err);
             fd_ = ::open(native.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -54,6 +64,21 @@ FileStream::FileStream(const std::string& path, Mode mode) : path_(path) {
             break;
         case Mode::Replace: OpenReplacement(); break;
     }
+}
+
+// A folder opens on Linux but has no bytes to read: it is no file, and
+// fails to open like a missing one.
+void FileStream::OpenForReading() {
+    const std::string native = NativePath(path_);
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw FileError::CannotOpen(path_, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        throw FileError::CannotOpen(path_, err);
+    }
+    fd_ = fd;
 }
 
 // The replacement fails where creating the file would: a folder in its place,
@@ -106,13 +131,15 @@ void FileStream::Commit() {
     }
 }
 
+// A read that fails is no end of the file.
 size_t FileStream::Read(void* dst, size_t n) {
     auto* out = static_cast<uint8_t*>(dst);
     size_t got = 0;
     while (got < n) {
-        const ssize_t r = ::read(fd_, out + got, n - got);
+        const ssize_t r = ReadSome(fd_, out + got, n - got);
         if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) break;
+        if (r < 0) throw FileError::CannotRead(path_, errno);
+        if (r == 0) break;
         got += static_cast<size_t>(r);
     }
     return got;

@@ -7,7 +7,8 @@
 namespace platform {
 
 // A binary file stream. Opening for reading or creating for writing raises
-// FileError on failure; a read past the end returns what there is.
+// FileError on failure, and so does a read that fails; a read past the end
+// returns what there is.
 //
 // Replace writes a new version of a file that must never be lost half-way
 // (save slots, settings, stage files): the bytes go to a temporary file in
@@ -23,7 +24,8 @@ public:
     FileStream(const FileStream&) = delete;
     FileStream& operator=(const FileStream&) = delete;
 
-    // Reads up to n bytes; returns how many were read.
+    // Reads up to n bytes; returns how many were read, fewer only at the end
+    // of the file. Raises FileError naming the file when the read fails.
     size_t Read(void* dst, size_t n);
     // Writes all n bytes or raises FileError.
     void Write(const void* src, size_t n);
@@ -41,6 +43,7 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
+    void OpenForReading();
     void OpenReplacement();
 
     std::string path_;
@@ -51,10 +54,11 @@ private:
 // A test's stand-in for a disk that fails, for as long as it lives. Create:
 // no file can be created or replaced (a folder that takes no new file, even
 // for a privileged user). Write: writes succeed for budget more bytes, then
-// fail (a disk that fills up).
+// fail (a disk that fills up). Read: reads succeed for budget more bytes,
+// then fail (a bad sector).
 class FileFault {
 public:
-    enum class Where { Create, Write };
+    enum class Where { Create, Write, Read };
     FileFault(Where where, int err, size_t budget = 0);
     ~FileFault();
     FileFault(const FileFault&) = delete;

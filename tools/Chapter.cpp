@@ -4,18 +4,18 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <sstream>
 
-#include "game/board/Board.h"
-#include "tools/Check.h"
-#include "game/board/SilentView.h"
-#include "tools/StageText.h"
+#include "game/board/Routes.h"
+#include "game/files/ChapterFiles.h"
 #include "platform/FileError.h"
+#include "platform/Path.h"
 #include "platform/qt/ShiftJis.h"
+#include "tools/Check.h"
+#include "tools/FileBytes.h"
+#include "tools/StageText.h"
 
 namespace qzstage {
 
@@ -23,10 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kDataFolder[] = "QZ_DAT";
-constexpr size_t kMaxChapters = 10;
 constexpr size_t kMaxIniText = 1023;
-const char* const kRouteLetters = "NBGM";
 
 std::string ReadText(const fs::path& path) {
     const std::vector<uint8_t> bytes = ReadFileBytes(path.string());
@@ -89,7 +86,8 @@ ChapterParse ParseChapterText(const std::string& text, const std::string& fileNa
         } else if (const auto v = ParseNumber(words[1], 1, board::kMaxStage)) {
             info.maxStage = int32_t(*v);
         } else {
-            error(line, "maxstage must be a number in 1..33, not '" + words[1] + "'");
+            error(line, "maxstage must be a number in 1.." + std::to_string(board::kMaxStage) + ", not '" + words[1] +
+                            "'");
         }
     }
     for (const char* kw : {"name", "folder", "maxstage"})
@@ -98,35 +96,25 @@ ChapterParse ParseChapterText(const std::string& text, const std::string& fileNa
     return result;
 }
 
-std::string StageName(StageId id) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%c%.2d", id.route >= 0 && id.route <= 3 ? kRouteLetters[id.route] : '?',
-                  id.number);
-    return buf;
-}
+std::string StageName(StageId id) { return board::StageName(id.route, id.number); }
 
 std::optional<StageId> StageIdFromSourceName(const std::string& fileName) {
     if (fileName.size() != 7 || fileName.substr(3) != ".txt") return std::nullopt;
-    const char* letter = fileName[0] ? std::strchr(kRouteLetters, fileName[0]) : nullptr;
-    if (!letter) return std::nullopt;
+    const auto route = board::RouteOfLetter(fileName[0]);
+    if (!route) return std::nullopt;
     if (!std::isdigit(static_cast<unsigned char>(fileName[1])) || !std::isdigit(static_cast<unsigned char>(fileName[2])))
         return std::nullopt;
-    return StageId{int32_t(letter - kRouteLetters), (fileName[1] - '0') * 10 + (fileName[2] - '0')};
+    return StageId{*route, (fileName[1] - '0') * 10 + (fileName[2] - '0')};
 }
 
 std::string StageFilePath(const std::string& chapterFolder, StageId id) {
-    board::SilentView view;
-    board::SeededRandom random(0);
-    board::Board b(view, random);
-    b.HenInfo.Path = chapterFolder;
-    return b.MapDataPath(id.route, id.number);
+    return board::MapDataPath(chapterFolder, id.route, id.number);
 }
 
 std::vector<uint8_t> HenDataBytes(int32_t maxStage) {
-    std::vector<uint8_t> bytes(kHenDataSize, 0);
-    const auto u = static_cast<uint32_t>(maxStage);
-    for (size_t i = 0; i < 4; ++i) bytes[kHenDataMaxStageOffset + i] = static_cast<uint8_t>(u >> (8 * i));
-    return bytes;
+    files::ChapterDescriptor descriptor{};
+    descriptor.MaxStage = maxStage;
+    return files::DescriptorBytes(descriptor);
 }
 
 std::optional<std::string> ToShiftJis(const std::string& utf8) {
@@ -137,14 +125,21 @@ std::optional<std::string> ToShiftJis(const std::string& utf8) {
     return bytes;
 }
 
+namespace {
+
+std::string IniLine(const std::string& key, const std::string& value) { return key + "=" + value + "\r\n"; }
+std::string IniSection(const std::string& name) { return "[" + name + "]\r\n"; }
+
+}  // namespace
+
 std::vector<uint8_t> HenIdxBytes(const std::vector<ChapterInfo>& chapters) {
-    std::string ini = "[Hen-Data]\r\nIdxCnt=" + std::to_string(chapters.size()) + "\r\nCmnDataPath=.\\" +
-                      kDataFolder + "\r\n[Name]\r\n";
+    using namespace files;
+    std::string ini = IniSection(kIndexSection) + IniLine(kIndexCountKey, std::to_string(chapters.size())) +
+                      IniLine(kDataPathKey, ChapterIndex::DefaultDataPath()) + IniSection(kNameSection);
     for (size_t i = 0; i < chapters.size(); ++i)
-        ini += "Hen" + std::to_string(i + 1) + "=" + ToShiftJis(chapters[i].name).value_or("") + "\r\n";
-    ini += "[Path]\r\n";
-    for (size_t i = 0; i < chapters.size(); ++i)
-        ini += "Path" + std::to_string(i + 1) + "=" + chapters[i].folder + "\r\n";
+        ini += IniLine(NameKey(int(i + 1)), ToShiftJis(chapters[i].name).value_or(""));
+    ini += IniSection(kPathSection);
+    for (size_t i = 0; i < chapters.size(); ++i) ini += IniLine(PathKey(int(i + 1)), chapters[i].folder);
     return {ini.begin(), ini.end()};
 }
 
@@ -152,7 +147,7 @@ namespace {
 
 struct CompiledChapter {
     ChapterInfo info;
-    std::map<StageId, StageData> stages;
+    std::map<StageId, board::StageData> stages;
 };
 
 // Reads and compiles one chapter source folder; adds to errors.
@@ -210,7 +205,7 @@ void CopyCompanion(const std::string& from, const std::string& to) {
 bool BuildInstallation(const std::string& installDir, const std::vector<std::string>& sourceDirs,
                        const ChapterCompanions& companions, Diagnostics& errors) {
     const size_t before = errors.size();
-    if (sourceDirs.size() > kMaxChapters)
+    if (sourceDirs.size() > size_t(files::kMaxChapters))
         errors.push_back({installDir, 0, "an installation lists at most 10 chapters"});
     try {
         std::vector<CompiledChapter> chapters;
@@ -226,9 +221,10 @@ bool BuildInstallation(const std::string& installDir, const std::vector<std::str
 
         std::vector<ChapterInfo> index;
         for (const CompiledChapter& c : chapters) {
-            const std::string folder = installDir + "/" + kDataFolder + "/" + c.info.folder;
-            for (const char* sub : {"", "/_B_", "/_G_", "/_M_"}) fs::create_directories(folder + sub);
-            WriteFileBytes(folder + "/HENDATA.QZ", HenDataBytes(c.info.maxStage));
+            const std::string folder = installDir + "/" + files::kDataFolder + "/" + c.info.folder;
+            for (int32_t route = board::rtN; route <= board::rtM; ++route)
+                fs::create_directories(folder + "/" + platform::NativePath(board::RouteFolder(route)));
+            WriteFileBytes(folder + "/" + files::kDescriptorFile, HenDataBytes(c.info.maxStage));
             for (const auto& [id, stage] : c.stages) WriteFileBytes(StageFilePath(folder, id), EncodeStage(stage));
             CopyCompanion(companions.storyProgram, folder + "/STORY.EXE");
             CopyCompanion(companions.patternTile, folder + "/MiniTail.bmp");

@@ -35,9 +35,7 @@ std::optional<StageId> StageIdFromSourceName(const std::string& fileName);
 // Where a stage lies in a compiled chapter folder, as the game looks for it.
 std::string StageFilePath(const std::string& chapterFolder, StageId id);
 
-// The chapter descriptor: 336 bytes, everything clear but the last stage number.
-constexpr size_t kHenDataSize = 336;
-constexpr size_t kHenDataMaxStageOffset = 76;
+// The chapter descriptor: everything clear but the last stage number.
 std::vector<uint8_t> HenDataBytes(int32_t maxStage);
 
 // The chapter index listing the chapters in order, Shift-JIS, CRLF lines.

@@ -1,10 +1,13 @@
 #include "tools/Check.h"
 
+#include <cstring>
 #include <filesystem>
 #include <set>
 
-#include "platform/FileError.h"
+#include "game/board/Routes.h"
+#include "game/files/ChapterFiles.h"
 #include "platform/Path.h"
+#include "tools/FileBytes.h"
 
 namespace qzstage {
 
@@ -67,24 +70,25 @@ StageProblems CheckStage(const StageData& stage, const std::string& file) {
     auto error = [&](const std::string& m) { p.errors.push_back({file, 0, m}); };
     std::vector<std::pair<int, int>> starts;
 
-    if (OnBoard(stage.heroX, stage.heroY))
-        starts.push_back({stage.heroX, stage.heroY});
+    if (OnBoard(stage.MyX, stage.MyY))
+        starts.push_back({stage.MyX, stage.MyY});
     else
-        error("the hero starts at " + Cell(stage.heroX, stage.heroY) + ", outside the board (0..12, 0..11)");
-    if (stage.life < 1) error("life at stage start is " + std::to_string(stage.life) + "; at least 1 is needed");
-    if (stage.magic < mgNone || stage.magic > mgSwap)
-        error("spell " + std::to_string(stage.magic) + " is none of 0..3");
-    for (size_t n = 0; n < stage.enemies.size(); ++n) {
-        const EnemyEntry& e = stage.enemies[n];
+        error("the hero starts at " + Cell(stage.MyX, stage.MyY) + ", outside the board (0..12, 0..11)");
+    if (stage.MyLife < 1) error("life at stage start is " + std::to_string(stage.MyLife) + "; at least 1 is needed");
+    if (stage.MyMagic < mgNone || stage.MyMagic > mgSwap)
+        error("spell " + std::to_string(stage.MyMagic) + " is none of 0..3");
+    for (size_t n = 0; n < stage.Enemy.size(); ++n) {
+        const StageEntry& e = stage.Enemy[n];
         const std::string slot = "enemy " + std::to_string(n + 1);
-        if (e.active > 1) error(slot + ": state " + std::to_string(e.active) + " is neither 0 (off) nor 1 (on)");
-        if (e.active != 1) continue;
-        if (OnBoard(e.x, e.y))
-            starts.push_back({e.x, e.y});
+        if (e.Active > 1) error(slot + ": state " + std::to_string(e.Active) + " is neither 0 (off) nor 1 (on)");
+        if (e.Active != 1) continue;
+        if (OnBoard(e.X, e.Y))
+            starts.push_back({e.X, e.Y});
         else
-            error(slot + " starts at " + Cell(e.x, e.y) + ", outside the board");
-        if (e.kind < ekChaser || e.kind > ekWanderer) error(slot + ": kind " + std::to_string(e.kind) + " is none of 0..2");
-        if (e.color < 0 || e.color > 2) error(slot + ": colour " + std::to_string(e.color) + " is none of 0..2");
+            error(slot + " starts at " + Cell(e.X, e.Y) + ", outside the board");
+        if (e.Kind < ekChaser || e.Kind > ekWanderer)
+            error(slot + ": kind " + std::to_string(e.Kind) + " is none of 0..2");
+        if (e.Color < 0 || e.Color > 2) error(slot + ": colour " + std::to_string(e.Color) + " is none of 0..2");
     }
     if (const auto edge = OpenEdge(stage, starts))
         error("the playing area is not enclosed by walls or obstacles: it reaches the edge at " +
@@ -103,19 +107,23 @@ ChapterReport CheckChapter(const std::string& folder, size_t stateLimit) {
     ChapterReport report;
     auto error = [&](const std::string& file, const std::string& m) { report.errors.push_back({file, 0, m}); };
 
-    const std::string descriptor = folder + "/HENDATA.QZ";
+    const std::string descriptor = folder + "/" + files::kDescriptorFile;
     if (!platform::FileExists(descriptor)) {
         error(descriptor, "missing: the chapter cannot be started");
         return report;
     }
     const std::vector<uint8_t> hen = ReadFileBytes(descriptor);
-    if (hen.size() != kHenDataSize) {
-        error(descriptor, "a chapter descriptor has 336 bytes, this one " + std::to_string(hen.size()));
+    files::ChapterDescriptor image;
+    if (hen.size() != sizeof image) {
+        error(descriptor, "a chapter descriptor has " + std::to_string(sizeof image) + " bytes, this one " +
+                              std::to_string(hen.size()));
         return report;
     }
-    for (size_t i = 0; i < 4; ++i) report.maxStage |= int32_t(uint32_t(hen[kHenDataMaxStageOffset + i]) << (8 * i));
+    std::memcpy(&image, hen.data(), sizeof image);
+    report.maxStage = image.MaxStage;
     if (report.maxStage < 1 || report.maxStage > kMaxStage) {
-        error(descriptor, "last stage number " + std::to_string(report.maxStage) + " is none of 1..33");
+        error(descriptor, "last stage number " + std::to_string(report.maxStage) + " is none of 1.." +
+                              std::to_string(kMaxStage));
         return report;
     }
 
@@ -130,9 +138,10 @@ ChapterReport CheckChapter(const std::string& folder, size_t stateLimit) {
         if (!platform::FileExists(path)) continue;
         present.insert(id);
         const std::vector<uint8_t> bytes = ReadFileBytes(path);
-        const auto stage = DecodeStage(bytes);
+        const auto stage = WholeStage(bytes);
         if (!stage) {
-            error(path, "a stage file has 224 bytes, this one " + std::to_string(bytes.size()));
+            error(path, "a stage file has " + std::to_string(kStageFileSize) + " bytes, this one " +
+                            std::to_string(bytes.size()));
             continue;
         }
         StageProblems problems = CheckStage(*stage, path);
@@ -161,7 +170,7 @@ ChapterReport CheckChapter(const std::string& folder, size_t stateLimit) {
             const StageId next{route, s.id.number + 1};
             if (!present.count(next))
                 error(platform::NativePath(StageFilePath(folder, s.id)),
-                      std::string("clears to route ") + RouteName(route) + ", but " +
+                      std::string("clears to route ") + RouteLetter(route) + ", but " +
                           platform::NativePath(StageFilePath(folder, next)) + " is missing");
         }
     }
@@ -179,8 +188,8 @@ ChapterReport CheckChapter(const std::string& folder, size_t stateLimit) {
             report.warnings.push_back({platform::NativePath(StageFilePath(folder, id)), 0,
                                        "no clear of another stage leads here"});
 
-    for (const char* sub : {"_B_", "_G_", "_M_"}) {
-        const fs::path dir = fs::path(folder) / sub;
+    for (int32_t route = rtB; route <= rtM; ++route) {
+        const fs::path dir = fs::path(folder) / platform::NativePath(RouteFolder(route));
         if (!fs::is_directory(dir)) continue;
         for (const fs::directory_entry& e : fs::directory_iterator(dir))
             if (e.is_regular_file() && !chapterFiles.count(e.path().lexically_normal().string()))

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "game/board/StageData.h"
 #include "tools/Chapter.h"
 #include "tools/Diagnostic.h"
 #include "tools/Solver.h"
-#include "tools/StageData.h"
 
 namespace qzstage {
 
@@ -15,7 +15,7 @@ struct StageProblems {
     Diagnostics errors;
     Diagnostics warnings;
 };
-StageProblems CheckStage(const StageData& stage, const std::string& file);
+StageProblems CheckStage(const board::StageData& stage, const std::string& file);
 
 struct StageReport {
     StageId id;

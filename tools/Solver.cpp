@@ -1,15 +1,11 @@
 #include "tools/Solver.h"
 
-#include <QTemporaryDir>
-
 #include <cstring>
-#include <filesystem>
 #include <unordered_map>
 #include <vector>
 
 #include "game/board/SilentView.h"
-#include "platform/FileError.h"
-#include "platform/Path.h"
+#include "platform/KeyCodes.h"
 
 namespace qzstage {
 
@@ -42,25 +38,15 @@ void PutPosition(Board& b, const std::string& pos) {
 }
 
 // A clear is seen as the game sees it: the next stage is started. Each
-// route's first stage is an empty file here, so starting it changes nothing
-// but the progress record, which then names the route.
+// route's first stage is an empty stage here, so starting it changes nothing
+// but the board and the progress record, which then names the route.
 class ClearWatch {
 public:
-    ClearWatch() {
-        if (!dir_.isValid()) throw platform::FileError(dir_.path().toStdString(), "Cannot create a folder");
-        const std::string root = dir_.path().toStdString();
-        board::SilentView view;
-        SeededRandom random(0);
-        Board b(view, random);
-        b.HenInfo.Path = root;
-        for (int32_t route = rtB; route <= rtM; ++route) {
-            const std::string path = b.MapDataPath(route, 1);
-            std::filesystem::create_directories(std::filesystem::path(platform::NativePath(path)).parent_path());
-            WriteFileBytes(path, {});
-        }
+    static std::unique_ptr<StageSource> NextStages() {
+        auto stages = std::make_unique<MemoryStages>();
+        for (int32_t route = rtB; route <= rtM; ++route) stages->Put(route, 1, {});
+        return stages;
     }
-    std::string Path() const { return dir_.path().toStdString(); }
-
     // Arms the board for one key press from stage 0 of a one-stage chapter.
     static void Arm(Board& b) {
         b.UsrData.Route = rtN;
@@ -68,63 +54,41 @@ public:
         b.HenInfo.MaxStage = 1;
     }
     static int32_t ClearedTo(const Board& b) { return b.UsrData.StageNo == 1 ? b.UsrData.Route : 0; }
-
-private:
-    QTemporaryDir dir_;
 };
 
 }  // namespace
 
-std::optional<KeyPress> KeyFor(char key) {
+std::optional<SolutionKey> KeyFor(char key) {
     switch (key) {
-    case 'U': return KeyPress{acUp, true};
-    case 'D': return KeyPress{acDown, true};
-    case 'L': return KeyPress{acLeft, true};
-    case 'R': return KeyPress{acRight, true};
-    case 'u': return KeyPress{acUp, false};
-    case 'd': return KeyPress{acDown, false};
-    case 'l': return KeyPress{acLeft, false};
-    case 'r': return KeyPress{acRight, false};
-    case '*': return KeyPress{acMagic, true};
+    case 'U': return SolutionKey{platform::VK_UP, false};
+    case 'D': return SolutionKey{platform::VK_DOWN, false};
+    case 'L': return SolutionKey{platform::VK_LEFT, false};
+    case 'R': return SolutionKey{platform::VK_RIGHT, false};
+    case 'u': return SolutionKey{platform::VK_UP, true};
+    case 'd': return SolutionKey{platform::VK_DOWN, true};
+    case 'l': return SolutionKey{platform::VK_LEFT, true};
+    case 'r': return SolutionKey{platform::VK_RIGHT, true};
+    case '*': return SolutionKey{platform::VK_SPACE, false};
     default: return std::nullopt;
     }
 }
 
-void LoadWithoutEnemies(Board& b, const StageData& stage) {
-    std::memcpy(b.MapGrid, stage.grid.data(), kMapCells);
-    b.MapHeader = stage.header;
-    b.MyX = stage.heroX;
-    b.MyY = stage.heroY;
-    b.MyLife = stage.life;
-    b.MyMagic = stage.magic;
-    b.MyDir = 1;
-    b.MyDX = b.MyDY = 0;
-    for (int n = 1; n <= 3; ++n) {
-        const EnemyEntry& e = stage.enemies[size_t(n - 1)];
-        b.Enemy[n] = EnemySlot{};
-        b.Enemy[n].X = e.x;
-        b.Enemy[n].Y = e.y;
-        b.Enemy[n].Kind = e.kind;
-        b.Enemy[n].Color = e.color;
-        b.Enemy[n].Active = 0;
-    }
+void Press(play::PlaySession& session, const SolutionKey& key) {
+    session.KeyDown(key.virtualKey, key.shift);
+    if (key.virtualKey == platform::VK_SPACE) session.KeyPress(' ');
 }
 
-const char* RouteName(int32_t route) {
-    switch (route) {
-    case rtB: return "B";
-    case rtG: return "G";
-    case rtM: return "M";
-    default: return "-";
-    }
+void LoadWithoutEnemies(Board& b, const StageData& stage) {
+    b.PutStage(stage);
+    b.MyDir = 1;
+    b.MyDX = b.MyDY = 0;
+    for (int n = 1; n <= 3; ++n) b.Enemy[n].Active = 0;
 }
 
 SolveResult Solve(const StageData& stage, size_t stateLimit) {
-    ClearWatch watch;
-    board::SilentView view;
-    SeededRandom random(0);
-    Board b(view, random);
-    b.HenInfo.Path = watch.Path();
+    SilentView view;
+    play::PlaySession session(view, std::make_unique<SeededRandom>(0), ClearWatch::NextStages());
+    Board& b = session.Game();
     LoadWithoutEnemies(b, stage);
 
     struct Step {
@@ -152,8 +116,7 @@ SolveResult Solve(const StageData& stage, size_t stateLimit) {
         for (const char* k = kKeys; *k; ++k) {
             PutPosition(b, pos);
             ClearWatch::Arm(b);
-            const KeyPress press = *KeyFor(*k);
-            b.PushKey(press.code, press.move);
+            Press(session, *KeyFor(*k));
             if (const int32_t route = ClearWatch::ClearedTo(b)) {
                 if (!result.routes[size_t(route)]) result.routes[size_t(route)] = keysTo(node, *k);
                 if (!result.shortestRoute) {

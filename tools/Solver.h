@@ -5,22 +5,27 @@
 #include <optional>
 #include <string>
 
-#include "game/board/Board.h"
-#include "tools/StageData.h"
+#include "game/board/StageData.h"
+#include "game/play/PlaySession.h"
 
 namespace qzstage {
 
 // Keys of a solution, one character per key press: U D L R step, u d l r
-// turn on the spot (the arrow with Shift), * casts the spell (space).
-struct KeyPress {
-    int32_t code;
-    bool move;
+// turn on the spot (the arrow with Shift), * casts the spell (space). Each is
+// the key the player presses at the game window.
+struct SolutionKey {
+    int virtualKey;
+    bool shift;
 };
-std::optional<KeyPress> KeyFor(char key);
+std::optional<SolutionKey> KeyFor(char key);
+
+// Presses the key as the game window hands it on: its key-down, then the
+// character it types (the space bar's blank).
+void Press(play::PlaySession& session, const SolutionKey& key);
 
 // Puts a stage into a board as a stage start would, with every enemy slot
 // left out: the solver and the replays play without enemies.
-void LoadWithoutEnemies(board::Board& board, const StageData& stage);
+void LoadWithoutEnemies(board::Board& board, const board::StageData& stage);
 
 constexpr size_t kDefaultStateLimit = 500000;
 
@@ -37,9 +42,6 @@ struct SolveResult {
 // Breadth-first search over the positions of a stage (board, hero cell,
 // facing, spell), played by the game's own rules without enemies. Stops
 // after stateLimit positions.
-SolveResult Solve(const StageData& stage, size_t stateLimit = kDefaultStateLimit);
-
-// "B", "G", "M" for routes 1..3.
-const char* RouteName(int32_t route);
+SolveResult Solve(const board::StageData& stage, size_t stateLimit = kDefaultStateLimit);
 
 }  // namespace qzstage

@@ -7,40 +7,11 @@
 #include <map>
 #include <set>
 
+#include "game/board/CellAlphabet.h"
+
 namespace qzstage {
 
 using namespace board;
-
-const std::vector<LegendEntry>& StandardLegend() {
-    static const std::vector<LegendEntry> kLegend = {
-        {U'_', mcNone, "nothing"},
-        {U'#', mcWall, "wall"},
-        {U':', mcFixedFloor, "fixed floor"},
-        {U'.', mcFloor, "floor"},
-        {U'G', mcCrystalG, "crystal G"},
-        {U'g', mcSwitchG, "switch G"},
-        {U'x', mcGateG, "gate G, lowered"},
-        {U'X', mcGateUpG, "gate G, raised"},
-        {U'M', mcCrystalM, "crystal M"},
-        {U'm', mcSwitchM, "switch M"},
-        {U'y', mcGateM, "gate M, lowered"},
-        {U'Y', mcGateUpM, "gate M, raised"},
-        {U'B', mcCrystalB, "crystal B"},
-        {U'b', mcSwitchB, "switch B"},
-        {U'z', mcGateB, "gate B, lowered"},
-        {U'Z', mcGateUpB, "gate B, raised"},
-        {U'1', mcPickup1, "pick-up 1"},
-        {U'2', mcPickup2, "pick-up 2"},
-        {U'3', mcPickup3, "pick-up 3"},
-        {U'4', mcPickup4, "pick-up 4"},
-        {U'*', mcMagicItem, "magic item"},
-        {U'+', mcOneUp, "extra life"},
-        {U'o', mcMagicBlock, "magic block"},
-        {U'%', mcObstacle, "obstacle"},
-        {U'=', mcWalkerBar, "walker bar"},
-    };
-    return kLegend;
-}
 
 std::vector<std::string> SplitWords(const std::string& line) {
     std::vector<std::string> words;
@@ -220,22 +191,22 @@ private:
         const std::string& kw = words[0];
         if (kw == "header") {
             if (!Once(headerLine_, line, "header") || !Count(words, 1, line, "header BYTE")) return;
-            if (auto v = Number(words[1], 0, 255, line, "header")) stage_.header = uint8_t(*v);
+            if (auto v = Number(words[1], 0, 255, line, "header")) stage_.MapHeader = uint8_t(*v);
         } else if (kw == "hero") {
             if (!Once(heroLine_, line, "hero") || !Count(words, 2, line, "hero X Y")) return;
             const auto x = Number(words[1], kInt32Min, kInt32Max, line, "hero X");
             const auto y = Number(words[2], kInt32Min, kInt32Max, line, "hero Y");
             if (x && y) {
-                stage_.heroX = int32_t(*x);
-                stage_.heroY = int32_t(*y);
+                stage_.MyX = int32_t(*x);
+                stage_.MyY = int32_t(*y);
             }
         } else if (kw == "life") {
             if (!Once(lifeLine_, line, "life") || !Count(words, 1, line, "life N")) return;
-            if (auto v = Number(words[1], kInt32Min, kInt32Max, line, "life")) stage_.life = int32_t(*v);
+            if (auto v = Number(words[1], kInt32Min, kInt32Max, line, "life")) stage_.MyLife = int32_t(*v);
         } else if (kw == "magic") {
             if (!Once(magicLine_, line, "magic") || !Count(words, 1, line, "magic none|make|erase|swap")) return;
             if (auto v = Named(words[1], kMagicNames, kInt32Min, kInt32Max, line, "magic"))
-                stage_.magic = int32_t(*v);
+                stage_.MyMagic = int32_t(*v);
         } else if (kw == "enemy") {
             Enemy(words, line);
         } else if (kw == "legend") {
@@ -255,8 +226,8 @@ private:
         const auto kind = Named(words[5], kKindNames, kInt32Min, kInt32Max, line, "enemy kind");
         const auto colour = Named(words[6], kColourNames, kInt32Min, kInt32Max, line, "enemy colour");
         if (active && x && y && kind && colour)
-            stage_.enemies[size_t(*slot - 1)] = {uint8_t(*active), int32_t(*x), int32_t(*y), int32_t(*kind),
-                                                 int32_t(*colour)};
+            stage_.Enemy[size_t(*slot - 1)] = {uint8_t(*active), int32_t(*x), int32_t(*y), int32_t(*kind),
+                                               int32_t(*colour)};
     }
 
     void Legend(const std::vector<std::string>& words, int line) {
@@ -302,7 +273,7 @@ private:
 
     void ResolveMap() {
         std::map<char32_t, uint8_t> codes;
-        for (const LegendEntry& e : StandardLegend()) codes[e.ch] = e.code;
+        for (const CellChar& c : kCellAlphabet) codes[char32_t(c.ch)] = c.code;
         for (const auto& [ch, def] : legend_) codes[ch] = def.first;
         for (const Row& row : rows_) {
             for (int x = 0; x < kMapWidth; ++x) {
@@ -312,7 +283,7 @@ private:
                                         std::to_string(x + 1) + " (a 'legend' line can define it)");
                     continue;
                 }
-                stage_.grid[size_t(x + kMapWidth * row.y)] = it->second;
+                stage_.MapGrid[size_t(x + kMapWidth * row.y)] = it->second;
             }
         }
     }
@@ -333,11 +304,11 @@ private:
     std::vector<Row> rows_;
 };
 
-// Characters for codes that have none in the standard legend: printable
-// ASCII first, then Latin letters, enough for a board of all-different codes.
+// Characters for codes that have none in the cell alphabet: printable ASCII
+// first, then Latin letters, enough for a board of all-different codes.
 std::vector<char32_t> SpareCharacters() {
     std::set<char32_t> taken;
-    for (const LegendEntry& e : StandardLegend()) taken.insert(e.ch);
+    for (const CellChar& c : kCellAlphabet) taken.insert(char32_t(c.ch));
     std::vector<char32_t> spare;
     for (char32_t c = 0x21; c < 0x7F; ++c)
         if (!taken.count(c)) spare.push_back(c);
@@ -354,11 +325,11 @@ StageParse ParseStageText(const std::string& text, const std::string& fileName) 
 
 std::string StageToText(const StageData& stage) {
     std::map<uint8_t, char32_t> chars;
-    for (const LegendEntry& e : StandardLegend()) chars[e.code] = e.ch;
+    for (const CellChar& c : kCellAlphabet) chars[c.code] = char32_t(c.ch);
     std::string legend;
     const std::vector<char32_t> spare = SpareCharacters();
     size_t nextSpare = 0;
-    for (const uint8_t code : stage.grid) {
+    for (const uint8_t code : stage.MapGrid) {
         if (chars.count(code)) continue;
         const char32_t ch = spare[nextSpare++];
         chars[code] = ch;
@@ -366,15 +337,15 @@ std::string StageToText(const StageData& stage) {
     }
 
     std::string out;
-    out += "header " + std::to_string(stage.header) + "\n";
-    out += "hero " + std::to_string(stage.heroX) + " " + std::to_string(stage.heroY) + "\n";
-    out += "life " + std::to_string(stage.life) + "\n";
-    out += "magic " + NameFor(stage.magic, kMagicNames) + "\n";
-    for (size_t n = 0; n < stage.enemies.size(); ++n) {
-        const EnemyEntry& e = stage.enemies[n];
-        out += "enemy " + std::to_string(n + 1) + " " + NameFor(e.active, kActiveNames) + " " +
-               std::to_string(e.x) + " " + std::to_string(e.y) + " " + NameFor(e.kind, kKindNames) + " " +
-               NameFor(e.color, kColourNames) + "\n";
+    out += "header " + std::to_string(stage.MapHeader) + "\n";
+    out += "hero " + std::to_string(stage.MyX) + " " + std::to_string(stage.MyY) + "\n";
+    out += "life " + std::to_string(stage.MyLife) + "\n";
+    out += "magic " + NameFor(stage.MyMagic, kMagicNames) + "\n";
+    for (size_t n = 0; n < stage.Enemy.size(); ++n) {
+        const StageEntry& e = stage.Enemy[n];
+        out += "enemy " + std::to_string(n + 1) + " " + NameFor(e.Active, kActiveNames) + " " +
+               std::to_string(e.X) + " " + std::to_string(e.Y) + " " + NameFor(e.Kind, kKindNames) + " " +
+               NameFor(e.Color, kColourNames) + "\n";
     }
     out += legend;
     out += "map\n";

@@ -3,32 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "game/board/StageData.h"
 #include "tools/Diagnostic.h"
-#include "tools/StageData.h"
 
 namespace qzstage {
 
-// A character of the board grid and the tile code it stands for.
-struct LegendEntry {
-    char32_t ch;
-    uint8_t code;
-    const char* name;
-};
-
-// The characters every stage text knows without a legend line.
-const std::vector<LegendEntry>& StandardLegend();
-
-// Reads the text form of one stage. On any error the stage is empty and every
-// error found is listed with its line.
+// Reads the text form of one stage: its map in the cell alphabet of the board
+// (game/board/CellAlphabet.h), which legend lines may extend or override. On
+// any error the stage is empty and every error found is listed with its line.
 struct StageParse {
-    std::optional<StageData> stage;
+    std::optional<board::StageData> stage;
     Diagnostics errors;
 };
 StageParse ParseStageText(const std::string& text, const std::string& fileName);
 
 // The text form of a stage; parsing it gives the same stage back, whatever
 // the stage holds.
-std::string StageToText(const StageData& stage);
+std::string StageToText(const board::StageData& stage);
 
 // Small parsing helpers shared by the source readers.
 std::vector<std::string> SplitWords(const std::string& line);

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game/board/Routes.h"
 #include "tools/Chapter.h"
 #include "tools/Check.h"
+#include "tools/FileBytes.h"
 #include "tools/Solver.h"
-#include "tools/StageData.h"
 #include "tools/StageText.h"
 
 using namespace qzstage;
@@ -52,15 +53,19 @@ int Compile(const std::string& source, const std::string& target) {
     const StageProblems problems = CheckStage(*parsed.stage, source);
     Warn(problems.errors);
     Warn(problems.warnings);
-    WriteFileBytes(target, EncodeStage(*parsed.stage));
+    WriteFileBytes(target, board::EncodeStage(*parsed.stage));
     return 0;
+}
+
+Diagnostics NotAStageFile(const std::string& file, const std::vector<uint8_t>& bytes) {
+    return {{file, 0, "a stage file has " + std::to_string(board::kStageFileSize) + " bytes, this one " +
+                          std::to_string(bytes.size())}};
 }
 
 int Decompile(const std::string& file, const std::string& target) {
     const std::vector<uint8_t> bytes = ReadFileBytes(file);
-    const auto stage = DecodeStage(bytes);
-    if (!stage)
-        return Fail({{file, 0, "a stage file has 224 bytes, this one " + std::to_string(bytes.size())}});
+    const auto stage = WholeStage(bytes);
+    if (!stage) return Fail(NotAStageFile(file, bytes));
     const std::string text = StageToText(*stage);
     if (target.empty())
         std::cout << text;
@@ -69,15 +74,15 @@ int Decompile(const std::string& file, const std::string& target) {
     return 0;
 }
 
-std::optional<StageData> LoadStage(const std::string& file) {
+std::optional<board::StageData> LoadStage(const std::string& file) {
     if (file.size() > 4 && file.substr(file.size() - 4) == ".txt") {
         StageParse parsed = ParseStageText(ReadText(file), file);
         if (!parsed.stage) Fail(parsed.errors);
         return parsed.stage;
     }
     const std::vector<uint8_t> bytes = ReadFileBytes(file);
-    const auto stage = DecodeStage(bytes);
-    if (!stage) Fail({{file, 0, "a stage file has 224 bytes, this one " + std::to_string(bytes.size())}});
+    const auto stage = WholeStage(bytes);
+    if (!stage) Fail(NotAStageFile(file, bytes));
     return stage;
 }
 
@@ -93,11 +98,11 @@ int SolveCommand(const std::string& file, size_t limit) {
     Warn(problems.warnings);
     const SolveResult r = Solve(*stage, limit);
     if (r.Solvable())
-        std::cout << "shortest: " << Keys(r.shortest) << " to route " << RouteName(r.shortestRoute) << "\n";
+        std::cout << "shortest: " << Keys(r.shortest) << " to route " << board::RouteLetter(r.shortestRoute) << "\n";
     else
         std::cout << "shortest: none\n";
     for (int32_t route = board::rtB; route <= board::rtM; ++route)
-        std::cout << "route " << RouteName(route) << ": "
+        std::cout << "route " << board::RouteLetter(route) << ": "
                   << (r.routes[size_t(route)] ? Keys(*r.routes[size_t(route)]) : std::string("none")) << "\n";
     std::cout << "positions: " << r.states << (r.complete ? " (all)" : " (search stopped: routes not proven)")
               << "\n";
@@ -111,7 +116,7 @@ int CheckCommand(const std::string& folder, size_t limit) {
         if (s.solution.Solvable()) {
             std::cout << " shortest " << s.solution.shortest.size() << " keys; routes";
             for (int32_t route = board::rtB; route <= board::rtM; ++route)
-                if (s.solution.routes[size_t(route)]) std::cout << " " << RouteName(route);
+                if (s.solution.routes[size_t(route)]) std::cout << " " << board::RouteLetter(route);
         } else {
             std::cout << " no clear";
         }

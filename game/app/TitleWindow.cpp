@@ -1,14 +1,16 @@
+// The title window's controls, its chapter list and submenu, and the story and game starts.
 #include "game/app/TitleWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include "game/board/Routes.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/ErrorReport.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Form.h"
 #include "platform/qt/ListBox.h"
 #include "platform/qt/ShiftJis.h"
 
@@ -16,19 +18,12 @@ using namespace platform;
 
 namespace {
 
-const char* const kPGothic = "ＭＳ Ｐゴシック";
-const char* const kMincho = "ＭＳ 明朝";
-// The outer size with the platform's default frame and caption.
-constexpr QSize kOuterSize(544, 375);
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 enum SubmenuItem { smStory = 0, smGameStart = 1, smCancel = 2 };
 
 GroupBox* MenuBox(QWidget* parent, const QRect& place, int captionHeight) {
     auto* box = new GroupBox(parent);
     box->setGeometry(place);
-    box->setFont(WindowFont(U(kPGothic), captionHeight, true));
+    box->setFont(WindowFont(Face::PGothic, captionHeight, true));
     SetColors(box, clLime, clGray);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -36,9 +31,9 @@ GroupBox* MenuBox(QWidget* parent, const QRect& place, int captionHeight) {
     return box;
 }
 
-ListBox* MenuList(GroupBox* box, const char* face) {
+ListBox* MenuList(GroupBox* box, Face face) {
     auto* list = new ListBox(box);
-    list->setFont(WindowFont(U(face), 21, true));
+    list->setFont(WindowFont(face, 21, true));
     list->SetItemHeight(21);
     QPalette p = list->palette();
     p.setColor(QPalette::Base, ColorOf(clBlue));
@@ -63,28 +58,25 @@ TitleWindow::TitleWindow(ProcessRunner* runner)
       ownRunner_(runner ? nullptr : new QtProcessRunner),
       runner_(runner ? runner : ownRunner_.get()) {
     resize(536, 348);
-    setFont(WindowFont(U(kPGothic), 12));
+    setFont(WindowFont(Face::PGothic, 12));
     SetColors(this, clBlack, clBlack);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - kOuterSize.width()) / 2, area.y() + (area.height() - kOuterSize.height()) / 2);
-    }
+    CentreWhenShown(*this);
 
     lbTitle = new QLabel(this);
     lbTitle->setGeometry(0, 0, 536, 97);
     lbTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lbTitle->setFont(WindowFont(U(kPGothic), 96, true, true));
+    lbTitle->setFont(WindowFont(Face::PGothic, 96, true, true));
     SetFontColor(lbTitle, clAqua);
 
     gpbox_Menu1 = MenuBox(this, {168, 112, 193, 185}, 15);
-    gpbox_Menu1->setTitle(U("セレクトメニュー"));
-    lstBox_Menu1 = MenuList(gpbox_Menu1, kMincho);
-    Panel1 = new QWidget(gpbox_Menu1);
-    Panel1->setFixedHeight(23);
-    gpbox_Menu1->layout()->addWidget(Panel1);
-    bbtn_Exit = new QPushButton(U("終了"), Panel1);
+    gpbox_Menu1->setTitle(QStringLiteral("セレクトメニュー"));
+    lstBox_Menu1 = MenuList(gpbox_Menu1, Face::Mincho);
+    exitPanel = new QWidget(gpbox_Menu1);
+    exitPanel->setFixedHeight(23);
+    gpbox_Menu1->layout()->addWidget(exitPanel);
+    bbtn_Exit = new QPushButton(QStringLiteral("終了"), exitPanel);
     bbtn_Exit->setGeometry(8, 0, 169, 25);
-    bbtn_Exit->setFont(WindowFont(U(kPGothic), 15, true));
+    bbtn_Exit->setFont(WindowFont(Face::PGothic, 15, true));
     // Enter clicks the focused button, as in the class library.
     bbtn_Exit->setAutoDefault(true);
     QPalette exitPalette = bbtn_Exit->palette();
@@ -92,8 +84,10 @@ TitleWindow::TitleWindow(ProcessRunner* runner)
     bbtn_Exit->setPalette(exitPalette);
 
     gpbox_Menu2 = MenuBox(this, {176, 136, 193, 89}, 16);
-    lstBox_Menu2 = MenuList(gpbox_Menu2, kPGothic);
-    for (const char* item : {"ストーリー[第２部]", "ゲームスタート", "キャンセル"}) lstBox_Menu2->AddItem(U(item));
+    lstBox_Menu2 = MenuList(gpbox_Menu2, Face::PGothic);
+    for (const QString& item : {QStringLiteral("ストーリー[第２部]"), QStringLiteral("ゲームスタート"),
+                                QStringLiteral("キャンセル")})
+        lstBox_Menu2->AddItem(item);
     gpbox_Menu2->hide();
 
     connect(bbtn_Exit, &QPushButton::clicked, this, &QWidget::close);
@@ -134,7 +128,7 @@ void TitleWindow::lstBox_Menu2Click() {
             GameReadHenInfo();
             hide();
             const int result = GameShowModal();
-            if (result == kChapterComplete) ExecStory(storyCommand + " /e");
+            if (result == board::kChapterComplete) ExecStory(storyCommand + " /e");
             show();
             break;
         }

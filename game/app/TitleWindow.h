@@ -1,3 +1,4 @@
+// The title window: the chapter list, the chapter submenu, the story start and the game start.
 #pragma once
 #include <QWidget>
 #include <functional>
@@ -41,7 +42,7 @@ public:
     QLabel* lbTitle;
     platform::GroupBox* gpbox_Menu1;
     platform::ListBox* lstBox_Menu1;
-    QWidget* Panel1;
+    QWidget* exitPanel;  // the bar under the chapter list that holds bbtn_Exit
     QPushButton* bbtn_Exit;
     platform::GroupBox* gpbox_Menu2;
     platform::ListBox* lstBox_Menu2;
@@ -62,6 +63,3 @@ private:
 
 // The command line of a chapter's story program.
 std::string StoryCommand(const files::ChapterIndex& chapters, int chapter);
-
-// The result of the game window for a chapter played to its end.
-inline constexpr int kChapterComplete = 99;

@@ -1,11 +1,13 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
-#include <string>
 
 #include "game/board/BoardView.h"
 #include "game/board/GameState.h"
 #include "game/board/Random.h"
+#include "game/board/Routes.h"
+#include "game/board/StageData.h"
+#include "game/board/StageSource.h"
 #include "game/board/TileCodes.h"
 
 namespace board {
@@ -22,23 +24,23 @@ enum Action : int32_t {
 };
 
 // The one game in play and every rule of it. The window it plays in is reached
-// only through BoardView.
+// only through BoardView; stages come from the stage source.
 class Board {
 public:
-    Board(BoardView& view, Random& random) : view_(view), random_(random) {}
+    Board(BoardView& view, Random& random, StageSource& stages) : view_(view), random_(random), stages_(stages) {}
 
     // ---- state ----
-    uint8_t MapGrid[kMapCells] = {};
-    uint8_t MapHeader = 0;
-    int32_t MyX = 0, MyY = 0;
-    int32_t MyDir = 0;  // 0 up, 1 down, 2 left, 3 right
-    int32_t MyDX = 0, MyDY = 0;
-    int32_t MyLife = 0;
-    int32_t MyMagic = mgNone;
-    int32_t MyZan = 0;
-    EnemySlot Enemy[4];  // slots 1..3; element 0 is not used
-    Progress UsrData;
-    ChapterInUse HenInfo;
+    uint8_t MapGrid[kMapCells] = {};  // cell (x, y) at x + 13 y
+    uint8_t MapHeader = 0;            // the stage file's header byte, carried along
+    int32_t MyX = 0, MyY = 0;         // the hero's cell
+    int32_t MyDir = 0;                // facing: 0 up, 1 down, 2 left, 3 right
+    int32_t MyDX = 0, MyDY = 0;       // the step being made; 0 between turns
+    int32_t MyLife = 0;               // life points
+    int32_t MyMagic = mgNone;         // the selected spell
+    int32_t MyZan = 0;                // lives left
+    EnemySlot Enemy[4];               // slots 1..3; element 0 is not used
+    Progress UsrData;                 // the stage played and what is cleared
+    ChapterInUse HenInfo;             // the chapter in use
 
     // ---- grid ----
     static bool OnBoard(int x, int y) { return x >= 0 && x < kMapWidth && y >= 0 && y < kMapHeight; }
@@ -55,11 +57,15 @@ public:
     void InitMyChara(bool keyPreview);
     void SetFloor(int x, int y, bool draw);
     bool IsCrystal(int x, int y) const;
-    static int ClearIndex(int32_t stage, int32_t route) { return 3 * (stage - 1) + (route - 1); }
 
     // ---- stage files ----
-    std::string MapDataPath(int32_t route, int32_t number) const;
+    // The fields a stage file holds, from the state and into it.
+    StageData TakeStage() const;
+    void PutStage(const StageData& stage);
+    // Loads the stage from the stage source and draws the board. A stage that
+    // cannot be read raises FileError with the grid cleared and all else kept.
     bool ReadMapData(int32_t route, int32_t number);
+    // Hands the state as a stage file to the stage source.
     bool WriteMapData(int32_t route, int32_t number) const;
 
     // ---- player turn ----
@@ -103,6 +109,7 @@ private:
 
     BoardView& view_;
     Random& random_;
+    StageSource& stages_;
 };
 
 }  // namespace board

@@ -147,7 +147,7 @@ void Board::StageClear(int32_t nextRoute) {
     if (int64_t(UsrData.StageNo) + 1 <= HenInfo.MaxStage)
         StartStage(nextRoute, UsrData.StageNo + 1);
     else
-        view_.SetModalResult(99);
+        view_.SetModalResult(kChapterComplete);
 }
 
 // Only the stages that have a flag byte are marked: a route or stage number

@@ -1,73 +1,58 @@
-#include <cstdio>
-#include <cstring>
+#include <algorithm>
 
 #include "game/board/Board.h"
-#include "platform/FileStream.h"
 
 namespace board {
 
-namespace {
-
-const char* RouteLetter(int32_t route) {
-    static const char* const kLetters[] = {"N", "B", "G", "M"};
-    return route >= 0 && route <= 3 ? kLetters[route] : "";
+StageData Board::TakeStage() const {
+    StageData stage;
+    std::copy(std::begin(MapGrid), std::end(MapGrid), stage.MapGrid.begin());
+    stage.MapHeader = MapHeader;
+    stage.MyX = MyX;
+    stage.MyY = MyY;
+    stage.MyLife = MyLife;
+    stage.MyMagic = MyMagic;
+    for (int n = 1; n <= 3; ++n) {
+        const EnemySlot& slot = Enemy[n];
+        stage.Enemy[size_t(n - 1)] = {slot.Active, slot.X, slot.Y, slot.Kind, slot.Color};
+    }
+    return stage;
 }
 
-const char* RouteFolder(int32_t route) {
-    static const char* const kFolders[] = {"", "_B_\\", "_G_\\", "_M_\\"};
-    return route >= 0 && route <= 3 ? kFolders[route] : "";
-}
-
-}  // namespace
-
-std::string Board::MapDataPath(int32_t route, int32_t number) const {
-    char num[16];
-    std::snprintf(num, sizeof num, "%.2d", number);
-    return HenInfo.Path + "\\" + RouteFolder(route) + "MAP_DATA." + RouteLetter(route) + num;
+void Board::PutStage(const StageData& stage) {
+    std::copy(stage.MapGrid.begin(), stage.MapGrid.end(), MapGrid);
+    MapHeader = stage.MapHeader;
+    MyX = stage.MyX;
+    MyY = stage.MyY;
+    MyLife = stage.MyLife;
+    MyMagic = stage.MyMagic;
+    for (int n = 1; n <= 3; ++n) {
+        const StageEntry& e = stage.Enemy[size_t(n - 1)];
+        EnemySlot& slot = Enemy[n];
+        slot.Active = e.Active;
+        slot.X = e.X;
+        slot.Y = e.Y;
+        slot.Kind = e.Kind;
+        slot.Color = e.Color;
+    }
 }
 
 // Values are loaded as they are stored; the rules keep every read and write
-// inside the board whatever they hold.
+// inside the board whatever they hold. A stage that cannot be read ends the
+// read with the grid cleared and everything else as it was.
 bool Board::ReadMapData(int32_t route, int32_t number) {
-    std::memset(MapGrid, 0, sizeof MapGrid);
-    {
-        platform::FileStream in(MapDataPath(route, number), platform::FileStream::Mode::OpenRead);
-        in.Read(MapGrid, sizeof MapGrid);
-        in.ReadByte(MapHeader);
-        in.ReadInt32(MyX);
-        in.ReadInt32(MyY);
-        in.ReadInt32(MyLife);
-        in.ReadInt32(MyMagic);
-        for (int n = 1; n <= 3; ++n) {
-            in.ReadByte(Enemy[n].Active);
-            in.ReadInt32(Enemy[n].X);
-            in.ReadInt32(Enemy[n].Y);
-            in.ReadInt32(Enemy[n].Kind);
-            in.ReadInt32(Enemy[n].Color);
-        }
-    }
+    std::fill(std::begin(MapGrid), std::end(MapGrid), uint8_t(mcNone));
+    const std::vector<uint8_t> bytes = stages_.ReadStage(HenInfo.Path, route, number);
+    StageData stage = TakeStage();
+    DecodeStage(bytes, stage);
+    PutStage(stage);
     MyDir = 1;
     view_.PutMap();
     return true;
 }
 
 bool Board::WriteMapData(int32_t route, int32_t number) const {
-    // A write that fails half-way leaves the previous stage file whole.
-    platform::FileStream out(MapDataPath(route, number), platform::FileStream::Mode::Replace);
-    out.Write(MapGrid, sizeof MapGrid);
-    out.WriteByte(MapHeader);
-    out.WriteInt32(MyX);
-    out.WriteInt32(MyY);
-    out.WriteInt32(MyLife);
-    out.WriteInt32(MyMagic);
-    for (int n = 1; n <= 3; ++n) {
-        out.WriteByte(Enemy[n].Active);
-        out.WriteInt32(Enemy[n].X);
-        out.WriteInt32(Enemy[n].Y);
-        out.WriteInt32(Enemy[n].Kind);
-        out.WriteInt32(Enemy[n].Color);
-    }
-    out.Commit();
+    stages_.WriteStage(HenInfo.Path, route, number, EncodeStage(TakeStage()));
     return true;
 }
 

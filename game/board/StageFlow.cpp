@@ -1,22 +1,8 @@
-#include <cstdio>
-
 #include "game/board/Board.h"
 
 namespace board {
 
-namespace {
-
-// "Ｎ－00": the route's full-width letter, a full-width dash, the number.
-std::string StageLabel(int32_t route, int32_t number) {
-    static const char* const kLetters[] = {"Ｎ", "Ｂ", "Ｇ", "Ｍ"};
-    char num[16];
-    std::snprintf(num, sizeof num, "%.2d", number);
-    return std::string(route >= 1 && route <= 3 ? kLetters[route] : kLetters[0]) + "－" + num;
-}
-
-}  // namespace
-
-// A stage file that cannot be opened ends the start inside ReadMapData: the
+// A stage that cannot be read ends the start inside ReadMapData: the
 // grid is cleared, and everything else keeps what it had.
 void Board::StartStage(int32_t route, int32_t number) {
     ReadMapData(route, number);

@@ -45,16 +45,11 @@ enum Magic : int32_t { mgNone = 0, mgMakeBlock = 1, mgEraseBlock = 2, mgSwap = 3
 
 enum EnemyKind : int32_t { ekChaser = 0, ekSwapChaser = 1, ekWanderer = 2 };
 
-// Routes: 0 N (only stage 0), 1 B, 2 G, 3 M.
-enum Route : int32_t { rtN = 0, rtB = 1, rtG = 2, rtM = 3 };
-
 // The flag icon of the status panel: which family's gates are raised.
 enum class Flag { None, G, B, M };
 
 constexpr int kMapWidth = 13;
 constexpr int kMapHeight = 12;
 constexpr int kMapCells = kMapWidth * kMapHeight;
-constexpr int kMaxStage = 33;
-constexpr int kRouteCount = 3;
 
 }  // namespace board

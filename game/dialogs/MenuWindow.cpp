@@ -1,52 +1,45 @@
+// The menu window's entries, cursor and keys.
 #include "game/dialogs/MenuWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "platform/qt/Fonts.h"
 #include "platform/qt/VirtualKey.h"
 
 namespace dialogs {
 
 using namespace platform;
 
-MenuWindow* frmSelWin = nullptr;
-
-MenuWindow& SelWin() {
-    if (!frmSelWin) frmSelWin = new MenuWindow;
-    return *frmSelWin;
-}
-
 namespace {
 constexpr int kItems = 5;
-const char* const kPGothic = "ＭＳ Ｐゴシック";
-const char* const kPMincho = "ＭＳ Ｐ明朝";
 }  // namespace
 
 MenuWindow::MenuWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setFixedSize(143, 176);
-    setFont(WindowFont(kPGothic, 12));
+    setFont(WindowFont(Face::PGothic, 12));
 
-    Shape1 = new Shape(this, clBlack, clWhite);
-    Shape1->setGeometry(0, 0, 143, 176);
-    Shape2 = new Shape(this, clBlue, clBlue);
+    frame = new Shape(this, clBlack, clWhite);
+    frame->setGeometry(0, 0, 143, 176);
+    panel = new Shape(this, clBlue, clBlue);
 
     stxtMenuName = new QLabel(this);
     stxtMenuName->move(32, 0);
-    stxtMenuName->setFont(WindowFont(kPGothic, 12, true));
+    stxtMenuName->setFont(WindowFont(Face::PGothic, 12, true));
     SetColors(stxtMenuName, clWhite, clBlue);
 
     for (int i = 1; i <= kItems; ++i) {
         auto* text = new QLabel(this);
         text->setObjectName(QStringLiteral("StaticText%1").arg(i));
         text->move(32, 24 + 26 * (i - 1));
-        text->setFont(WindowFont(kPMincho, 16, true));
+        text->setFont(WindowFont(Face::PMincho, 16, true));
         SetColors(text, clAqua, clBlue);
     }
     FormCreate();
 }
 
 void MenuWindow::FormCreate() {
-    Shape2->setGeometry(Shape1->x() + 6, Shape1->y() + 6, Shape1->width() - 12, Shape1->height() - 12);
+    panel->setGeometry(frame->x() + 6, frame->y() + 6, frame->width() - 12, frame->height() - 12);
     for (int i = 1; i <= kItems; ++i) ItemLabels[i] = findChild<QLabel*>(QStringLiteral("StaticText%1").arg(i));
     FormDataClr();
 }

@@ -1,3 +1,4 @@
+// The menu window: the small keyboard menu of save, load, quit and the save slots.
 #pragma once
 #include <QDialog>
 #include <cstdint>
@@ -30,8 +31,8 @@ public:
     void FormKeyDown(int key);
     void FormKeyPress(int key);
 
-    platform::Shape* Shape1;
-    platform::Shape* Shape2;
+    platform::Shape* frame;  // white, filling the window
+    platform::Shape* panel;  // the blue area inside the frame
     QLabel* stxtMenuName;
     QLabel* ItemLabels[6] = {};  // positions 1..5; element 0 is not used
     int32_t CurItem = 1;
@@ -44,10 +45,5 @@ private:
     void FormCreate();
     void SetItemColor(int position, uint32_t color);
 };
-
-// The one menu window of the program, created at program start (or by its
-// first use, whichever comes first); it lives until the program ends.
-extern MenuWindow* frmSelWin;
-MenuWindow& SelWin();
 
 }  // namespace dialogs

@@ -1,63 +1,53 @@
+// The message window's layout, its free-running timer and the click on its text.
 #include "game/dialogs/MessageWindow.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 #include "platform/qt/Controls.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Form.h"
 
 namespace dialogs {
-
-MessageWindow* frmMesWin = nullptr;
-
-MessageWindow& MesWin() {
-    if (!frmMesWin) frmMesWin = new MessageWindow;
-    return *frmMesWin;
-}
 
 namespace {
 constexpr int kMesModalTimer = 1;
 constexpr int kMesModalClick = 2;
-constexpr int kModalCancel = 2;
 }  // namespace
 
 MessageWindow::MessageWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     using namespace platform;
-    setFont(WindowFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 12));
+    setFont(WindowFont(Face::PGothic, 12));
     setFixedSize(369, 80);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    CentreWhenShown(*this);
 
-    Shape1 = new Shape(this, clBlack, clWhite);
-    Shape1->setGeometry(0, 0, 369, 80);
-    Shape2 = new Shape(this, clBlue, clBlue);
-    Shape2->setGeometry(8, 8, 353, 65);
+    frame = new Shape(this, clBlack, clWhite);
+    frame->setGeometry(0, 0, 369, 80);
+    panel = new Shape(this, clBlue, clBlue);
+    panel->setGeometry(8, 8, 353, 65);
 
     lbMes = new QLabel(this);
     lbMes->setGeometry(16, 16, 337, 48);
-    lbMes->setFont(WindowFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 48, true));
+    lbMes->setFont(WindowFont(Face::PGothic, 48, true));
     SetColors(lbMes, clYellow, clBlue);
     lbMes->setTextFormat(Qt::PlainText);
     lbMes->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lbMes->setWordWrap(false);
     lbMes->installEventFilter(this);
 
-    // Runs from creation on; showing the window neither starts nor restarts it.
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(3200);
-    connect(Timer1, &QTimer::timeout, this, &MessageWindow::Timer1Timer);
-    Timer1->start();
+    // Showing the window neither starts nor restarts the timer.
+    closeTimer = new QTimer(this);
+    closeTimer->setInterval(3200);
+    connect(closeTimer, &QTimer::timeout, this, &MessageWindow::closeTimerTick);
+    closeTimer->start();
 }
 
 int MessageWindow::ShowModal() { return exec(); }
 
 void MessageWindow::lbMesClick() { done(kMesModalClick); }
 
-void MessageWindow::Timer1Timer() {
+void MessageWindow::closeTimerTick() {
     if (isVisible()) done(kMesModalTimer);
 }
 
@@ -76,6 +66,6 @@ bool MessageWindow::eventFilter(QObject* watched, QEvent* event) {
 void MessageWindow::keyPressEvent(QKeyEvent* event) { event->accept(); }
 
 // Closing it otherwise gives the ordinary cancel result.
-void MessageWindow::reject() { done(kModalCancel); }
+void MessageWindow::reject() { done(platform::kModalCancel); }
 
 }  // namespace dialogs

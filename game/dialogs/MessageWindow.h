@@ -1,3 +1,4 @@
+// The message window: the big announcements of the game, closed by its timer or a click.
 #pragma once
 #include <QDialog>
 
@@ -22,22 +23,18 @@ public:
     int ShowModal();
 
     void lbMesClick();
-    void Timer1Timer();
+    void closeTimerTick();
 
-    platform::Shape* Shape1;
-    platform::Shape* Shape2;
+    platform::Shape* frame;  // white, filling the window
+    platform::Shape* panel;  // the blue area inside the frame
     QLabel* lbMes;
-    QTimer* Timer1;
+    // Runs from creation on; its tick closes a message that is shown.
+    QTimer* closeTimer;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 };
-
-// The one message window of the program, created at program start (or by the
-// first message, whichever comes first); it lives until the program ends.
-extern MessageWindow* frmMesWin;
-MessageWindow& MesWin();
 
 }  // namespace dialogs

@@ -1,3 +1,4 @@
+// The stage select window's rows, cursor, pages and keys.
 #include "game/dialogs/StageSelectWindow.h"
 
 #include <QKeyEvent>
@@ -5,20 +6,14 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <algorithm>
-#include <cstdio>
 
+#include "game/board/Routes.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/VirtualKey.h"
 
 namespace dialogs {
 
 using namespace platform;
-
-StageSelectWindow* frmSelStageWin = nullptr;
-
-StageSelectWindow& SelStageWin() {
-    if (!frmSelStageWin) frmSelStageWin = new StageSelectWindow;
-    return *frmSelStageWin;
-}
 
 const char* const kNotClearedMessage = "クリアされていないステージへは、\r\nジャンプ出来ません";
 
@@ -26,20 +21,9 @@ namespace {
 
 constexpr int kRows = 10;
 constexpr int kPages = 4;
-const char* const kPGothic = "ＭＳ Ｐゴシック";
-const char* const kPMincho = "ＭＳ Ｐ明朝";
 
 // Virtual keys of the numeric keypad with Num Lock on.
 enum : int { VK_NUMPAD2 = 0x62, VK_NUMPAD4 = 0x64, VK_NUMPAD6 = 0x66, VK_NUMPAD7 = 0x67, VK_NUMPAD8 = 0x68, VK_NUMPAD9 = 0x69 };
-
-QString RouteLetter(int32_t route) {
-    switch (route) {
-        case 1: return QStringLiteral("Ｂ");
-        case 2: return QStringLiteral("Ｇ");
-        case 3: return QStringLiteral("Ｍ");
-        default: return QStringLiteral("Ｎ");
-    }
-}
 
 // Wraps a value stepped past either end of first..last round to the other end.
 int32_t Wrap(int64_t value, int32_t first, int32_t last) {
@@ -129,7 +113,7 @@ protected:
     }
 
 private:
-    // Left of the rows in the window: the panel's left and the row's.
+    // Left of the rows in the window: the left of the rows panel and of a row in it.
     static constexpr int kRowLeft = 8 + 24;
 };
 
@@ -146,46 +130,50 @@ QLabel* NewRow(QWidget* parent, int top, const QFont& font) {
 
 StageSelectWindow::StageSelectWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setFixedSize(355, 323);
-    setFont(WindowFont(kPGothic, 12));
+    setFont(WindowFont(Face::PGothic, 12));
 
-    Shape1 = new Shape(this, clBlack, clWhite);
-    Shape1->setGeometry(0, 0, 355, 323);
-    Shape2 = new Shape(this, clBlue, clBlue);
-    Shape2->setGeometry(8, 8, 337, 305);
+    frame = new Shape(this, clBlack, clWhite);
+    frame->setGeometry(0, 0, 355, 323);
+    panel = new Shape(this, clBlue, clBlue);
+    panel->setGeometry(8, 8, 337, 305);
 
-    pnlNowStage = NewLabel(this, {18, 16, 81, 17}, WindowFont(kPGothic, 12, true), clAqua, clBlue, Qt::AlignHCenter);
+    pnlNowStage =
+        NewLabel(this, {18, 16, 81, 17}, WindowFont(Face::PGothic, 12, true), clAqua, clBlue, Qt::AlignHCenter);
     pnlNowStage->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlNowStage->setLineWidth(2);
 
-    StaticText1 = NewLabel(this, {112, 16, 120, 17}, WindowFont(kPGothic, 13, true), clYellow, clBlue, Qt::AlignLeft);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setText(QStringLiteral("クリアステージ一覧"));
+    listHeading =
+        NewLabel(this, {112, 16, 120, 17}, WindowFont(Face::PGothic, 13, true), clYellow, clBlue, Qt::AlignLeft);
+    listHeading->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    listHeading->setText(QStringLiteral("クリアステージ一覧"));
 
-    Label2 = SetUp(new ColumnHeading(this), {100, 48, 152, 16}, WindowFont(kPMincho, 16, true), clWhite, clBlue,
-                   Qt::AlignHCenter);
-    Label2->setText(QStringLiteral("Ｂ          Ｇ        Ｍ"));
+    columnHeading = SetUp(new ColumnHeading(this), {100, 48, 152, 16}, WindowFont(Face::PMincho, 16, true), clWhite,
+                          clBlue, Qt::AlignHCenter);
+    columnHeading->setText(QStringLiteral("Ｂ          Ｇ        Ｍ"));
 
-    Panel1 = new QWidget(this);
-    Panel1->setGeometry(8, 72, 337, 209);
-    SetColors(Panel1, clWhite, clBlue);
+    rows = new QWidget(this);
+    rows->setGeometry(8, 72, 337, 209);
+    SetColors(rows, clWhite, clBlue);
 
-    const QFont rowFont = WindowFont(kPMincho, 16, true);
-    lbStageNo0 = NewRow(Panel1, 16, rowFont);
-    for (int i = 1; i <= kRows; ++i) NewRow(Panel1, 16 + 16 * i, rowFont)->setObjectName(QStringLiteral("lbStageNo%1").arg(i));
+    const QFont rowFont = WindowFont(Face::PMincho, 16, true);
+    lbStageNo0 = NewRow(rows, 16, rowFont);
+    for (int i = 1; i <= kRows; ++i) NewRow(rows, 16 + 16 * i, rowFont)->setObjectName(QStringLiteral("lbStageNo%1").arg(i));
 
-    lbCurMark = NewLabel(Panel1, {152, 16, 46, 16}, WindowFont(kPMincho, 16), clBlack, clYellow, Qt::AlignHCenter);
+    lbCurMark = NewLabel(rows, {152, 16, 46, 16}, WindowFont(Face::PMincho, 16), clBlack, clYellow, Qt::AlignHCenter);
 
-    stTxtManual = NewLabel(this, {64, 288, 227, 16}, WindowFont(kPGothic, 12, true), clWhite, clBlue, Qt::AlignHCenter);
+    stTxtManual =
+        NewLabel(this, {64, 288, 227, 16}, WindowFont(Face::PGothic, 12, true), clWhite, clBlue, Qt::AlignHCenter);
     stTxtManual->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     stTxtManual->setText(QStringLiteral("[SPACE]：決定       [ESC]：キャンセル"));
 
-    SetSelForm();
+    // With nothing listed yet every row is hidden.
+    SetSelForm({});
 }
 
 bool StageSelectWindow::IsCleared(int64_t route, int64_t stage) const {
-    if (stage == 0) return ClearFlags[0] == 1;
-    if (stage < 1 || stage > 33 || route < 1 || route > 3) return false;
-    return ClearFlags[1 + 3 * (stage - 1) + (route - 1)] == 1;
+    if (stage == 0) return list_.ClearFlags[0] == 1;
+    if (stage < 1 || stage > board::kMaxStage || route < board::rtB || route > board::rtM) return false;
+    return list_.ClearFlags[1 + board::ClearIndex(int32_t(stage), int32_t(route))] == 1;
 }
 
 QString StageSelectWindow::RowText(int64_t stage) const {
@@ -199,12 +187,11 @@ QString StageSelectWindow::RowText(int64_t stage) const {
            QStringLiteral("   ") + mark(3);
 }
 
-void StageSelectWindow::SetSelForm() {
-    for (int i = 1; i <= kRows; ++i) StageLabels[i] = Panel1->findChild<QLabel*>(QStringLiteral("lbStageNo%1").arg(i));
+void StageSelectWindow::SetSelForm(const StageList& list) {
+    list_ = list;
+    for (int i = 1; i <= kRows; ++i) StageLabels[i] = rows->findChild<QLabel*>(QStringLiteral("lbStageNo%1").arg(i));
 
-    char number[16];
-    std::snprintf(number, sizeof number, "%.2d", NowStage);
-    pnlNowStage->setText(QStringLiteral("現在：") + RouteLetter(NowRoute) + QStringLiteral("－") + QString::fromLatin1(number));
+    pnlNowStage->setText(QStringLiteral("現在：") + QString::fromStdString(board::StageLabel(list_.NowRoute, list_.NowStage)));
 
     SelPage = 1;
     PageStep = 0;
@@ -212,9 +199,9 @@ void StageSelectWindow::SetSelForm() {
     SelRow = 0;
     ShowPage(1);
 
-    SelCol = NowRoute;
-    SelRow = NowStage % 10;
-    SelPage = NowStage / 10 + 1;
+    SelCol = list_.NowRoute;
+    SelRow = list_.NowStage % 10;
+    SelPage = list_.NowStage / 10 + 1;
     ShowPage(SelPage);
 }
 
@@ -226,7 +213,7 @@ void StageSelectWindow::ShowPage(int32_t page) {
     }
     for (int i = 1; i <= kRows; ++i) {
         const int64_t n = StageOfRow(page, i);
-        if (n > LastStage) {
+        if (n > list_.LastStage) {
             StageLabels[i]->hide();
         } else {
             StageLabels[i]->setText(RowText(n));
@@ -283,8 +270,8 @@ void StageSelectWindow::FormKeyDown(int key) {
     }
     SelCol = Wrap(col, 1, 3);
     if (PageStep != 0) SelPage = static_cast<int32_t>(std::clamp<int64_t>(int64_t(SelPage) + PageStep, 1, kPages));
-    const int32_t rows = SelPage < kPages ? kRows : LastStage % 10;
-    SelRow = SelPage == 1 ? Wrap(row, 0, rows) : Wrap(row, 1, rows);
+    const int32_t lastRow = SelPage < kPages ? kRows : list_.LastStage % 10;
+    SelRow = SelPage == 1 ? Wrap(row, 0, lastRow) : Wrap(row, 1, lastRow);
     ShowPage(SelPage);
     if (result != 0) done(result);
 }

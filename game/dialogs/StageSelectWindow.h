@@ -1,3 +1,4 @@
+// The stage select window: every stage of the three routes, page by page, and the jump to a cleared one.
 #pragma once
 #include <QDialog>
 #include <QString>
@@ -9,6 +10,15 @@ class QLabel;
 
 namespace dialogs {
 
+// What the list is opened on: the stage being played and a copy of the
+// progress record's cleared flags.
+struct StageList {
+    int32_t NowRoute = 0;
+    int32_t NowStage = 0;
+    uint8_t ClearFlags[100] = {};  // stage 0, then stage s route r at 1 + 3 (s - 1) + (r - 1)
+    int32_t LastStage = 0;         // the highest stage listed
+};
+
 // The list of every stage of the three routes, page by page, with a mark for
 // each cleared one; a cleared stage can be chosen to jump to it.
 class StageSelectWindow : public QDialog {
@@ -17,9 +27,9 @@ class StageSelectWindow : public QDialog {
 public:
     explicit StageSelectWindow(QWidget* parent = nullptr);
 
-    // Texts and cursor from the fields below; the cursor starts on the stage
-    // being played.
-    void SetSelForm();
+    // Texts and cursor for the list; the cursor starts on the stage being
+    // played.
+    void SetSelForm(const StageList& list);
     void ShowPage(int32_t page);
 
     // True for a stage the copy of the progress record marks as cleared.
@@ -31,11 +41,6 @@ public:
     int ShowModal() { return exec(); }
     void FormKeyDown(int key);
 
-    // Set before SetSelForm.
-    int32_t NowRoute = 0;
-    int32_t NowStage = 0;
-    uint8_t ClearFlags[100] = {};  // stage 0, then stage s route r at 1 + 3 (s - 1) + (r - 1)
-    int32_t LastStage = 0;
     // The stage chosen.
     int32_t JumpRoute = 0;
     int32_t JumpStage = 0;
@@ -47,26 +52,24 @@ public:
     int32_t SelCol = 1;
     int32_t SelRow = 0;
 
-    platform::Shape* Shape1;
-    platform::Shape* Shape2;
+    platform::Shape* frame;  // white, filling the window
+    platform::Shape* panel;  // the blue area inside the frame
     QLabel* pnlNowStage;
-    QLabel* StaticText1;
-    QLabel* Label2;
-    QWidget* Panel1;
+    QLabel* listHeading;
+    QLabel* columnHeading;
+    QWidget* rows;  // holds the row labels and the cursor
     QLabel* lbStageNo0;
     QLabel* lbCurMark;
     QLabel* stTxtManual;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    StageList list_;
 };
 
 // Text of the warning shown when the stage under the cursor is not cleared.
 extern const char* const kNotClearedMessage;
-
-// The one stage select window of the program, created at program start (or by
-// its first use, whichever comes first); it lives until the program ends.
-extern StageSelectWindow* frmSelStageWin;
-StageSelectWindow& SelStageWin();
 
 }  // namespace dialogs

@@ -1,26 +1,34 @@
 #include "game/files/ChapterFiles.h"
 
+#include "game/board/Routes.h"
 #include "platform/FileStream.h"
 #include "platform/IniFile.h"
 #include "platform/Path.h"
 
 namespace files {
 
+std::string NameKey(int chapter) { return "Hen" + std::to_string(chapter); }
+std::string PathKey(int chapter) { return "Path" + std::to_string(chapter); }
+
+std::vector<uint8_t> DescriptorBytes(const ChapterDescriptor& descriptor) {
+    const auto* image = reinterpret_cast<const uint8_t*>(&descriptor);
+    return {image, image + sizeof descriptor};
+}
+
 int ChapterIndex::ReadHenIdx(std::vector<std::string>& names) {
     for (ChapterIndexEntry& e : HenIdx) e = {};
-    CmnDataPath = ".\\QZ_DAT";
+    CmnDataPath = DefaultDataPath();
     names.clear();
     if (!platform::FileExists(kHenIdxFile)) return 0;
 
     const platform::IniFile ini(kHenIdxFile);
-    int n = ini.ReadInteger("Hen-Data", "IdxCnt", 0);
+    int n = ini.ReadInteger(kIndexSection, kIndexCountKey, 0);
     if (n > kMaxChapters) n = kMaxChapters;
     // The key's value replaces the default folder even when the key is missing.
-    CmnDataPath = ini.ReadString("Hen-Data", "CmnDataPath", "");
+    CmnDataPath = ini.ReadString(kIndexSection, kDataPathKey, "");
     for (int i = 1; i <= n; ++i) {
-        const std::string num = std::to_string(i);
-        HenIdx[i].Name = ini.ReadString("Name", "Hen" + num, "");
-        HenIdx[i].Path = ini.ReadString("Path", "Path" + num, "");
+        HenIdx[i].Name = ini.ReadString(kNameSection, NameKey(i), "");
+        HenIdx[i].Path = ini.ReadString(kPathSection, PathKey(i), "");
         names.push_back(HenIdx[i].Name);
     }
     return n < 0 ? 0 : n;
@@ -36,7 +44,7 @@ bool ChapterIndex::ReadHenData(int c) {
     HenData.MaxStage = 0;
     if (!Valid(c)) return false;
 
-    const std::string path = ChapterFolder(c) + "\\HENDATA.QZ";
+    const std::string path = ChapterFolder(c) + "\\" + kDescriptorFile;
     if (platform::FileExists(path)) {
         platform::FileStream in(path, platform::FileStream::Mode::OpenRead);
         in.Read(&HenData, sizeof HenData);
@@ -47,9 +55,9 @@ bool ChapterIndex::ReadHenData(int c) {
 bool ChapterIndex::WriteHenInfo(int c) const {
     if (!Valid(c)) return false;
     const platform::IniFile ini(kUseHenFile);
-    ini.WriteString("Use-Hen", "Name", HenIdx[c].Name);
-    ini.WriteString("Use-Hen", "Path", ChapterFolder(c));
-    ini.WriteInteger("Use-Hen", "MaxStage", HenData.MaxStage);
+    ini.WriteString(kUseHenSection, kUseHenName, HenIdx[c].Name);
+    ini.WriteString(kUseHenSection, kUseHenPath, ChapterFolder(c));
+    ini.WriteInteger(kUseHenSection, kUseHenMaxStage, HenData.MaxStage);
     return true;
 }
 
@@ -59,10 +67,10 @@ std::string ChapterIndex::ChapterFolder(int c) const {
 
 bool ReadHenInfo(board::ChapterInUse& info) {
     const platform::IniFile ini(kUseHenFile);
-    info.Name = ini.ReadString("Use-Hen", "Name", "");
-    info.Path = ini.ReadString("Use-Hen", "Path", "");
-    info.MaxStage = ini.ReadInteger("Use-Hen", "MaxStage", 0);
-    if (info.MaxStage > kMaxStageLimit) info.MaxStage = kMaxStageLimit;
+    info.Name = ini.ReadString(kUseHenSection, kUseHenName, "");
+    info.Path = ini.ReadString(kUseHenSection, kUseHenPath, "");
+    info.MaxStage = ini.ReadInteger(kUseHenSection, kUseHenMaxStage, 0);
+    if (info.MaxStage > board::kMaxStage) info.MaxStage = board::kMaxStage;
     return info.MaxStage > 0;
 }
 

@@ -10,9 +10,30 @@
 namespace files {
 
 inline constexpr int kMaxChapters = 10;
+
+// The chapter index: in [Hen-Data] the number of chapters (IdxCnt) and the
+// folder of their data (CmnDataPath); chapter n's name as Hen<n> in [Name],
+// its folder below the data folder as Path<n> in [Path].
 inline constexpr const char* kHenIdxFile = ".\\HENIDX.INI";
+inline constexpr const char* kIndexSection = "Hen-Data";
+inline constexpr const char* kIndexCountKey = "IdxCnt";
+inline constexpr const char* kDataPathKey = "CmnDataPath";
+inline constexpr const char* kNameSection = "Name";
+inline constexpr const char* kPathSection = "Path";
+std::string NameKey(int chapter);
+std::string PathKey(int chapter);
+// The data folder an installation keeps its chapters in, below the current folder.
+inline constexpr const char* kDataFolder = "QZ_DAT";
+
+// The chapter in use: [Use-Hen] with the chapter's Name, Path and MaxStage.
 inline constexpr const char* kUseHenFile = ".\\USEHEN.INI";
-inline constexpr int32_t kMaxStageLimit = 33;
+inline constexpr const char* kUseHenSection = "Use-Hen";
+inline constexpr const char* kUseHenName = "Name";
+inline constexpr const char* kUseHenPath = "Path";
+inline constexpr const char* kUseHenMaxStage = "MaxStage";
+
+// Each chapter folder holds its descriptor.
+inline constexpr const char* kDescriptorFile = "HENDATA.QZ";
 
 // One chapter of the index. Both texts are the index file's bytes (Shift-JIS).
 struct ChapterIndexEntry {
@@ -35,11 +56,14 @@ static_assert(offsetof(ChapterDescriptor, MaxStage) == 76);
 static_assert(offsetof(ChapterDescriptor, Text255) == 80);
 static_assert(std::endian::native == std::endian::little, "file images are little-endian");
 
+// The descriptor's file image.
+std::vector<uint8_t> DescriptorBytes(const ChapterDescriptor& descriptor);
+
 // The chapters of the installation as the title window knows them.
 class ChapterIndex {
 public:
     ChapterIndexEntry HenIdx[kMaxChapters + 1];  // entries 1..10; element 0 is not used
-    std::string CmnDataPath = ".\\QZ_DAT";
+    std::string CmnDataPath = DefaultDataPath();
     ChapterDescriptor HenData{};
 
     // Reads the chapter index. names is emptied, then receives the name of
@@ -56,6 +80,9 @@ public:
 
     // CmnDataPath + "\" + chapter c's Path.
     std::string ChapterFolder(int c) const;
+
+    // ".\QZ_DAT": the data folder when there is no index.
+    static std::string DefaultDataPath() { return std::string(".\\") + kDataFolder; }
 
 private:
     static bool Valid(int c) { return c >= 1 && c <= kMaxChapters; }

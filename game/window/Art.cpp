@@ -1,3 +1,4 @@
+// The shades and emblems of the three colour families.
 #include "game/window/Art.h"
 
 #include <QLinearGradient>

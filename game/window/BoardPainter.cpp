@@ -1,3 +1,4 @@
+// Reading the sprite sheets, building the mask, and the four board drawing operations.
 #include "game/window/BoardPainter.h"
 
 #include <algorithm>
@@ -34,8 +35,15 @@ BoardPainter::BoardPainter() : screen_(kBoardWidth, kBoardHeight) {}
 
 void BoardPainter::LoadSheets(const std::string& folder) {
     ready_ = false;
-    mapChr_.LoadFromFile(folder + "MAPCHR01.BMP");
-    myChr_.LoadFromFile(folder + "MYCHR01.BMP");
+    Bitmap mapChr, myChr;
+    mapChr.LoadFromFile(folder + "MAPCHR01.BMP");
+    myChr.LoadFromFile(folder + "MYCHR01.BMP");
+    UseSheets(std::move(mapChr), std::move(myChr));
+}
+
+void BoardPainter::UseSheets(Bitmap mapChr, Bitmap myChr) {
+    mapChr_ = std::move(mapChr);
+    myChr_ = std::move(myChr);
 
     // Black where the character sheet is exactly white, white elsewhere.
     mask_.Reset(kBoardWidth, kBoardHeight);

@@ -1,3 +1,4 @@
+// The board's drawing: sprite sheets, mask, back buffer and the picture on screen.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,8 @@ public:
     // FileError when a sheet is missing or unreadable; the painter then stays
     // not Ready and nothing may be drawn.
     void LoadSheets(const std::string& folder);
+    // The same from two sheets at hand.
+    void UseSheets(platform::Bitmap mapChr, platform::Bitmap myChr);
     bool Ready() const { return ready_; }
 
     void DrawChip(int x, int y, uint8_t code, uint8_t mode);

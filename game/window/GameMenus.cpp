@@ -3,26 +3,24 @@
 #include <QPainter>
 #include <cstring>
 
-#include "game/window/GameWindow.h"
-#include "game/files/SaveSlots.h"
-#include "game/dialogs/StageSelectWindow.h"
 #include "game/dialogs/MenuWindow.h"
-#include "platform/qt/Controls.h"
+#include "game/dialogs/StageSelectWindow.h"
+#include "game/window/GameWindow.h"
 
 namespace {
 
 enum MenuChoice { mcFirst = 10, mcSecond = 20, mcThird = 30, mcFourth = 40 };
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-void BuildMenu(dialogs::MenuWindow& menu, const char* heading, const char* const (&entries)[4]) {
-    menu.SetMenuName(U(heading));
-    for (int i = 0; i < 4; ++i) menu.SetItemText(i + 1, U(entries[i]));
+void BuildMenu(dialogs::MenuWindow& menu, const QString& heading, const QString (&entries)[4]) {
+    menu.SetMenuName(heading);
+    for (int i = 0; i < 4; ++i) menu.SetItemText(i + 1, entries[i]);
     menu.ItemCount = 4;
 }
 
-const char* const kMainEntries[4] = {" ＳＡＶＥ ", " ＬＯＡＤ ", "　終　了　", "キャンセル"};
-const char* const kSlotEntries[4] = {"Ｆｉｌｅ・１", "Ｆｉｌｅ・２", "Ｆｉｌｅ・３", "キャンセル"};
+const QString kMainEntries[4] = {QStringLiteral(" ＳＡＶＥ "), QStringLiteral(" ＬＯＡＤ "),
+                                 QStringLiteral("　終　了　"), QStringLiteral("キャンセル")};
+const QString kSlotEntries[4] = {QStringLiteral("Ｆｉｌｅ・１"), QStringLiteral("Ｆｉｌｅ・２"),
+                                 QStringLiteral("Ｆｉｌｅ・３"), QStringLiteral("キャンセル")};
 
 // A slot chosen from a slot menu: 1..3, or 0 for "キャンセル".
 int SlotOf(int result) { return result >= mcFirst && result <= mcThird ? result / 10 : 0; }
@@ -40,7 +38,7 @@ private:
 }  // namespace
 
 void GameWindow::MenuWindow(int mode) {
-    dialogs::MenuWindow& menu = dialogs::SelWin();
+    dialogs::MenuWindow& menu = dialogs_.menu;
     bool closeGame = false;
     {
         ShadowShown shadow(shpWinShadow);
@@ -48,22 +46,19 @@ void GameWindow::MenuWindow(int mode) {
         menu.move(imgStatus->x() + frame.left() + 32, imgMagic1->y() + frame.top() - 40);
         if (mode == 1) {
             menu.FormDataClr();
-            BuildMenu(menu, "《 ＭＥＮＵ 》", kMainEntries);
+            BuildMenu(menu, QStringLiteral("《 ＭＥＮＵ 》"), kMainEntries);
         }
         switch (menu.ShowModal()) {
             case mcFirst: {
                 menu.FormDataClr();
-                BuildMenu(menu, "《 ＳＡＶＥ 》", kSlotEntries);
-                if (const int slot = SlotOf(menu.ShowModal())) files::SaveUsrData(board_, slot);
+                BuildMenu(menu, QStringLiteral("《 ＳＡＶＥ 》"), kSlotEntries);
+                if (const int slot = SlotOf(menu.ShowModal())) session_.SaveSlot(slot);
                 break;
             }
             case mcSecond: {
                 menu.FormDataClr();
-                BuildMenu(menu, "《 ＬＯＡＤ 》", kSlotEntries);
-                if (const int slot = SlotOf(menu.ShowModal())) {
-                    files::LoadUsrData(board_, slot);
-                    board_.StartStage(board_.UsrData.Route, board_.UsrData.StageNo);
-                }
+                BuildMenu(menu, QStringLiteral("《 ＬＯＡＤ 》"), kSlotEntries);
+                if (const int slot = SlotOf(menu.ShowModal())) session_.LoadSlot(slot);
                 break;
             }
             case mcThird: closeGame = true; break;
@@ -81,18 +76,20 @@ void GameWindow::StageSelWin() {
         painter_.ScreenChanged();
     }
 
-    dialogs::StageSelectWindow& window = dialogs::SelStageWin();
-    window.NowRoute = board_.UsrData.Route;
-    window.NowStage = board_.UsrData.StageNo;
-    window.LastStage = 33;
-    static_assert(sizeof window.ClearFlags == 1 + sizeof board_.UsrData.Clear);
-    window.ClearFlags[0] = board_.UsrData.ClearN00;
-    std::memcpy(window.ClearFlags + 1, board_.UsrData.Clear, sizeof board_.UsrData.Clear);
-    window.SetSelForm();
+    dialogs::StageSelectWindow& window = dialogs_.stageSelect;
+    const board::Progress& progress = Game().UsrData;
+    dialogs::StageList list;
+    list.NowRoute = progress.Route;
+    list.NowStage = progress.StageNo;
+    list.LastStage = board::kMaxStage;
+    static_assert(sizeof list.ClearFlags == 1 + sizeof progress.Clear);
+    list.ClearFlags[0] = progress.ClearN00;
+    std::memcpy(list.ClearFlags + 1, progress.Clear, sizeof progress.Clear);
+    window.SetSelForm(list);
     const QRect frame = frameGeometry();
     window.move(frame.left() + 33, frame.top() + 74);
     if (window.ShowModal() > 0)
-        board_.StartStage(window.JumpRoute, window.JumpStage);
+        session_.StartStage(window.JumpRoute, window.JumpStage);
     else
-        PutMyChara(board_.MyX, board_.MyY, 1);
+        PutMyChara(Game().MyX, Game().MyY, 1);
 }

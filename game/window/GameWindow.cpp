@@ -1,10 +1,9 @@
+// The game window's controls, creation, drawing calls, status panel, timers, keys and menus.
 #include "game/window/GameWindow.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,25 +12,25 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
+#include <algorithm>
 
-#include "game/files/ChapterFiles.h"
+#include "game/files/StageFiles.h"
 #include "game/dialogs/MessageWindow.h"
+#include "game/files/ChapterFiles.h"
 #include "game/window/StatusPictures.h"
 #include "platform/Path.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/ErrorReport.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/ShiftJis.h"
 #include "platform/qt/Timer.h"
 #include "platform/qt/VirtualKey.h"
 
 namespace {
 
-constexpr int kModalCancel = 2;
-const char* const kCaption = "Mirok   Ver 1.02  Sola版";
-const char* const kGothic = "ＭＳ Ｐゴシック";
+using platform::Face;
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+const QString kCaption = QStringLiteral("Mirok   Ver 1.02  Sola版");
 
 // The board area: shows the painter's screen picture and nothing else.
 class BoardScreen : public QWidget {
@@ -71,11 +70,12 @@ QString Format5d(int32_t value) { return QString::asprintf("%5d", value); }
 
 }  // namespace
 
-GameWindow::GameWindow(QWidget* parent, const std::string& sheetFolder)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      board_(*this, random_) {
-    setFont(platform::WindowFont(U(kGothic), 12));
+GameWindow::GameWindow(const GameDialogs& dialogs, const std::string& sheetFolder)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      session_(*this, std::make_unique<board::SeededRandom>(), std::make_unique<files::DiskStages>()) {
+    setFont(platform::WindowFont(Face::PGothic, 12));
     CreateControls();
     CreateMenus();
     CreateTimers();
@@ -98,7 +98,7 @@ void GameWindow::CreateControls() {
     const qreal dpr = devicePixelRatioF();
     imgStatus = Picture(client, 420, 0, 220, 420, window::StatusPanelPicture(dpr));
 
-    const QFont number = WindowFont(U(kGothic), 19, true);
+    const QFont number = WindowFont(Face::PGothic, 19, true);
     lblMyLife = Label(client, 544, 112, 56, 19);
     lblMyZan = Label(client, 544, 272, 56, 19);
     for (QLabel* label : {lblMyLife, lblMyZan}) {
@@ -114,15 +114,15 @@ void GameWindow::CreateControls() {
     imgGetFlag = Picture(client, 516, 47, 32, 32);
 
     lbStage = Label(client, 440, 336, 177, 64);
-    lbStage->setFont(WindowFont(U(kGothic), 64));
+    lbStage->setFont(WindowFont(Face::PGothic, 64));
     SetColors(lbStage, clWhite, clBlue);
 
     imgTitleName = Picture(client, 0, 388, 416, 32, window::NamePlatePicture(dpr));
     lbTitle = Label(client, 152, 396, 115, 16);
-    lbTitle->setFont(WindowFont(U(kGothic), 16, true, true));
+    lbTitle->setFont(WindowFont(Face::PGothic, 16, true, true));
     SetColors(lbTitle, clWhite, clBlue);
     lbHenName = Label(client, 288, 396, 75, 16);
-    lbHenName->setFont(WindowFont(U(kGothic), 16));
+    lbHenName->setFont(WindowFont(Face::PGothic, 16));
     lbHenName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetColors(lbHenName, clWhite, clBlue);
 
@@ -131,32 +131,33 @@ void GameWindow::CreateControls() {
     shpWinShadow->hide();
 
     // Holds the sources of the flag icon; never shown.
-    GroupBox1 = new QGroupBox(U("内部作業用"), client);
-    GroupBox1->setGeometry(240, 264, 129, 57);
-    imgGetFlag_G = Picture(GroupBox1, 17, 17, 32, 32, window::FlagPicture(art::Family::G, dpr));
-    imgGetFlag_B = Picture(GroupBox1, 49, 17, 32, 32, window::FlagPicture(art::Family::B, dpr));
-    imgGetFlag_M = Picture(GroupBox1, 81, 17, 32, 32, window::FlagPicture(art::Family::M, dpr));
-    GroupBox1->hide();
+    flagSources = new QGroupBox(QStringLiteral("内部作業用"), client);
+    flagSources->setGeometry(240, 264, 129, 57);
+    imgGetFlag_G = Picture(flagSources, 17, 17, 32, 32, window::FlagPicture(art::Family::G, dpr));
+    imgGetFlag_B = Picture(flagSources, 49, 17, 32, 32, window::FlagPicture(art::Family::B, dpr));
+    imgGetFlag_M = Picture(flagSources, 81, 17, 32, 32, window::FlagPicture(art::Family::M, dpr));
+    flagSources->hide();
 
-    Button1 = new QPushButton(U("移動ｷｬﾗのﾏｽｸ表示"), client);
-    Button1->setGeometry(272, 216, 129, 25);
-    Button1->setFocusPolicy(Qt::NoFocus);
-    Button1->hide();
-    connect(Button1, &QPushButton::clicked, this, [this] { platform::Guarded([this] { Button1Click(); }); });
+    maskButton = new QPushButton(QStringLiteral("移動ｷｬﾗのﾏｽｸ表示"), client);
+    maskButton->setGeometry(272, 216, 129, 25);
+    maskButton->setFocusPolicy(Qt::NoFocus);
+    maskButton->hide();
+    connect(maskButton, &QPushButton::clicked, this,
+            [this] { platform::Guarded([this] { maskButtonClick(); }); });
 }
 
 void GameWindow::CreateMenus() {
-    QMenu* file = menuBar()->addMenu(U("ファイル"));
-    Exit1 = file->addAction(U("終了"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
+    Exit1 = file->addAction(QStringLiteral("終了"));
     connect(Exit1, &QAction::triggered, this, [this] { platform::Guarded([this] { Exit1Click(); }); });
-    QMenu* system = menuBar()->addMenu(U("システム"));
-    mnuPutVersion = system->addAction(U("バージョン"));
+    QMenu* system = menuBar()->addMenu(QStringLiteral("システム"));
+    mnuPutVersion = system->addAction(QStringLiteral("バージョン"));
     connect(mnuPutVersion, &QAction::triggered, this,
             [this] { platform::Guarded([this] { mnuPutVersionClick(); }); });
 
-    PopupMenu1 = new QMenu(this);
-    ppMnu_MapDataWrite = PopupMenu1->addAction(U("データ書き込み"));
-    ppMnu_MapDataRead = PopupMenu1->addAction(U("データ読み込み"));
+    stageFileMenu = new QMenu(this);
+    ppMnu_MapDataWrite = stageFileMenu->addAction(QStringLiteral("データ書き込み"));
+    ppMnu_MapDataRead = stageFileMenu->addAction(QStringLiteral("データ読み込み"));
     connect(ppMnu_MapDataWrite, &QAction::triggered, this,
             [this] { platform::Guarded([this] { ppMnu_MapDataWriteClick(); }); });
     connect(ppMnu_MapDataRead, &QAction::triggered, this,
@@ -164,27 +165,18 @@ void GameWindow::CreateMenus() {
 }
 
 void GameWindow::CreateTimers() {
-    Timer1 = new platform::Timer(this);
-    Timer2 = new platform::Timer(this);
-    Timer3 = new platform::Timer(this);
-    Timer1->SetInterval(50);
-    int n = 1;
-    for (platform::Timer* timer : {Timer1, Timer2, Timer3}) {
+    for (int n = 1; n <= 3; ++n) {
+        platform::Timer* timer = enemyTimers[n - 1] = new platform::Timer(this);
         connect(timer, &platform::Timer::Tick, this,
-                [this, n] { platform::Guarded([this, n] { board_.MoveEnemy(n); }); });
-        ++n;
+                [this, n] { platform::Guarded([this, n] { session_.MoveEnemy(n); }); });
     }
+    enemyTimers[0]->SetInterval(50);
 }
 
 void GameWindow::FormCreate(const std::string& sheetFolder) {
-    // Centred by the outer frame.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
-    }
-    lbTitle->setText(U("－Mirok－"));
-    setWindowTitle(U(kCaption));
+    platform::CentreWhenShown(*this);
+    lbTitle->setText(QStringLiteral("－Mirok－"));
+    setWindowTitle(kCaption);
     try {
         painter_.LoadSheets(sheetFolder);
     } catch (const std::exception& e) {
@@ -194,51 +186,34 @@ void GameWindow::FormCreate(const std::string& sheetFolder) {
         return;
     }
     platform::Guarded([this] {
-        files::ReadHenInfo(board_.HenInfo);
-        board_.ClearProgress();
-        board_.InitMyChara(true);
+        files::ReadHenInfo(Game().HenInfo);
+        session_.Reset();
     });
 }
 
 // ---- modal showing ----
 
 int GameWindow::ShowModal() {
-    modalResult_ = 0;
+    modal_.SetResult(0);
     if (!painter_.Ready()) {
         QMessageBox box(QMessageBox::Critical, platform::ErrorTitle(),
-                        U("スプライトシートを読み込めなかったため、ゲームを開始できません。\n") +
+                        QStringLiteral("スプライトシートを読み込めなかったため、ゲームを開始できません。\n") +
                             QString::fromStdString(sheetError_),
                         QMessageBox::Ok, QApplication::activeWindow());
         box.exec();
-        return kModalCancel;
+        return platform::kModalCancel;
     }
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
     // Activation by the title window starts a game; coming back from the
     // game's own modal windows does not.
-    platform::Guarded([this] { FormActivate(); });
-    if (modalResult_ == 0) {
-        QEventLoop loop;
-        modalLoop_ = &loop;
-        loop.exec();
-        modalLoop_ = nullptr;
-    }
-    hide();
-    setWindowModality(Qt::NonModal);
-    return modalResult_;
+    return modal_.Run(*this, [this] { platform::Guarded([this] { FormActivate(); }); });
 }
 
-void GameWindow::SetModalResult(int result) {
-    modalResult_ = result;
-    if (result != 0 && modalLoop_) modalLoop_->quit();
-}
+void GameWindow::SetModalResult(int result) { modal_.SetResult(result); }
 
 void GameWindow::Close() { close(); }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
-    if (modalLoop_) SetModalResult(kModalCancel);
+    if (modal_.Running()) SetModalResult(platform::kModalCancel);
     QMainWindow::closeEvent(event);
 }
 
@@ -249,27 +224,28 @@ void GameWindow::PutChip(int x, int y, uint8_t code, uint8_t mode) {
 }
 
 void GameWindow::PutMap() {
-    if (painter_.Ready()) painter_.PutMap(board_);
+    if (painter_.Ready()) painter_.PutMap(Game());
 }
 
 void GameWindow::PutMyChara(int x, int y, uint8_t show) {
-    if (painter_.Ready()) painter_.PutMyChara(board_, x, y, show);
+    if (painter_.Ready()) painter_.PutMyChara(Game(), x, y, show);
 }
 
-void GameWindow::Button1Click() {
+void GameWindow::maskButtonClick() {
     if (painter_.Ready()) painter_.ShowMask();
 }
 
 // ---- status panel ----
 
 void GameWindow::PutStatus(uint8_t life, uint8_t magic, uint8_t rest) {
-    if (life == 1) lblMyLife->setText(Format5d(board_.MyLife));
+    const board::Board& game = Game();
+    if (life == 1) lblMyLife->setText(Format5d(game.MyLife));
     if (magic == 1) {
-        imgMagic1->setVisible(board_.MyMagic == board::mgMakeBlock);
-        imgMagic2->setVisible(board_.MyMagic == board::mgEraseBlock);
-        imgMagic3->setVisible(board_.MyMagic == board::mgSwap);
+        imgMagic1->setVisible(game.MyMagic == board::mgMakeBlock);
+        imgMagic2->setVisible(game.MyMagic == board::mgEraseBlock);
+        imgMagic3->setVisible(game.MyMagic == board::mgSwap);
     }
-    if (rest == 1) lblMyZan->setText(Format5d(board_.MyZan));
+    if (rest == 1) lblMyZan->setText(Format5d(game.MyZan));
 }
 
 void GameWindow::ShowFlag(board::Flag flag) {
@@ -296,21 +272,13 @@ void GameWindow::SetStageLabel(const std::string& text) { ShowWhole(lbStage, QSt
 void GameWindow::SetHenName(const std::string& name) { ShowWhole(lbHenName, platform::FromShiftJis(name), 75); }
 
 int GameWindow::PutMes(const std::string& text) {
-    dialogs::MessageWindow& window = dialogs::MesWin();
-    window.lbMes->setText(QString::fromStdString(text));
-    return window.ShowModal();
+    dialogs_.message.lbMes->setText(QString::fromStdString(text));
+    return dialogs_.message.ShowModal();
 }
 
 // ---- timers ----
 
-platform::Timer* GameWindow::TimerOf(int n) const {
-    switch (n) {
-        case 1: return Timer1;
-        case 2: return Timer2;
-        case 3: return Timer3;
-        default: return nullptr;
-    }
-}
+platform::Timer* GameWindow::TimerOf(int n) const { return n >= 1 && n <= 3 ? enemyTimers[n - 1] : nullptr; }
 
 void GameWindow::SetTimer(int n, int intervalMs, bool enabled) {
     platform::Timer* timer = TimerOf(n);
@@ -357,54 +325,29 @@ void GameWindow::HandleKey(QKeyEvent& event) {
     if (ch != 0) platform::Guarded([&] { FormKeyPress(ch); });
 }
 
-void GameWindow::FormKeyDown(int key, bool shift) {
-    int32_t code = board::acNone;
-    switch (key) {
-        case platform::VK_LEFT: code = board::acLeft; break;
-        case platform::VK_UP: code = board::acUp; break;
-        case platform::VK_RIGHT: code = board::acRight; break;
-        case platform::VK_DOWN: code = board::acDown; break;
-        case 'G': code = board::acGiveUp; break;
-        default: break;
-    }
-    board_.PushKey(code, !shift);
-}
+void GameWindow::FormKeyDown(int key, bool shift) { session_.KeyDown(key, shift); }
 
 void GameWindow::FormKeyPress(int ch) {
-    int32_t code = board::acNone;
-    switch (ch) {
-        case '8': code = board::acUp; break;
-        case '2': code = board::acDown; break;
-        case '4': code = board::acLeft; break;
-        case '6': code = board::acRight; break;
-        case ' ': code = board::acMagic; break;
-        default: break;
+    switch (session_.KeyPress(ch)) {
+        case play::KeyDialog::StageSelect: StageSelWin(); break;
+        case play::KeyDialog::Menu: MenuWindow(1); break;
+        case play::KeyDialog::None: break;
     }
-    if (ch == 'T' || ch == 't' || ch == 0xB6)
-        StageSelWin();
-    else if (ch == 27)
-        MenuWindow(1);
-    board_.PushKey(code, true);
 }
 
 // ---- activation and menus ----
 
-void GameWindow::FormActivate() { board_.NewGame(); }
+void GameWindow::FormActivate() { session_.NewGame(); }
 
 void GameWindow::Exit1Click() { Close(); }
 
 void GameWindow::mnuPutVersionClick() {
-    QMessageBox box(QMessageBox::Information, U("バージョン"), U(kCaption), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("バージョン"), kCaption, QMessageBox::Ok, this);
     box.exec();
 }
 
-void GameWindow::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+void GameWindow::contextMenuEvent(QContextMenuEvent* event) { stageFileMenu->popup(event->globalPos()); }
 
-void GameWindow::ppMnu_MapDataWriteClick() { board_.WriteMapData(board::rtN, 1); }
+void GameWindow::ppMnu_MapDataWriteClick() { session_.WriteStageFile(); }
 
-void GameWindow::ppMnu_MapDataReadClick() {
-    board_.ReadMapData(board::rtN, 1);
-    PutStatus(1, 1, 1);
-    PutMap();
-    for (int n = 1; n <= 3; ++n) EnableTimer(n, board_.Enemy[n].Active != 0);
-}
+void GameWindow::ppMnu_MapDataReadClick() { session_.ReadStageFile(); }

@@ -1,42 +1,58 @@
+// The game window: board view, status panel, menus, popup commands, enemy timers and keys.
 #pragma once
 #include <QMainWindow>
 #include <string>
 
-#include "game/board/Board.h"
-#include "game/window/BoardPainter.h"
 #include "game/board/BoardView.h"
-#include "game/board/Random.h"
+#include "game/play/PlaySession.h"
+#include "game/window/BoardPainter.h"
+#include "platform/qt/Form.h"
 
 class QAction;
-class QEventLoop;
 class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+
+namespace dialogs {
+class MenuWindow;
+class MessageWindow;
+class StageSelectWindow;
+}
 
 namespace platform {
 class Shape;
 class Timer;
 }
 
+// The modal windows the game window opens: the program owns them.
+struct GameDialogs {
+    dialogs::MenuWindow& menu;
+    dialogs::MessageWindow& message;
+    dialogs::StageSelectWindow& stageSelect;
+};
+
 // The game window: the board, the status panel, the menus, the enemy timers
-// and the keys. It holds the one game in play.
+// and the keys. It holds the one game in play, and hands every key and timer
+// tick to it.
 class GameWindow : public QMainWindow, public board::BoardView {
     Q_OBJECT
 
 public:
     // The sprite sheets are read from sheetFolder (with a trailing separator),
-    // by default the folder of the executable.
-    explicit GameWindow(QWidget* parent = nullptr, const std::string& sheetFolder = {});
+    // by default the folder of the executable. The dialogs are used only once
+    // a game runs, so they may be created after the game window.
+    explicit GameWindow(const GameDialogs& dialogs, const std::string& sheetFolder = {});
     ~GameWindow() override;
 
-    board::Board& Game() { return board_; }
+    play::PlaySession& Session() { return session_; }
+    board::Board& Game() { return session_.Game(); }
     window::BoardPainter& Painter() { return painter_; }
 
     // Shows the window modally and starts a new game; returns the modal
     // result: 99 for a completed chapter, 2 when the window was closed.
     int ShowModal();
-    int ModalResult() const { return modalResult_; }
+    int ModalResult() const { return modal_.Result(); }
 
     // ---- what the rules ask of the window ----
     void PutChip(int x, int y, uint8_t code, uint8_t mode) override;
@@ -61,7 +77,7 @@ public:
     void mnuPutVersionClick();
     void ppMnu_MapDataWriteClick();
     void ppMnu_MapDataReadClick();
-    void Button1Click();
+    void maskButtonClick();
     // The menu window (mode 1: the main menu) and the stage select window.
     void MenuWindow(int mode);
     void StageSelWin();
@@ -80,15 +96,13 @@ public:
     QLabel* lbTitle;
     QLabel* lbHenName;
     platform::Shape* shpWinShadow;
-    QGroupBox* GroupBox1;
+    QGroupBox* flagSources;
     QLabel* imgGetFlag_G;
     QLabel* imgGetFlag_B;
     QLabel* imgGetFlag_M;
-    QPushButton* Button1;
-    platform::Timer* Timer1;
-    platform::Timer* Timer2;
-    platform::Timer* Timer3;
-    QMenu* PopupMenu1;
+    QPushButton* maskButton;
+    platform::Timer* enemyTimers[3];  // enemy slots 1, 2, 3
+    QMenu* stageFileMenu;
     QAction* Exit1;
     QAction* mnuPutVersion;
     QAction* ppMnu_MapDataWrite;
@@ -108,11 +122,10 @@ private:
     void HandleKey(QKeyEvent& event);
     platform::Timer* TimerOf(int n) const;
 
-    board::SeededRandom random_;
+    GameDialogs dialogs_;
     window::BoardPainter painter_;
-    board::Board board_;
+    play::PlaySession session_;
     std::string sheetError_;
     bool keyPreview_ = false;
-    int modalResult_ = 0;
-    QEventLoop* modalLoop_ = nullptr;
+    platform::ModalLoop modal_;
 };

@@ -1,10 +1,11 @@
+// Drawing the game window's pictures for the screen's pixel density.
 #include "game/window/StatusPictures.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QRadialGradient>
 
-#include "platform/qt/Controls.h"
+#include "platform/qt/Fonts.h"
 
 namespace window {
 
@@ -15,7 +16,7 @@ const QColor kGreen(0, 200, 0);
 const QColor kCaption(255, 255, 128);
 
 QFont Gothic(int pixels, bool bold = false) {
-    return platform::WindowFont(QString::fromUtf8("ＭＳ Ｐゴシック"), pixels, bold);
+    return platform::WindowFont(platform::Face::PGothic, pixels, bold);
 }
 
 // A picture of width x height device-independent pixels at the ratio dpr,

@@ -1,3 +1,4 @@
+// The game window's pictures: status panel, name plate, spell orbs and flags.
 #pragma once
 #include <QColor>
 #include <QPixmap>

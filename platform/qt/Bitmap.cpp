@@ -1,3 +1,4 @@
+// Reading .bmp files and copying rectangles with the raster operations.
 #include "platform/qt/Bitmap.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// Bitmaps in memory: .bmp reading and the bit-block transfers the game uses.
 #pragma once
 #include <QImage>
 #include <cstdint>

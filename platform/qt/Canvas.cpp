@@ -1,3 +1,4 @@
+// The canvas's rasterizer: boxes, ellipses, polygons, lines, flood fills and text.
 #include "platform/qt/Canvas.h"
 
 #include <QFont>
@@ -7,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/qt/Controls.h"
 
 namespace platform {
 

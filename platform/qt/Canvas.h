@@ -1,3 +1,4 @@
+// A canvas drawn with the class library's rules: pens, brushes, shapes, fills and text.
 #pragma once
 #include <QImage>
 #include <cstdint>
@@ -6,6 +7,7 @@
 
 #include "platform/Rect.h"
 #include "platform/qt/Bitmap.h"
+#include "platform/qt/Fonts.h"
 
 namespace platform {
 
@@ -54,7 +56,7 @@ public:
     BrushStyle BrushKind() const { return brushStyle_; }
     uint32_t BrushColor() const { return brushColor_; }
 
-    // Window font names ("ＭＳ Ｐゴシック", ...) are mapped to the installed fonts.
+    // The design's face names (FaceName) are mapped to the installed fonts.
     void SetFontName(const std::string& name) { fontName_ = name; }
     // Character height in pixels.
     void SetFontHeight(int pixels) { fontHeight_ = pixels; }
@@ -112,7 +114,7 @@ private:
     BrushStyle brushStyle_ = BrushStyle::Solid;
     uint32_t brushColor_ = 0xFFFFFF;
     Bitmap pattern_;
-    std::string fontName_ = "ＭＳ Ｐゴシック";
+    std::string fontName_ = FaceName(Face::PGothic);
     int fontHeight_ = 12;
     bool fontBold_ = false;
     uint32_t fontColor_ = 0x000000;

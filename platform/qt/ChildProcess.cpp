@@ -1,3 +1,4 @@
+// Splitting a command line without a shell and running the child while events go on.
 #include "platform/qt/ChildProcess.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// Drawing and colours of the class library's controls.
 #include "platform/qt/Controls.h"
 
 #include <QEvent>
@@ -12,29 +13,6 @@
 namespace platform {
 
 QColor ColorOf(uint32_t color) { return QColor::fromRgb(PixelOf(color)); }
-
-QString InstalledFamily(const QString& face) {
-    static const struct {
-        const char* design;
-        const char* installed;
-    } kFaces[] = {
-        {"ＭＳ Ｐゴシック", "IPAPGothic"},
-        {"ＭＳ ゴシック", "IPAGothic"},
-        {"ＭＳ Ｐ明朝", "IPAPMincho"},
-        {"ＭＳ 明朝", "IPAMincho"},
-    };
-    for (const auto& f : kFaces)
-        if (face == QString::fromUtf8(f.design)) return QString::fromUtf8(f.installed);
-    return face;
-}
-
-QFont WindowFont(const QString& face, int pixelHeight, bool bold, bool italic) {
-    QFont font(InstalledFamily(face));
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 void SetColors(QWidget* widget, uint32_t fontColor, uint32_t background) {
     QPalette p = widget->palette();

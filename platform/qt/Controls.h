@@ -1,6 +1,6 @@
+// The class library's controls and colours as Qt widgets: shapes, bold labels, group boxes.
 #pragma once
 #include <QColor>
-#include <QFont>
 #include <QLabel>
 #include <QWidget>
 #include <cstdint>
@@ -10,12 +10,6 @@
 namespace platform {
 
 QColor ColorOf(uint32_t color);
-
-// A window font by the name the windows were designed with ("ＭＳ Ｐゴシック",
-// "ＭＳ Ｐ明朝", "ＭＳ 明朝"), with its character height in pixels.
-QFont WindowFont(const QString& face, int pixelHeight, bool bold = false, bool italic = false);
-// The installed font family that stands in for a window font name.
-QString InstalledFamily(const QString& face);
 
 // Font colour and an opaque background, as a label or static text has them.
 void SetColors(QWidget* widget, uint32_t fontColor, uint32_t background);

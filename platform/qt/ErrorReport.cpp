@@ -1,3 +1,4 @@
+// The error report's message box and its text.
 #include "platform/qt/ErrorReport.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The application's error report of an exception that left an event handler.
 #pragma once
 #include <QString>
 #include <exception>

@@ -1,3 +1,4 @@
+// The list box's items and keys.
 #include "platform/qt/ListBox.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// A list box whose click comes from the mouse and from the keyboard.
 #pragma once
 #include <QListWidget>
 

@@ -1,3 +1,4 @@
+// Shift-JIS through Qt's string codecs.
 #include "platform/qt/ShiftJis.h"
 
 #include <QList>

@@ -1,3 +1,4 @@
+// Decoding and encoding Shift-JIS texts.
 #pragma once
 #include <QString>
 #include <string>

@@ -1,3 +1,4 @@
+// The timer's start and stop by interval and enabled switch.
 #include "platform/qt/Timer.h"
 
 namespace platform {

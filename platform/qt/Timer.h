@@ -1,3 +1,4 @@
+// A timer as the class library has it: interval, enabled switch, restart on a new interval.
 #pragma once
 #include <QObject>
 #include <QTimer>

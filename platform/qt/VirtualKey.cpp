@@ -1,3 +1,4 @@
+// Turning Qt key events into virtual keys and code-page characters.
 #include "platform/qt/VirtualKey.h"
 
 #include <QKeyEvent>

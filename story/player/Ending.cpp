@@ -1,3 +1,4 @@
+// The ending script: the empty treasure room and the way home.
 #include "story/player/Script.h"
 #include "story/player/ScriptStep.h"
 

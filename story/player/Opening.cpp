@@ -1,3 +1,4 @@
+// The opening script: the elder's errand.
 #include "story/player/Script.h"
 #include "story/player/ScriptStep.h"
 

@@ -1,3 +1,4 @@
+// The opening and ending scripts, one step at a time.
 #pragma once
 #include <cstdint>
 

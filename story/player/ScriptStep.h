@@ -1,3 +1,4 @@
+// A script's table rows and the step that copies one into the scene record.
 #pragma once
 #include <cstdint>
 #include <span>

@@ -1,3 +1,4 @@
+// Story's program start: arguments, application title and the window.
 #include "story/player/StoryProgram.h"
 
 #include "platform/Path.h"

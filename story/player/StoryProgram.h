@@ -1,3 +1,4 @@
+// Story's program start, apart from main so that tests can start it.
 #pragma once
 #include <QApplication>
 #include <QStringList>

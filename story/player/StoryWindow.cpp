@@ -1,17 +1,18 @@
+// The story window: its labels, the step cycle on three timers, the closing letters and Esc.
 #include "story/player/StoryWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <optional>
 #include <utility>
 
 #include "platform/FileError.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/ErrorReport.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Form.h"
 #include "platform/qt/VirtualKey.h"
 #include "story/player/Script.h"
 #include "story/scenes/Scenes.h"
@@ -22,6 +23,7 @@ namespace {
 using platform::clAqua;
 using platform::clBlack;
 using platform::clWhite;
+using platform::Face;
 
 constexpr int kClientWidth = 562;
 constexpr int kClientHeight = 405;
@@ -29,13 +31,10 @@ constexpr int kFirstStepMs = 10;
 constexpr int kStepMs = 2500;
 constexpr int kLetterMs = 1000;
 
-const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
-const QString kPMincho = QStringLiteral("ＭＳ Ｐ明朝");
-
 QLabel* MessageLabel(QWidget* parent, int left, int top) {
     auto* label = new QLabel(parent);
     label->move(left, top);
-    label->setFont(platform::WindowFont(kPMincho, 16, true));
+    label->setFont(platform::WindowFont(Face::PMincho, 16, true));
     platform::SetColors(label, clWhite, clBlack);
     return label;
 }
@@ -48,13 +47,13 @@ StoryWindow::StoryWindow(const QStringList& arguments, std::string patternFolder
       canvas_(kClientWidth, kClientHeight, clBlack),
       patternTile_(std::move(patternFolder)) {
     setFixedSize(kClientWidth, kClientHeight);
-    setFont(platform::WindowFont(kPGothic, 12));
+    setFont(platform::WindowFont(Face::PGothic, 12));
     platform::SetColors(this, clWhite, clBlack);
 
     gpbox_Mes = new platform::GroupBox(this);
     gpbox_Mes->setTitle(QStringLiteral("Message"));
     gpbox_Mes->setGeometry(0, kClientHeight - 93, kClientWidth, 93);
-    gpbox_Mes->setFont(platform::WindowFont(kPGothic, 12));
+    gpbox_Mes->setFont(platform::WindowFont(Face::PGothic, 12));
     platform::SetColors(gpbox_Mes, clAqua, clBlack);
     lbMes1 = MessageLabel(gpbox_Mes, 16, 21);
     lbMes2 = MessageLabel(gpbox_Mes, 16, 45);
@@ -76,18 +75,13 @@ QLabel* StoryWindow::EndLetter(const char* text, int left, int width) {
     auto* label = new platform::BoldLabel(QString::fromUtf8(text), this);
     label->setGeometry(left, 112, width, 97);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(platform::WindowFont(kPGothic, 96, true));
+    label->setFont(platform::WindowFont(Face::PGothic, 96, true));
     platform::SetColors(label, clWhite, clBlack);
     return label;
 }
 
 void StoryWindow::FormCreate(const QStringList& arguments) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(area.x() + (area.width() - outer.width()) / 2,
-             area.y() + (area.height() - outer.height()) / 2);
-    }
+    platform::CentreWhenShown(*this);
     LastAniType = 0;
     LastSubNo = 0;
     for (QLabel* letter : {lbEndMes0, lbEndMes1, lbEndMes2, lbEndMes3}) letter->hide();

@@ -1,3 +1,4 @@
+// The story window: plays the opening or the ending step by step on its canvas.
 #pragma once
 #include <QStringList>
 #include <QTimer>

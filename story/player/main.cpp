@@ -1,3 +1,4 @@
+// story: plays the opening, or with "/e" the ending, of a chapter.
 #include "story/player/StoryProgram.h"
 
 int main(int argc, char** argv) {

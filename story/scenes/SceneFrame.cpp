@@ -63,7 +63,7 @@ void SceneDrawer::Text(int x, int y, const std::string& utf8, int points, bool b
         canvas_.SetBrushClear();
     else
         canvas_.SetBrushColor(brush);
-    canvas_.SetFontName("ＭＳ Ｐゴシック");
+    canvas_.SetFontName(platform::FaceName(platform::Face::PGothic));
     canvas_.SetFontColor(clWindowText);
     canvas_.SetFontSize(points);
     canvas_.SetFontBold(bold);

@@ -5,15 +5,15 @@
 #include <set>
 #include <sstream>
 
-#include "game/board/Board.h"
-#include "tools/Chapter.h"
 #include "game/board/SilentView.h"
+#include "game/play/PlaySession.h"
+#include "tools/Chapter.h"
+#include "tools/FileBytes.h"
 #include "tools/Solver.h"
 #include "tools/StageText.h"
-#include "platform/Path.h"
-#include "tests/support/TempDir.h"
 
 using namespace qzstage;
+using board::StageData;
 namespace fs = std::filesystem;
 
 namespace {
@@ -37,11 +37,10 @@ struct StageSource {
     std::vector<Walkthrough> walkthroughs;
 };
 
+// The route a walkthrough names: B, G or M; 0 for anything else.
 int32_t RouteOf(const std::string& letter) {
-    if (letter == "B") return board::rtB;
-    if (letter == "G") return board::rtG;
-    if (letter == "M") return board::rtM;
-    return 0;
+    const auto route = letter.size() == 1 ? board::RouteOfLetter(letter[0]) : std::nullopt;
+    return route.value_or(board::rtN);
 }
 
 std::string ReadText(const fs::path& path) {
@@ -102,25 +101,24 @@ struct Outcome {
     std::set<int32_t> spellsThatWorked;  // spells whose casting changed the board
 };
 
-// Starts the stage as the game does, with its enemies, then presses the keys
-// one every keyMs while the enemy timers tick in between; a tick due at the
-// same moment as a key comes first.
+// A chapter of the stage as N-00; the next stages are empty: reaching one
+// tells the route.
+std::unique_ptr<board::StageSource> ChapterOf(const StageData& stage) {
+    auto stages = std::make_unique<board::MemoryStages>();
+    stages->Put(board::rtN, 0, board::EncodeStage(stage));
+    for (int32_t route = board::rtB; route <= board::rtM; ++route) stages->Put(route, 1, {});
+    return stages;
+}
+
+// Starts a game on the stage as the game window does, with its enemies, then
+// presses the keys one every keyMs while the enemy timers tick in between; a
+// tick due at the same moment as a key comes first.
 Outcome PlayWithEnemies(const StageData& stage, const std::string& keys, uint32_t seed, int keyMs = kKeyMs) {
-    TempDir dir;
     ClockView view;
-    board::SeededRandom random(seed);
-    board::Board b(view, random);
-    b.HenInfo.Path = dir.Path();
-    b.HenInfo.MaxStage = 1;
-    dir.Write("MAP_DATA.N00", EncodeStage(stage));
-    // The next stages are empty files: reaching one tells the route.
-    for (int32_t route = board::rtB; route <= board::rtM; ++route) {
-        const std::string path = platform::NativePath(b.MapDataPath(route, 1));
-        dir.Write(path.substr(dir.Path().size() + 1), {});
-    }
-    b.ClearProgress();
-    b.InitMyChara(true);
-    b.StartStage(board::rtN, 0);
+    play::PlaySession session(view, std::make_unique<board::SeededRandom>(seed), ChapterOf(stage));
+    const board::Board& b = session.Game();
+    session.Game().HenInfo.MaxStage = 1;
+    session.NewGame();
 
     Outcome out;
     out.lowestLife = b.MyLife;
@@ -142,16 +140,15 @@ Outcome PlayWithEnemies(const StageData& stage, const std::string& keys, uint32_
         view.now = when;
         if (tick) {
             view.timers[tick].due += view.timers[tick].interval;
-            b.MoveEnemy(tick);
+            session.MoveEnemy(tick);
         } else {
             const char key = keys[out.keysUsed++];
             nextKey += keyMs;
             if (key != '.') {
-                const KeyPress press = KeyFor(key).value();
                 const int32_t spell = b.MyMagic;
                 const std::vector<uint8_t> before(std::begin(b.MapGrid), std::end(b.MapGrid));
-                b.PushKey(press.code, press.move);
-                if (press.code == board::acMagic && !std::equal(before.begin(), before.end(), b.MapGrid))
+                Press(session, KeyFor(key).value());
+                if (key == '*' && !std::equal(before.begin(), before.end(), b.MapGrid))
                     out.spellsThatWorked.insert(spell);
             }
         }
@@ -162,12 +159,13 @@ Outcome PlayWithEnemies(const StageData& stage, const std::string& keys, uint32_
 }
 
 bool HasActiveEnemy(const StageData& stage) {
-    return std::any_of(stage.enemies.begin(), stage.enemies.end(), [](const EnemyEntry& e) { return e.active == 1; });
+    return std::any_of(stage.Enemy.begin(), stage.Enemy.end(),
+                       [](const board::StageEntry& e) { return e.Active == 1; });
 }
 
 }  // namespace
 
-TEST(MainChapter, EveryStageWithEnemiesHasAWalkthrough) {
+TEST(MainChapterTest, EveryStageWithEnemiesHasAWalkthrough) {
     const std::vector<StageSource> stages = LoadChapter();
     ASSERT_GE(stages.size(), 25u);
     for (const StageSource& s : stages) {
@@ -180,7 +178,7 @@ TEST(MainChapter, EveryStageWithEnemiesHasAWalkthrough) {
 // Fair with enemies: a careful player who follows the walkthrough, at a
 // steady pace, clears to the route it names on its last key and never loses
 // a life from the rest, whatever the wanderers do.
-TEST(MainChapter, WalkthroughsClearWithTheEnemiesOnTheBoard) {
+TEST(MainChapterTest, WalkthroughsClearWithTheEnemiesOnTheBoard) {
     for (const StageSource& s : LoadChapter()) {
         for (const Walkthrough& w : s.walkthroughs) {
             for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
@@ -197,12 +195,12 @@ TEST(MainChapter, WalkthroughsClearWithTheEnemiesOnTheBoard) {
 
 // The enemies are no decoration: the same walkthroughs played at half the
 // pace get caught in several stages.
-TEST(MainChapter, TheHuntersCatchASlowPlayer) {
+TEST(MainChapterTest, TheHuntersCatchASlowPlayer) {
     size_t caught = 0;
     for (const StageSource& s : LoadChapter()) {
         bool hurt = false;
         for (const Walkthrough& w : s.walkthroughs)
-            hurt |= PlayWithEnemies(s.stage, w.keys, 1, 2 * kKeyMs).lowestLife < s.stage.life;
+            hurt |= PlayWithEnemies(s.stage, w.keys, 1, 2 * kKeyMs).lowestLife < s.stage.MyLife;
         caught += hurt;
     }
     EXPECT_GE(caught, 5u);
@@ -210,13 +208,13 @@ TEST(MainChapter, TheHuntersCatchASlowPlayer) {
 
 // Every tile, every kind of enemy and every spell has a part somewhere; no
 // cell is left empty (code 0 draws nothing, so it would keep old pictures).
-TEST(MainChapter, UsesEveryPieceOfTheGame) {
+TEST(MainChapterTest, UsesEveryPieceOfTheGame) {
     std::set<uint8_t> codes;
     std::set<int32_t> kinds, spells;
     for (const StageSource& s : LoadChapter()) {
-        codes.insert(s.stage.grid.begin(), s.stage.grid.end());
-        for (const EnemyEntry& e : s.stage.enemies)
-            if (e.active == 1) kinds.insert(e.kind);
+        codes.insert(s.stage.MapGrid.begin(), s.stage.MapGrid.end());
+        for (const board::StageEntry& e : s.stage.Enemy)
+            if (e.Active == 1) kinds.insert(e.Kind);
         for (const Walkthrough& w : s.walkthroughs) {
             const std::set<int32_t> cast = PlayWithEnemies(s.stage, w.keys, 1).spellsThatWorked;
             spells.insert(cast.begin(), cast.end());

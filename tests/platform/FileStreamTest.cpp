@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "platform/FileError.h"
 #include "platform/FileStream.h"
 #include "platform/Path.h"
@@ -33,6 +36,32 @@ TEST(FileStream, MissingFileRaisesFileErrorNamingIt) {
     } catch (const FileError& e) {
         EXPECT_EQ(e.Path(), path);
         EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + path + "\". No such file or directory");
+    }
+}
+
+// A folder opens on Linux and reads as nothing; an error in a read is no end
+// of the file. Both fail naming the file, as a missing file does.
+TEST(FileStream, AFolderOrAFailingReadRaisesNamingTheFile) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "F.DAT");
+    try {
+        FileStream in(dir / "F.DAT", FileStream::Mode::OpenRead);
+        ADD_FAILURE() << "a folder opened";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.Path(), dir / "F.DAT");
+        EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + dir / "F.DAT" + "\". Is a directory");
+    }
+
+    dir.Write("R.DAT", {1, 2, 3, 4, 5, 6, 7, 8});
+    FileStream in(dir / "R.DAT", FileStream::Mode::OpenRead);
+    uint8_t b[8] = {};
+    platform::FileFault fault(platform::FileFault::Where::Read, EIO, 3);
+    try {
+        in.Read(b, sizeof b);
+        ADD_FAILURE() << "the failing read went unnoticed";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.Path(), dir / "R.DAT");
+        EXPECT_EQ(std::string(e.what()), "Cannot read file \"" + dir / "R.DAT" + "\". Input/output error");
     }
 }
 

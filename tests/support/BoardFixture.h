@@ -2,15 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "game/board/Board.h"
+#include "game/board/CellAlphabet.h"
 #include "tests/support/Recorder.h"
-#include "tests/support/TempDir.h"
 
 // Draws fixed in advance, so that a test knows every outcome.
 class ScriptedRandom : public board::Random {
@@ -30,37 +29,18 @@ public:
     }
 };
 
-// One character per cell:
-//   # wall   . floor   _ nothing (0)   f fixed floor   o obstacle   k magic block
-//   g m b  crystals G, M, B      G M B  raised gates of G, M, B
-//   * magic item   + extra life
-// Anything else is a test mistake. Cells beyond the given rows and columns are walls.
-inline uint8_t CodeOf(char c) {
-    using namespace board;
-    switch (c) {
-    case '#': return mcWall;
-    case '.': return mcFloor;
-    case '_': return mcNone;
-    case 'f': return mcFixedFloor;
-    case 'o': return mcObstacle;
-    case 'k': return mcMagicBlock;
-    case 'g': return mcCrystalG;
-    case 'm': return mcCrystalM;
-    case 'b': return mcCrystalB;
-    case 'G': return mcGateUpG;
-    case 'M': return mcGateUpM;
-    case 'B': return mcGateUpB;
-    case '*': return mcMagicItem;
-    case '+': return mcOneUp;
-    default: ADD_FAILURE() << "unknown cell character '" << c << "'"; return mcWall;
-    }
-}
-
+// One character per cell, in the cell alphabet of the chapter sources
+// (game/board/CellAlphabet.h); anything else is a test mistake. Cells beyond
+// the given rows and columns are walls.
 inline void SetGrid(board::Board& b, std::initializer_list<std::string> rows) {
     std::fill(std::begin(b.MapGrid), std::end(b.MapGrid), uint8_t(board::mcWall));
     int y = 0;
     for (const std::string& row : rows) {
-        for (int x = 0; x < int(row.size()); ++x) b.SetCode(x, y, CodeOf(row[x]));
+        for (int x = 0; x < int(row.size()); ++x) {
+            const auto code = board::CodeOfCell(row[size_t(x)]);
+            if (!code) ADD_FAILURE() << "unknown cell character '" << row[size_t(x)] << "'";
+            b.SetCode(x, y, code.value_or(board::mcWall));
+        }
         ++y;
     }
 }
@@ -72,10 +52,12 @@ inline void SetOpenField(board::Board& b) {
                 "#...........#", "#...........#", "#...........#", "#############"});
 }
 
+// A game on the recorder, its stages in memory.
 struct Game {
     Recorder view;
     ScriptedRandom random;
-    board::Board board{view, random};
+    board::MemoryStages stages;
+    board::Board board{view, random, stages};
 
     Game() {
         board.MyLife = 10;
@@ -89,31 +71,21 @@ struct Game {
         board.SetEnemyChip(n);
         return e;
     }
-};
 
-// A chapter folder with its route sub-folders, for stage files written by the game's own writer.
-class Chapter {
-public:
-    Chapter() {
-        for (const char* sub : {"_B_", "_G_", "_M_"}) std::filesystem::create_directory(dir_ / sub);
-    }
-    const std::string& Path() const { return dir_.Path(); }
-
-    // Writes stage (route, number) from whatever `setup` puts into a scratch game.
-    void WriteStage(int32_t route, int32_t number, const std::function<void(board::Board&)>& setup) const {
-        Game scratch;
-        scratch.board.HenInfo.Path = dir_.Path();
-        setup(scratch.board);
-        scratch.board.WriteMapData(route, number);
+    // Puts stage (route, number) among the stages, written by the game's own
+    // writer from whatever `setup` puts into a scratch game.
+    void WriteStage(int32_t route, int32_t number, const std::function<void(board::Board&)>& setup) {
+        Recorder scratchView;
+        ScriptedRandom scratchRandom;
+        board::Board scratch(scratchView, scratchRandom, stages);
+        setup(scratch);
+        scratch.WriteMapData(route, number);
     }
     // A plain stage: an open field, the hero at (x, y), `life`, no enemies.
-    void WriteOpenStage(int32_t route, int32_t number, int x = 3, int y = 4, int32_t life = 7) const {
+    void WriteOpenStage(int32_t route, int32_t number, int x = 3, int y = 4, int32_t life = 7) {
         WriteStage(route, number, [&](board::Board& b) {
             SetOpenField(b);
             b.MyX = x, b.MyY = y, b.MyLife = life, b.MyMagic = 0;
         });
     }
-
-private:
-    TempDir dir_;
 };

@@ -1,20 +1,15 @@
+// A small installation of two chapters in a fresh current folder, for the game's window tests.
 #pragma once
 #include <sys/stat.h>
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QTimer>
+#include <QString>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/board/Board.h"
-#include "game/dialogs/MessageWindow.h"
-#include "tests/support/WindowTest.h"
-#include "tests/support/TempDir.h"
 #include "platform/qt/ShiftJis.h"
+#include "tests/support/TempDir.h"
 
 // A stage file: walls all round, the hero in row 1 at column x with a G
 // crystal and a raised G gate to his right, so one step right clears it.
@@ -30,6 +25,7 @@ inline std::vector<uint8_t> ClearableStage(int x, int32_t life) {
     return s;
 }
 
+// A chapter descriptor of a chapter whose last stage is maxStage.
 inline std::vector<uint8_t> Descriptor(int32_t maxStage) {
     std::vector<uint8_t> d(336, 0);
     for (int i = 0; i < 4; ++i) d[76 + i] = static_cast<uint8_t>(static_cast<uint32_t>(maxStage) >> (8 * i));
@@ -41,7 +37,7 @@ inline std::vector<uint8_t> Descriptor(int32_t maxStage) {
 // the current folder; chapter 2 "Two" (Ch2) without a story program. Both
 // have one stage after N-00: clearing N-00 leads to G-01, clearing that
 // completes the chapter. Ch1 also has B-05 and G-15 for loads and jumps.
-class Installation : public WithWindowApp {
+class Installation {
 public:
     Installation() {
         old_ = std::filesystem::current_path();
@@ -73,55 +69,4 @@ public:
 
 private:
     std::filesystem::path old_;
-};
-
-// Acts on modal windows as they come up: each step waits for its window to be
-// the active modal one, then runs once. Messages are clicked away at once.
-// Steps may open further modal windows; their steps run inside.
-class ModalScript {
-public:
-    struct Step {
-        QWidget* window;
-        std::function<void()> action;
-    };
-
-    explicit ModalScript(std::vector<Step> steps) : steps_(std::move(steps)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
-        timer_.start(5);
-        // A window that never closes would stop the test program: after a
-        // generous while, fail and close whatever is modal.
-        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
-            if (!stuck_) ADD_FAILURE() << "a modal window stayed open";
-            stuck_ = true;
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-        });
-        watchdog_.start(30000);
-    }
-    bool Done() const { return next_ == steps_.size(); }
-    int MessagesClosed() const { return messages_; }
-
-private:
-    void Tick() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (stuck_) {
-            if (modal) modal->close();
-            return;
-        }
-        if (modal && modal == dialogs::frmMesWin && modal->isVisible()) {
-            ++messages_;
-            dialogs::frmMesWin->lbMesClick();
-            return;
-        }
-        if (Done() || modal != steps_[next_].window || !modal->isVisible()) return;
-        // Taken now, run from its own timer: the action may wait in a nested
-        // loop, and a timer does not fire again while its own handler runs.
-        QTimer::singleShot(0, steps_[next_++].action);
-    }
-
-    std::vector<Step> steps_;
-    size_t next_ = 0;
-    int messages_ = 0;
-    bool stuck_ = false;
-    QTimer timer_;
-    QTimer watchdog_;
 };

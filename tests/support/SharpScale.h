@@ -1,8 +1,8 @@
-#pragma once
 // Checks that a widget showing a picture pixel for pixel stays sharp on a
 // screen scaled by two: every picture pixel becomes a 2 x 2 block of its own
 // colour, never a blend with its neighbours. Only the widget itself is
 // rendered; its child controls are left out.
+#pragma once
 #include <gtest/gtest.h>
 
 #include <QImage>

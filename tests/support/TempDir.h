@@ -1,3 +1,4 @@
+// Fresh temporary folders for the files a test writes.
 #pragma once
 #include <filesystem>
 #include <fstream>

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
-#include "game/board/Board.h"
-#include "tools/Check.h"
+#include "game/files/StageFiles.h"
+#include "game/play/PlaySession.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/TempDir.h"
+#include "tools/Check.h"
+#include "tools/FileBytes.h"
 
 using namespace qzstage;
 namespace fs = std::filesystem;
@@ -30,7 +32,7 @@ const char* const kLabels[] = {"Ｎ", "Ｂ", "Ｇ", "Ｍ"};
 }  // namespace
 
 // The bundled chapters built once into a temporary installation and checked.
-class BundledChapters : public ::testing::Test {
+class BundledChaptersTest : public ::testing::Test {
 protected:
     struct Chapter {
         ChapterInfo info;
@@ -60,12 +62,12 @@ protected:
     static std::vector<Chapter> chapters_;
 };
 
-TempDir* BundledChapters::install_ = nullptr;
-bool BundledChapters::built_ = false;
-Diagnostics BundledChapters::buildErrors_;
-std::vector<BundledChapters::Chapter> BundledChapters::chapters_;
+TempDir* BundledChaptersTest::install_ = nullptr;
+bool BundledChaptersTest::built_ = false;
+Diagnostics BundledChaptersTest::buildErrors_;
+std::vector<BundledChaptersTest::Chapter> BundledChaptersTest::chapters_;
 
-TEST_F(BundledChapters, EveryChapterBuildsAndPassesTheCheck) {
+TEST_F(BundledChaptersTest, EveryChapterBuildsAndPassesTheCheck) {
     ASSERT_TRUE(built_) << buildErrors_.at(0).ToString();
     ASSERT_FALSE(chapters_.empty());
     for (const Chapter& c : chapters_) {
@@ -79,7 +81,7 @@ TEST_F(BundledChapters, EveryChapterBuildsAndPassesTheCheck) {
 // Every solution the checker finds, pressed key by key into the game in the
 // installed chapter: the stage clears on the last key, and the game goes on to
 // the route's next stage or, after the last stage, ends the chapter.
-TEST_F(BundledChapters, EverySolutionClearsItsStageInTheGame) {
+TEST_F(BundledChaptersTest, EverySolutionClearsItsStageInTheGame) {
     ASSERT_TRUE(built_) << buildErrors_.at(0).ToString();
     for (const Chapter& c : chapters_) {
         const ChapterInfo& info = c.info;
@@ -87,18 +89,19 @@ TEST_F(BundledChapters, EverySolutionClearsItsStageInTheGame) {
             for (int32_t route = 1; route <= 3; ++route) {
                 const auto& keys = stage.solution.routes[size_t(route)];
                 if (!keys) continue;
-                const std::string what = info.folder + " " + StageName(stage.id) + " to " + RouteName(route) + ": " + *keys;
+                const std::string what =
+                    info.folder + " " + StageName(stage.id) + " to " + board::RouteLetter(route) + ": " + *keys;
                 Recorder view;
-                board::SeededRandom random(1);
-                board::Board b(view, random);
+                play::PlaySession session(view, std::make_unique<board::SeededRandom>(1),
+                                          std::make_unique<files::DiskStages>());
+                board::Board& b = session.Game();
                 b.HenInfo = {info.name, c.folder, info.maxStage};
-                b.StartStage(stage.id.route, stage.id.number);
+                session.StartStage(stage.id.route, stage.id.number);
                 for (int n = 1; n <= 3; ++n) b.Enemy[n].Active = 0;
                 size_t pressed = 0;
                 for (const char k : *keys) {
                     if (!view.messages.empty()) break;
-                    const KeyPress press = KeyFor(k).value();
-                    b.PushKey(press.code, press.move);
+                    Press(session, KeyFor(k).value());
                     ++pressed;
                 }
                 EXPECT_EQ(pressed, keys->size()) << what << ": cleared early";
@@ -110,7 +113,7 @@ TEST_F(BundledChapters, EverySolutionClearsItsStageInTheGame) {
                     std::snprintf(number, sizeof number, "%.2d", stage.id.number + 1);
                     EXPECT_EQ(view.stageLabel, std::string(kLabels[route]) + "－" + number) << what;
                 } else {
-                    EXPECT_EQ(view.modalResult, 99) << what;
+                    EXPECT_EQ(view.modalResult, board::kChapterComplete) << what;
                 }
             }
         }

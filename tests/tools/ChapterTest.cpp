@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "tools/Chapter.h"
-#include "tests/tools/StageFixtures.h"
 #include "platform/IniFile.h"
 #include "tests/support/TempDir.h"
+#include "tests/tools/StageFixtures.h"
+#include "tools/Chapter.h"
 
 using namespace qzstage;
 
@@ -19,7 +19,7 @@ const std::string kStage = StageSource("hero 2 1\nlife 1", {"#############", "#.
 
 }  // namespace
 
-TEST(ChapterText, ReadsNameFolderAndLastStage) {
+TEST(ChapterTest, ReadsNameFolderAndLastStage) {
     const ChapterParse p =
         ParseChapterText("# intro\nname   入門の章 その一 \nfolder INTRO_1\nmaxstage 0x21\n", "chapter.txt");
     ASSERT_TRUE(p.chapter) << p.errors.at(0).ToString();
@@ -28,7 +28,7 @@ TEST(ChapterText, ReadsNameFolderAndLastStage) {
     EXPECT_EQ(p.chapter->maxStage, 33);
 }
 
-TEST(ChapterText, MalformedSourcesNameFileAndLine) {
+TEST(ChapterTest, MalformedSourcesNameFileAndLine) {
     const struct {
         const char* what;
         const char* text;
@@ -61,7 +61,7 @@ TEST(ChapterText, MalformedSourcesNameFileAndLine) {
     }
 }
 
-TEST(ChapterText, StageSourceNames) {
+TEST(ChapterTest, StageSourceNames) {
     const struct {
         const char* name;
         bool ok;
@@ -83,7 +83,7 @@ TEST(ChapterText, StageSourceNames) {
     EXPECT_EQ(StageName({3, 12}), "M12");
 }
 
-TEST(ChapterFiles, DescriptorHoldsOnlyTheLastStage) {
+TEST(ChapterTest, DescriptorHoldsOnlyTheLastStage) {
     const std::vector<uint8_t> bytes = HenDataBytes(0x01020305);
     ASSERT_EQ(bytes.size(), 336u);
     for (size_t i = 0; i < bytes.size(); ++i) {
@@ -92,7 +92,7 @@ TEST(ChapterFiles, DescriptorHoldsOnlyTheLastStage) {
     }
 }
 
-TEST(ChapterFiles, IndexBytes) {
+TEST(ChapterTest, IndexBytes) {
     const std::string expected =
         "[Hen-Data]\r\nIdxCnt=2\r\nCmnDataPath=.\\QZ_DAT\r\n"
         "[Name]\r\nHen1=" + kNameSjis + "\r\nHen2=Two\r\n"
@@ -100,14 +100,14 @@ TEST(ChapterFiles, IndexBytes) {
     EXPECT_EQ(Text(HenIdxBytes({{"入門の章", "INTRO", 1}, {"Two", "SECOND", 5}})), expected);
 }
 
-TEST(ChapterFiles, ShiftJisNames) {
+TEST(ChapterTest, ShiftJisNames) {
     EXPECT_EQ(ToShiftJis("入門の章"), kNameSjis);
     EXPECT_EQ(ToShiftJis("ABC ｶ"), std::string("ABC \xb6"));
     EXPECT_FALSE(ToShiftJis("😀"));
     EXPECT_FALSE(ToShiftJis("\xff"));
 }
 
-TEST(BuildInstallation, LaysOutTheChapterAsTheGameReadsIt) {
+TEST(ChapterTest, LaysOutTheChapterAsTheGameReadsIt) {
     TempDir src, out;
     src.Write("intro/chapter.txt", {'n', 'a', 'm', 'e', ' ', 'A', '\n', 'f', 'o', 'l', 'd', 'e', 'r', ' ', 'I', 'N',
                                     '\n', 'm', 'a', 'x', 's', 't', 'a', 'g', 'e', ' ', '1', '\n'});
@@ -139,7 +139,7 @@ TEST(BuildInstallation, LaysOutTheChapterAsTheGameReadsIt) {
     EXPECT_EQ(ini.ReadString("Path", "Path2", ""), "SECOND");
 }
 
-TEST(BuildInstallation, GivesEveryChapterItsStoryProgramAndPatternTile) {
+TEST(ChapterTest, GivesEveryChapterItsStoryProgramAndPatternTile) {
     TempDir src, out, tools;
     const std::string chapter = "name A\nfolder IN\nmaxstage 1\n";
     src.Write("intro/chapter.txt", {chapter.begin(), chapter.end()});
@@ -158,7 +158,7 @@ TEST(BuildInstallation, GivesEveryChapterItsStoryProgramAndPatternTile) {
     EXPECT_NE(perms & std::filesystem::perms::owner_exec, std::filesystem::perms::none) << "the story program stays runnable";
 }
 
-TEST(BuildInstallation, WritesNothingWhenASourceIsWrong) {
+TEST(ChapterTest, WritesNothingWhenASourceIsWrong) {
     const struct {
         const char* what;
         std::vector<std::pair<std::string, std::string>> files;  // below the chapter folder
@@ -186,7 +186,7 @@ TEST(BuildInstallation, WritesNothingWhenASourceIsWrong) {
     }
 }
 
-TEST(BuildInstallation, ChapterFoldersMustDiffer) {
+TEST(ChapterTest, ChapterFoldersMustDiffer) {
     TempDir src, out;
     const std::string chapter = "name A\nfolder SAME\nmaxstage 1\n";
     for (const char* dir : {"a", "b"}) {

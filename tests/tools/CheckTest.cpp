@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <functional>
 
-#include "tools/Check.h"
-#include "tests/tools/StageFixtures.h"
 #include "platform/Path.h"
 #include "tests/support/TempDir.h"
+#include "tests/tools/StageFixtures.h"
+#include "tools/Check.h"
+#include "tools/FileBytes.h"
 
 using namespace qzstage;
+using board::StageData;
 
 namespace {
 
@@ -20,7 +22,7 @@ StageData Room() {
     return StageFrom("hero 2 2\nlife 3", rows);
 }
 
-void Set(StageData& s, int x, int y, uint8_t code) { s.grid[size_t(x + 13 * y)] = code; }
+void Set(StageData& s, int x, int y, uint8_t code) { s.MapGrid[size_t(x + 13 * y)] = code; }
 
 bool Mentions(const Diagnostics& list, const std::string& text) {
     for (const Diagnostic& d : list)
@@ -36,31 +38,31 @@ std::string All(const Diagnostics& list) {
 
 }  // namespace
 
-TEST(CheckStage, RangesAndEnclosure) {
+TEST(CheckTest, RangesAndEnclosureOfAStage) {
     const struct {
         const char* what;
         std::function<void(StageData&)> change;
         const char* error;  // nullptr: the stage stays valid
     } kCases[] = {
         {"the room as it is", [](StageData&) {}, nullptr},
-        {"hero left of the board", [](StageData& s) { s.heroX = -1; }, "the hero starts at (-1, 2), outside"},
-        {"hero below the board", [](StageData& s) { s.heroY = 12; }, "outside the board"},
-        {"hero on the last cell inside", [](StageData& s) { s.heroX = 11, s.heroY = 10; }, nullptr},
-        {"life 0", [](StageData& s) { s.life = 0; }, "life at stage start is 0"},
-        {"spell 4", [](StageData& s) { s.magic = 4; }, "spell 4 is none of 0..3"},
-        {"spell -1", [](StageData& s) { s.magic = -1; }, "spell -1"},
-        {"spell 3", [](StageData& s) { s.magic = 3; }, nullptr},
-        {"enemy state 2", [](StageData& s) { s.enemies[1].active = 2; }, "enemy 2: state 2 is neither"},
-        {"active enemy outside", [](StageData& s) { s.enemies[0] = {1, 13, 3, 0, 0}; }, "enemy 1 starts at (13, 3)"},
-        {"active enemy kind 3", [](StageData& s) { s.enemies[2] = {1, 5, 5, 3, 0}; }, "enemy 3: kind 3"},
-        {"active enemy colour 3", [](StageData& s) { s.enemies[2] = {1, 5, 5, 2, 3}; }, "enemy 3: colour 3"},
-        {"inactive slot holds anything", [](StageData& s) { s.enemies[0] = {0, -9, 99, 7, -4}; }, nullptr},
-        {"active enemy in the room", [](StageData& s) { s.enemies[0] = {1, 6, 6, 2, 2}; }, nullptr},
+        {"hero left of the board", [](StageData& s) { s.MyX = -1; }, "the hero starts at (-1, 2), outside"},
+        {"hero below the board", [](StageData& s) { s.MyY = 12; }, "outside the board"},
+        {"hero on the last cell inside", [](StageData& s) { s.MyX = 11, s.MyY = 10; }, nullptr},
+        {"life 0", [](StageData& s) { s.MyLife = 0; }, "life at stage start is 0"},
+        {"spell 4", [](StageData& s) { s.MyMagic = 4; }, "spell 4 is none of 0..3"},
+        {"spell -1", [](StageData& s) { s.MyMagic = -1; }, "spell -1"},
+        {"spell 3", [](StageData& s) { s.MyMagic = 3; }, nullptr},
+        {"enemy state 2", [](StageData& s) { s.Enemy[1].Active = 2; }, "enemy 2: state 2 is neither"},
+        {"active enemy outside", [](StageData& s) { s.Enemy[0] = {1, 13, 3, 0, 0}; }, "enemy 1 starts at (13, 3)"},
+        {"active enemy kind 3", [](StageData& s) { s.Enemy[2] = {1, 5, 5, 3, 0}; }, "enemy 3: kind 3"},
+        {"active enemy colour 3", [](StageData& s) { s.Enemy[2] = {1, 5, 5, 2, 3}; }, "enemy 3: colour 3"},
+        {"inactive slot holds anything", [](StageData& s) { s.Enemy[0] = {0, -9, 99, 7, -4}; }, nullptr},
+        {"active enemy in the room", [](StageData& s) { s.Enemy[0] = {1, 6, 6, 2, 2}; }, nullptr},
         {"gap in the top wall", [](StageData& s) { Set(s, 5, 0, board::mcFloor); }, "reaches the edge at (5, 0)"},
         {"nothing in the wall", [](StageData& s) { Set(s, 12, 4, board::mcNone); }, "reaches the edge at (12, 4)"},
         {"raised gate in the wall", [](StageData& s) { Set(s, 0, 3, board::mcGateUpG); }, "not enclosed"},
         {"obstacle in the wall", [](StageData& s) { Set(s, 0, 3, board::mcObstacle); }, nullptr},
-        {"hero on the wall ring", [](StageData& s) { s.heroX = 0; }, "reaches the edge at (0, 2)"},
+        {"hero on the wall ring", [](StageData& s) { s.MyX = 0; }, "reaches the edge at (0, 2)"},
         {"gap beyond an inner wall",
          [](StageData& s) {
              for (int y = 1; y < 11; ++y) Set(s, 6, y, board::mcWall);
@@ -71,7 +73,7 @@ TEST(CheckStage, RangesAndEnclosure) {
          [](StageData& s) {
              for (int y = 1; y < 11; ++y) Set(s, 6, y, board::mcWall);
              Set(s, 12, 5, board::mcFloor);
-             s.enemies[1] = {1, 9, 9, 0, 1};
+             s.Enemy[1] = {1, 9, 9, 0, 1};
          },
          "reaches the edge at (12, 5)"},
     };
@@ -88,7 +90,7 @@ TEST(CheckStage, RangesAndEnclosure) {
     }
 }
 
-TEST(CheckStage, UnknownTileCodesAreWarnedOnce) {
+TEST(CheckTest, UnknownTileCodesAreWarnedOnce) {
     StageData s = Room();
     Set(s, 3, 3, 6);
     Set(s, 4, 4, 6);
@@ -114,7 +116,7 @@ struct ChapterFolder {
     void Write(const std::string& name, const StageData& s) const {
         const StageId id = *StageIdFromSourceName(name + ".txt");
         std::filesystem::create_directories(std::filesystem::path(Native(id)).parent_path());
-        WriteFileBytes(Native(id), EncodeStage(s));
+        WriteFileBytes(Native(id), board::EncodeStage(s));
     }
     std::string Native(StageId id) const { return platform::NativePath(StageFilePath(Folder(), id)); }
     std::string Folder() const { return dir / "chapter"; }
@@ -125,7 +127,7 @@ struct ChapterFolder {
 
 }  // namespace
 
-TEST(CheckChapter, AGoodChapterPasses) {
+TEST(CheckTest, AGoodChapterPasses) {
     const ChapterReport r = ChapterFolder().Check();
     EXPECT_TRUE(r.errors.empty()) << All(r.errors);
     EXPECT_TRUE(r.warnings.empty()) << All(r.warnings);
@@ -137,7 +139,7 @@ TEST(CheckChapter, AGoodChapterPasses) {
     EXPECT_FALSE(r.stages[0].solution.routes[3]);
 }
 
-TEST(CheckChapter, EachRouteANonLastStageClearsToMustExist) {
+TEST(CheckTest, EachRouteANonLastStageClearsToMustExist) {
     ChapterFolder f;
     std::filesystem::remove(f.Native({2, 1}));
     const ChapterReport r = f.Check();
@@ -146,7 +148,7 @@ TEST(CheckChapter, EachRouteANonLastStageClearsToMustExist) {
     EXPECT_EQ(r.errors.size(), 1u) << All(r.errors);
 }
 
-TEST(CheckChapter, TheLastStageNeedsNoNextStage) {
+TEST(CheckTest, TheLastStageNeedsNoNextStage) {
     // G01 clears to M; there is no M02 and none is needed with 1 as last stage.
     ChapterFolder f;
     EXPECT_TRUE(f.Check().errors.empty());
@@ -156,7 +158,7 @@ TEST(CheckChapter, TheLastStageNeedsNoNextStage) {
     EXPECT_TRUE(Mentions(r.errors, "MAP_DATA.B01: clears to route M, but")) << All(r.errors);
 }
 
-TEST(CheckChapter, BrokenFilesAreNamed) {
+TEST(CheckTest, BrokenFilesAreNamed) {
     const struct {
         const char* what;
         std::function<void(const ChapterFolder&)> change;
@@ -206,7 +208,7 @@ TEST(CheckChapter, BrokenFilesAreNamed) {
     }
 }
 
-TEST(CheckChapter, StrayStagesAreWarned) {
+TEST(CheckTest, StrayStagesAreWarned) {
     ChapterFolder f;
     f.dir.Write("chapter/_M_/MAP_DATA.M01", ReadFileBytes(f.Native({2, 1})));  // no stage clears to M
     f.dir.Write("chapter/_B_/MAP_DATA.B02", ReadFileBytes(f.Native({1, 1})));  // beyond the last stage

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "tools/StageData.h"
-#include "tests/tools/StageFixtures.h"
+#include "game/board/StageData.h"
 #include "tests/support/TempDir.h"
+#include "tests/tools/StageFixtures.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void Put(const TempDir& dir, const std::string& name, const std::string& text) {
 
 }  // namespace
 
-TEST(Command, ExitStatusAndMessages) {
+TEST(CommandTest, ExitStatusAndMessages) {
     TempDir dir;
     Put(dir, "good.txt", StageSource("hero 2 1\nlife 1", {"#############", "#..G.X#######"}));
     Put(dir, "none.txt", StageSource("hero 2 1\nlife 1", {"#############", "#..G.Y#######"}));
@@ -64,14 +64,14 @@ TEST(Command, ExitStatusAndMessages) {
     }
 }
 
-TEST(Command, CompileAndDecompileThroughFiles) {
+TEST(CommandTest, CompileAndDecompileThroughFiles) {
     TempDir dir;
     const std::string source = StageSource("hero 2 1\nlife 7\nenemy 2 on 3 1 wanderer B", {"#############", "#..G.X#####%#"});
     Put(dir, "s.txt", source);
     const std::string d = dir.Path() + "/";
     ASSERT_EQ(Qzstage("compile " + d + "s.txt " + d + "s.bin").status, 0);
     const std::vector<uint8_t> bytes = dir.Read("s.bin");
-    ASSERT_EQ(bytes.size(), qzstage::kStageFileSize);
+    ASSERT_EQ(bytes.size(), board::kStageFileSize);
     EXPECT_EQ(bytes[165], 7);  // life
 
     const Outcome text = Qzstage("decompile " + d + "s.bin");

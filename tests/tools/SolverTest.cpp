@@ -1,41 +1,49 @@
 #include <gtest/gtest.h>
 
 #include "game/board/Board.h"
-#include "tools/Solver.h"
-#include "tests/tools/StageFixtures.h"
 #include "tests/support/Recorder.h"
-#include "tests/support/TempDir.h"
+#include "tests/tools/StageFixtures.h"
+#include "tools/Solver.h"
 
 using namespace qzstage;
+using board::StageData;
 
 namespace {
 
-// Plays keys through the game's rules in a chapter folder whose three next
-// stages exist; the route is read from the stage the game starts next.
+// A session on the recorder whose three next stages exist, all wall.
+struct Session {
+    Recorder view;
+    play::PlaySession play{view, std::make_unique<board::SeededRandom>(1), NextStages()};
+
+    static std::unique_ptr<board::StageSource> NextStages() {
+        auto stages = std::make_unique<board::MemoryStages>();
+        for (int32_t route = board::rtB; route <= board::rtM; ++route)
+            stages->Put(route, 1, std::vector<uint8_t>(board::kStageFileSize, board::mcWall));
+        return stages;
+    }
+};
+
+// Plays keys through the game's rules; the route is read from the stage the
+// game starts next.
 struct Replay {
     int32_t route = 0;   // 0 when no clear happened
     size_t keysUsed = 0;  // keys pressed up to the clear
 };
 
 Replay Play(const StageData& stage, const std::string& keys) {
-    TempDir dir;
-    for (const char* next : {"_B_/MAP_DATA.B01", "_G_/MAP_DATA.G01", "_M_/MAP_DATA.M01"})
-        dir.Write(next, std::vector<uint8_t>(kStageFileSize, board::mcWall));
-    Recorder view;
-    board::SeededRandom random(1);
-    board::Board b(view, random);
-    b.HenInfo.Path = dir.Path();
+    Session s;
+    board::Board& b = s.play.Game();
     b.HenInfo.MaxStage = 1;
     LoadWithoutEnemies(b, stage);
     Replay r;
     for (const char k : keys) {
-        const auto press = KeyFor(k);
-        EXPECT_TRUE(press) << "key '" << k << "'";
-        if (!press) break;
-        b.PushKey(press->code, press->move);
+        const auto key = KeyFor(k);
+        EXPECT_TRUE(key) << "key '" << k << "'";
+        if (!key) break;
+        Press(s.play, *key);
         ++r.keysUsed;
         if (b.UsrData.StageNo == 1) {
-            EXPECT_EQ(view.messages.back(), "STAGE CLEAR");
+            EXPECT_EQ(s.view.messages.back(), "STAGE CLEAR");
             r.route = b.UsrData.Route;
             break;
         }
@@ -45,24 +53,35 @@ Replay Play(const StageData& stage, const std::string& keys) {
 
 }  // namespace
 
-TEST(Solver, KeysMapToTheGameActions) {
+// Each key of a solution does what its game action does: the hero at (5, 5)
+// of an open field, facing down with the spell that makes a block.
+TEST(SolverTest, KeysDoTheGameActions) {
     const struct {
         char key;
-        int32_t code;
-        bool move;
-    } kKeys[] = {{'U', board::acUp, true},     {'D', board::acDown, true},  {'L', board::acLeft, true},
-                 {'R', board::acRight, true},  {'u', board::acUp, false},   {'d', board::acDown, false},
-                 {'l', board::acLeft, false},  {'r', board::acRight, false}, {'*', board::acMagic, true}};
+        int x, y, dir;
+        bool block;  // a block made below the hero
+    } kKeys[] = {{'U', 5, 4, 0, false}, {'D', 5, 6, 1, false}, {'L', 4, 5, 2, false}, {'R', 6, 5, 3, false},
+                 {'u', 5, 5, 0, false}, {'d', 5, 5, 1, false}, {'l', 5, 5, 2, false}, {'r', 5, 5, 3, false},
+                 {'*', 5, 5, 1, true}};
+    std::vector<std::string> room(1, "#############");
+    for (int y = 1; y < 11; ++y) room.push_back("#...........#");
+    const StageData field = StageFrom("hero 5 5\nlife 1\nmagic make", room);
     for (const auto& k : kKeys) {
-        const auto press = KeyFor(k.key);
-        ASSERT_TRUE(press) << k.key;
-        EXPECT_EQ(press->code, k.code) << k.key;
-        EXPECT_EQ(press->move, k.move) << k.key;
+        const auto key = KeyFor(k.key);
+        ASSERT_TRUE(key) << k.key;
+        Session s;
+        LoadWithoutEnemies(s.play.Game(), field);
+        Press(s.play, *key);
+        const board::Board& b = s.play.Game();
+        EXPECT_EQ(b.MyX, k.x) << k.key;
+        EXPECT_EQ(b.MyY, k.y) << k.key;
+        EXPECT_EQ(b.MyDir, k.dir) << k.key;
+        EXPECT_EQ(b.CodeAt(5, 6) == board::mcMagicBlock, k.block) << k.key;
     }
     for (const char bad : {'x', ' ', 'G', '\0'}) EXPECT_FALSE(KeyFor(bad)) << int(bad);
 }
 
-TEST(Solver, FindsTheShortestClearAndEveryRoute) {
+TEST(SolverTest, FindsTheShortestClearAndEveryRoute) {
     const struct {
         const char* what;
         std::string head;
@@ -113,7 +132,7 @@ TEST(Solver, FindsTheShortestClearAndEveryRoute) {
     }
 }
 
-TEST(Solver, PlaysWithoutEnemies) {
+TEST(SolverTest, PlaysWithoutEnemies) {
     // An active enemy on the gate's side would stop the push in play; the
     // solver leaves every enemy out.
     const StageData stage =
@@ -123,7 +142,7 @@ TEST(Solver, PlaysWithoutEnemies) {
     EXPECT_EQ(r.shortestRoute, 2);
 }
 
-TEST(Solver, StopsAtThePositionLimit) {
+TEST(SolverTest, StopsAtThePositionLimit) {
     std::vector<std::string> room(1, "#############");
     for (int y = 1; y < 11; ++y) room.push_back("#...........#");
     room[3] = "#..G.....X..#";

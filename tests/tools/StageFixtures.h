@@ -15,8 +15,8 @@ inline std::string StageSource(const std::string& head, const std::vector<std::s
     return text;
 }
 
-inline qzstage::StageData StageFrom(const std::string& head, const std::vector<std::string>& rows) {
+inline board::StageData StageFrom(const std::string& head, const std::vector<std::string>& rows) {
     const qzstage::StageParse p = qzstage::ParseStageText(StageSource(head, rows), "fixture.txt");
     for (const qzstage::Diagnostic& d : p.errors) ADD_FAILURE() << d.ToString();
-    return p.stage.value_or(qzstage::StageData{});
+    return p.stage.value_or(board::StageData{});
 }

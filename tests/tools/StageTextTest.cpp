@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QString>
-
 #include <random>
 
-#include "game/board/Board.h"
-#include "game/board/SilentView.h"
-#include "tools/StageData.h"
+#include "game/board/CellAlphabet.h"
+#include "tools/FileBytes.h"
 #include "tools/StageText.h"
-#include "tests/support/TempDir.h"
 
 using namespace qzstage;
+using board::StageData;
+using board::StageEntry;
 
 namespace {
 
@@ -32,41 +30,31 @@ StageData Parse(const std::string& text) {
 
 StageData RandomStage(uint32_t seed) {
     std::mt19937 gen(seed);
-    std::vector<uint8_t> bytes(kStageFileSize);
+    std::vector<uint8_t> bytes(board::kStageFileSize);
     for (uint8_t& b : bytes) b = static_cast<uint8_t>(gen());
-    return *DecodeStage(bytes);
+    return *WholeStage(bytes);
 }
 
 }  // namespace
 
-TEST(StageText, EveryStandardCharacterGivesItsCode) {
-    for (const LegendEntry& e : StandardLegend()) {
+TEST(StageTextTest, EveryCharacterOfTheCellAlphabetGivesItsCode) {
+    for (const board::CellChar& c : board::kCellAlphabet) {
         std::string row = "#...........#";
-        const std::u32string ch(1, e.ch);
-        row.replace(6, 1, QString::fromStdU32String(ch).toStdString());
+        row[6] = c.ch;
         const StageData s = Parse(kMinimal.substr(0, kMinimal.find("map")) + Map({row}));
-        EXPECT_EQ(s.At(6, 1), e.code) << e.name;
-        EXPECT_EQ(s.At(5, 1), board::mcFloor) << e.name;
+        EXPECT_EQ(s.At(6, 1), c.code) << c.name;
+        EXPECT_EQ(s.At(5, 1), board::mcFloor) << c.name;
     }
 }
 
-TEST(StageText, StandardCharactersAndCodesAreDistinct) {
-    const auto& legend = StandardLegend();
-    for (size_t i = 0; i < legend.size(); ++i)
-        for (size_t j = i + 1; j < legend.size(); ++j) {
-            EXPECT_NE(legend[i].ch, legend[j].ch) << legend[i].name << " / " << legend[j].name;
-            EXPECT_NE(legend[i].code, legend[j].code) << legend[i].name << " / " << legend[j].name;
-        }
-}
-
-TEST(StageText, FieldsAndDefaults) {
+TEST(StageTextTest, FieldsAndDefaults) {
     const StageData bare = Parse(kMinimal);
-    EXPECT_EQ(bare.heroX, 2);
-    EXPECT_EQ(bare.heroY, 5);
-    EXPECT_EQ(bare.life, 10);
-    EXPECT_EQ(bare.magic, 0);
-    EXPECT_EQ(bare.header, 0);
-    for (const EnemyEntry& e : bare.enemies) EXPECT_EQ(e, EnemyEntry{});
+    EXPECT_EQ(bare.MyX, 2);
+    EXPECT_EQ(bare.MyY, 5);
+    EXPECT_EQ(bare.MyLife, 10);
+    EXPECT_EQ(bare.MyMagic, 0);
+    EXPECT_EQ(bare.MapHeader, 0);
+    for (const StageEntry& e : bare.Enemy) EXPECT_EQ(e, StageEntry{});
     EXPECT_EQ(bare.At(0, 0), board::mcWall);
     EXPECT_EQ(bare.At(1, 1), board::mcFloor);
 
@@ -74,34 +62,34 @@ TEST(StageText, FieldsAndDefaults) {
         "# a comment\n\nheader 0x7F\nhero 3 4\nlife -2\nmagic erase\n"
         "enemy 3 on 5 6 swapchaser M\nenemy 1 off 7 8 wanderer B\n" +
         Map({}));
-    EXPECT_EQ(full.header, 0x7F);
-    EXPECT_EQ(full.life, -2);
-    EXPECT_EQ(full.magic, board::mgEraseBlock);
-    EXPECT_EQ(full.enemies[2], (EnemyEntry{1, 5, 6, board::ekSwapChaser, 2}));
-    EXPECT_EQ(full.enemies[0], (EnemyEntry{0, 7, 8, board::ekWanderer, 1}));
-    EXPECT_EQ(full.enemies[1], EnemyEntry{});
+    EXPECT_EQ(full.MapHeader, 0x7F);
+    EXPECT_EQ(full.MyLife, -2);
+    EXPECT_EQ(full.MyMagic, board::mgEraseBlock);
+    EXPECT_EQ(full.Enemy[2], (StageEntry{1, 5, 6, board::ekSwapChaser, 2}));
+    EXPECT_EQ(full.Enemy[0], (StageEntry{0, 7, 8, board::ekWanderer, 1}));
+    EXPECT_EQ(full.Enemy[1], StageEntry{});
 }
 
-TEST(StageText, NamesAndNumbersMeanTheSame) {
+TEST(StageTextTest, NamesAndNumbersMeanTheSame) {
     const struct {
         const char* line;
-        EnemyEntry entry;
+        StageEntry entry;
     } kCases[] = {
         {"enemy 1 on 1 2 chaser G", {1, 1, 2, 0, 0}},    {"enemy 1 1 1 2 0 0", {1, 1, 2, 0, 0}},
         {"enemy 1 off 1 2 swapchaser B", {0, 1, 2, 1, 1}}, {"enemy 1 0 1 2 1 1", {0, 1, 2, 1, 1}},
         {"enemy 1 on 1 2 wanderer M", {1, 1, 2, 2, 2}},  {"enemy 1 200 -1 0x10 7 -3", {200, -1, 16, 7, -3}},
     };
-    for (const auto& c : kCases) EXPECT_EQ(Parse(kMinimal + c.line + "\n").enemies[0], c.entry) << c.line;
+    for (const auto& c : kCases) EXPECT_EQ(Parse(kMinimal + c.line + "\n").Enemy[0], c.entry) << c.line;
 
     const struct {
         const char* word;
         int32_t magic;
     } kMagic[] = {{"none", 0}, {"make", 1}, {"erase", 2}, {"swap", 3}, {"9", 9}};
     for (const auto& m : kMagic)
-        EXPECT_EQ(Parse(kMinimal + "magic " + m.word + "\n").magic, m.magic) << m.word;
+        EXPECT_EQ(Parse(kMinimal + "magic " + m.word + "\n").MyMagic, m.magic) << m.word;
 }
 
-TEST(StageText, LegendLinesDefineAndOverrideCharacters) {
+TEST(StageTextTest, LegendLinesDefineAndOverrideCharacters) {
     const StageData s = Parse("legend & 6\nlegend 石 0xC8\nlegend # 9\n" + kMinimal.substr(0, kMinimal.find("map")) +
                               Map({"#&石.........#"}));
     EXPECT_EQ(s.At(1, 1), 6);
@@ -111,7 +99,7 @@ TEST(StageText, LegendLinesDefineAndOverrideCharacters) {
     EXPECT_EQ(s.At(0, 1), board::mcObstacle);
 }
 
-TEST(StageText, RowsMayBeIndentedAndEndInCrLf) {
+TEST(StageTextTest, RowsMayBeIndentedAndEndInCrLf) {
     std::string text = "hero 2 5\r\nlife 10\r\nmap\r\n";
     for (int r = 0; r < 12; ++r) text += "  .....M.......\t\r\n";
     const StageData s = Parse(text);
@@ -119,7 +107,7 @@ TEST(StageText, RowsMayBeIndentedAndEndInCrLf) {
     EXPECT_EQ(s.At(12, 0), board::mcFloor);
 }
 
-TEST(StageText, MalformedSourcesNameFileAndLine) {
+TEST(StageTextTest, MalformedSourcesNameFileAndLine) {
     const std::string head = "hero 2 5\nlife 10\n";
     const struct {
         const char* what;
@@ -166,7 +154,7 @@ TEST(StageText, MalformedSourcesNameFileAndLine) {
     }
 }
 
-TEST(StageText, EveryErrorOfAFileIsListed) {
+TEST(StageTextTest, EveryErrorOfAFileIsListed) {
     const StageParse p = ParseStageText("hero x 1\nlife 1\nfoo\n" + Map({"#...Q.......#"}), "f.txt");
     ASSERT_EQ(p.errors.size(), 3u);
     EXPECT_EQ(p.errors[0].line, 1);
@@ -174,11 +162,11 @@ TEST(StageText, EveryErrorOfAFileIsListed) {
     EXPECT_EQ(p.errors[2].line, 6);
 }
 
-TEST(StageText, DecompileThenCompileGivesTheSameBytes) {
+TEST(StageTextTest, DecompileThenCompileGivesTheSameBytes) {
     StageData allCodes;  // 156 different codes: more than the standard legend and printable ASCII
-    for (size_t i = 0; i < allCodes.grid.size(); ++i) allCodes.grid[i] = static_cast<uint8_t>(255 - i);
-    allCodes.magic = -7;
-    allCodes.enemies[1] = {3, INT32_MIN, INT32_MAX, 5, -1};
+    for (size_t i = 0; i < allCodes.MapGrid.size(); ++i) allCodes.MapGrid[i] = static_cast<uint8_t>(255 - i);
+    allCodes.MyMagic = -7;
+    allCodes.Enemy[1] = {3, INT32_MIN, INT32_MAX, 5, -1};
     std::vector<StageData> stages = {Parse(kMinimal), allCodes};
     for (uint32_t seed = 1; seed <= 20; ++seed) stages.push_back(RandomStage(seed));
 
@@ -190,46 +178,9 @@ TEST(StageText, DecompileThenCompileGivesTheSameBytes) {
     }
 }
 
-TEST(StageText, DecompiledStandardStageNeedsNoLegend) {
+TEST(StageTextTest, DecompiledStandardStageNeedsNoLegend) {
     const std::string text = StageToText(Parse(kMinimal + "enemy 2 on 4 4 wanderer M\n"));
     EXPECT_EQ(text.find("legend"), std::string::npos);
     EXPECT_NE(text.find("enemy 2 on 4 4 wanderer M\n"), std::string::npos);
     EXPECT_NE(text.find("map\n#############\n#...........#\n"), std::string::npos);
-}
-
-TEST(StageData, OnlyExactlySizedFilesDecode) {
-    for (const size_t size : {size_t(0), size_t(190), size_t(223), size_t(225)})
-        EXPECT_FALSE(DecodeStage(std::vector<uint8_t>(size))) << size;
-    EXPECT_TRUE(DecodeStage(std::vector<uint8_t>(224)));
-}
-
-// The encoder and the game agree on every field of the layout.
-TEST(StageData, GameReadsWhatTheEncoderWrites) {
-    StageData s = RandomStage(7);
-    s.heroX = -123456;
-    s.enemies[2] = {1, 0x01020304, -2, 2, 1};
-    TempDir dir;
-    dir.Write("MAP_DATA.N00", EncodeStage(s));
-
-    board::SilentView view;
-    board::SeededRandom random(1);
-    board::Board b(view, random);
-    b.HenInfo.Path = dir.Path();
-    b.ReadMapData(0, 0);
-    EXPECT_TRUE(std::equal(s.grid.begin(), s.grid.end(), b.MapGrid));
-    EXPECT_EQ(b.MapHeader, s.header);
-    EXPECT_EQ(b.MyX, s.heroX);
-    EXPECT_EQ(b.MyY, s.heroY);
-    EXPECT_EQ(b.MyLife, s.life);
-    EXPECT_EQ(b.MyMagic, s.magic);
-    for (int n = 1; n <= 3; ++n) {
-        const EnemyEntry& e = s.enemies[size_t(n - 1)];
-        EXPECT_EQ(b.Enemy[n].Active, e.active) << n;
-        EXPECT_EQ(b.Enemy[n].X, e.x) << n;
-        EXPECT_EQ(b.Enemy[n].Y, e.y) << n;
-        EXPECT_EQ(b.Enemy[n].Kind, e.kind) << n;
-        EXPECT_EQ(b.Enemy[n].Color, e.color) << n;
-    }
-    b.WriteMapData(0, 1);
-    EXPECT_EQ(dir.Read("MAP_DATA.N01"), EncodeStage(s));
 }

@@ -1,13 +1,9 @@
 // Installations broken in the ways a user's copy breaks: the whole program
 // (title and game windows, offscreen) is started on each and a game start is
-// tried; the story program meets a missing or broken pattern tile. Each ends
-// in the behaviour the game gives such a case, or in an error report naming
-// the file, and never in a crash.
+// tried. Each ends in the behaviour the game gives such a case, or in an
+// error report naming the file, and never in a crash.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -15,65 +11,42 @@
 #include <string>
 #include <vector>
 
-#include "game/window/GameWindow.h"
 #include "game/app/QzProgram.h"
-#include "game/app/TitleWindow.h"
 #include "platform/FileStream.h"
 #include "platform/IniFile.h"
-#include "tests/support/TempDir.h"
 #include "platform/qt/ListBox.h"
-#include "story/player/StoryWindow.h"
+#include "tests/support/ModalAnswers.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_reliability";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        new QApplication(argc, argv);
-        QApplication::setApplicationName("Qz");
-    }
-    return *static_cast<QApplication*>(QApplication::instance());
-}
-
-// Answers every message box as it opens and notes its text; closes the game
-// window once it is shown, as a player quitting at once would.
-class Answerer {
+// Closes the game window once it is shown with nothing in front of it, as a
+// player quitting at once would.
+class QuitTheGame {
 public:
-    explicit Answerer(std::function<QWidget*()> game = {}) : game_(std::move(game)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
-        timer_.start(5);
-    }
-    std::vector<std::string> messages;
-    bool gameShown = false;
+    explicit QuitTheGame(std::function<QWidget*()> game)
+        : game_(std::move(game)), watch_([this](QWidget* modal) {
+              QWidget* game = game_();
+              if (!game || modal != game || !game->isVisible()) return;
+              shown_ = true;
+              game->close();
+          }) {}
+    bool Shown() const { return shown_; }
 
 private:
-    void Tick() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            messages.push_back(box->text().toStdString());
-            box->accept();
-            return;
-        }
-        QWidget* game = game_ ? game_() : nullptr;
-        if (game && game->isVisible()) {
-            gameShown = true;
-            game->close();
-        }
-    }
     std::function<QWidget*()> game_;
-    QTimer timer_;
+    bool shown_ = false;
+    ModalWatch watch_;
 };
 
 // The installation the build lays out, copied into a fresh folder without
 // its story programs: the title window's story start then fails as it does
 // for a chapter whose STORY.EXE is missing.
-class BadInstall : public ::testing::Test {
+class BadInstallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        App();
         old_ = fs::current_path();
         Install();
     }
@@ -106,7 +79,8 @@ protected:
     Outcome Run(const std::function<void(TitleWindow&)>& gameStart = {}) {
         Outcome out;
         std::unique_ptr<QzProgram> program;
-        Answerer answerer([&program]() -> QWidget* { return program ? &program->Game() : nullptr; });
+        MessageBoxes boxes;
+        QuitTheGame quit([&program]() -> QWidget* { return program ? &program->Game() : nullptr; });
         program = std::make_unique<QzProgram>(Dir().string() + "/");
         TitleWindow& title = program->Title();
         title.show();
@@ -124,8 +98,8 @@ protected:
             }
             EXPECT_TRUE(title.isVisible()) << "the title window comes back";
         }
-        out.gameShown = answerer.gameShown;
-        out.messages = answerer.messages;
+        out.gameShown = quit.Shown();
+        out.messages = boxes.Texts();
         return out;
     }
 
@@ -142,14 +116,14 @@ bool Mentions(const std::vector<std::string>& messages, const std::string& part)
 
 }  // namespace
 
-TEST_F(BadInstall, ACompleteInstallationStartsItsGame) {
+TEST_F(BadInstallTest, ACompleteInstallationStartsItsGame) {
     const Outcome out = Run();
     EXPECT_GE(out.chapters, 1);
     EXPECT_TRUE(out.gameShown);
     EXPECT_TRUE(out.messages.empty()) << out.messages.front();
 }
 
-TEST_F(BadInstall, MissingIndexListsNoChapter) {
+TEST_F(BadInstallTest, MissingIndexListsNoChapter) {
     fs::remove(Dir() / "HENIDX.INI");
     const Outcome out = Run();
     EXPECT_EQ(out.chapters, 0);
@@ -157,7 +131,7 @@ TEST_F(BadInstall, MissingIndexListsNoChapter) {
     EXPECT_TRUE(out.messages.empty());
 }
 
-TEST_F(BadInstall, ChaptersWithoutAUsableDescriptorStartNothingAndSayNothing) {
+TEST_F(BadInstallTest, ChaptersWithoutAUsableDescriptorStartNothingAndSayNothing) {
     const struct {
         const char* what;
         std::function<void(const fs::path&)> breakIt;
@@ -183,7 +157,7 @@ TEST_F(BadInstall, ChaptersWithoutAUsableDescriptorStartNothingAndSayNothing) {
     }
 }
 
-TEST_F(BadInstall, SheetsThatCannotBeReadAreReportedAndNoGameStarts) {
+TEST_F(BadInstallTest, SheetsThatCannotBeReadAreReportedAndNoGameStarts) {
     const struct {
         const char* what;
         const char* sheet;
@@ -205,7 +179,7 @@ TEST_F(BadInstall, SheetsThatCannotBeReadAreReportedAndNoGameStarts) {
     }
 }
 
-TEST_F(BadInstall, AMissingFirstStageIsReportedAndTheGameWindowGoesOn) {
+TEST_F(BadInstallTest, AMissingFirstStageIsReportedAndTheGameWindowGoesOn) {
     fs::remove(chapter_ / "MAP_DATA.N00");
     const Outcome out = Run();
     EXPECT_TRUE(out.gameShown);
@@ -215,7 +189,7 @@ TEST_F(BadInstall, AMissingFirstStageIsReportedAndTheGameWindowGoesOn) {
 
 // The chapter-in-use file lies in the working folder; one that takes no new
 // file ends the game start with the report.
-TEST_F(BadInstall, AnUnwritableWorkingFolderEndsTheGameStartWithAReport) {
+TEST_F(BadInstallTest, AnUnwritableWorkingFolderEndsTheGameStartWithAReport) {
     const Outcome out = Run([](TitleWindow& title) {
         platform::FileFault fault(platform::FileFault::Where::Create, EACCES);
         emit title.lstBox_Menu2->Click();
@@ -224,30 +198,4 @@ TEST_F(BadInstall, AnUnwritableWorkingFolderEndsTheGameStartWithAReport) {
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_EQ(out.messages[0], "Cannot create file \".\\USEHEN.INI\". Permission denied");
     EXPECT_FALSE(fs::exists(Dir() / "USEHEN.INI"));
-}
-
-// The story program with its pattern tile missing, empty, cut short or no
-// bitmap at all: one report, and the story plays to its end.
-TEST(BadPatternTile, ReportedOnceAndTheStoryGoesOn) {
-    App();
-    const struct {
-        const char* what;
-        std::vector<uint8_t> bytes;
-        bool present;
-    } kCases[] = {
-        {"missing", {}, false},
-        {"empty", {}, true},
-        {"header only", {'B', 'M', 0x36, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0}, true},
-        {"no bitmap", {'G', 'I', 'F', '8', '9', 'a'}, true},
-    };
-    for (const auto& c : kCases) {
-        TempDir dir;
-        if (c.present) dir.Write("MiniTail.bmp", c.bytes);
-        story::StoryWindow form({"/e"}, dir.Path() + "/");
-        Answerer answerer;
-        for (int step = 0; step < 32; ++step) form.Timer2Timer();
-        EXPECT_EQ(form.Timer2.Tag, 32) << c.what;
-        ASSERT_EQ(answerer.messages.size(), 1u) << c.what;
-        EXPECT_NE(answerer.messages[0].find("MiniTail.bmp"), std::string::npos) << c.what << ": " << answerer.messages[0];
-    }
 }

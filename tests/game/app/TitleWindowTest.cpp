@@ -1,28 +1,24 @@
 #include <gtest/gtest.h>
 
-#include "platform/qt/Controls.h"
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 #include <memory>
 
 #include "game/app/TitleWindow.h"
-#include "tests/support/WindowTest.h"
-#include "tests/support/TempDir.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/Form.h"
 #include "platform/qt/ListBox.h"
 #include "platform/qt/ShiftJis.h"
+#include "tests/support/Installation.h"
+#include "tests/support/KeysAndClicks.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
-
-std::vector<uint8_t> Descriptor(int32_t maxStage) {
-    std::vector<uint8_t> d(336, 0);
-    for (int i = 0; i < 4; ++i) d[76 + i] = static_cast<uint8_t>(static_cast<uint32_t>(maxStage) >> (8 * i));
-    return d;
-}
 
 // Records every story start and whether the title window was visible then.
 class FakeRunner : public platform::ProcessRunner {
@@ -38,21 +34,11 @@ public:
     bool starts = true;
 };
 
-// Clicks an item as the mouse does.
-void ClickItem(platform::ListBox* list, int row) {
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &event);
-    }
-}
-
 enum { kStory = 0, kGameStart = 1, kCancel = 2 };
 
 // An installation in a fresh current folder: chapter 1 "第一章" in QZ_DAT\Ch1
 // with three stages, chapter 2 "Two" in QZ_DAT\Ch2 without a descriptor.
-class Title : public ::testing::Test, WithWindowApp {
+class TitleWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         old_ = std::filesystem::current_path();
@@ -107,7 +93,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Title, ListsTheChaptersOfTheIndex) {
+TEST_F(TitleWindowTest, ListsTheChaptersOfTheIndex) {
     TitleWindow& title = Open();
     EXPECT_EQ(title.windowTitle(), QStringLiteral("Mirok"));
     EXPECT_EQ(title.lbTitle->text(), QStringLiteral("Mirok"));
@@ -118,12 +104,12 @@ TEST_F(Title, ListsTheChaptersOfTheIndex) {
     EXPECT_FALSE(title.gpbox_Menu2->isVisible());
 }
 
-TEST_F(Title, NoIndexListsNothing) {
+TEST_F(TitleWindowTest, NoIndexListsNothing) {
     std::filesystem::remove(dir_ / "HENIDX.INI");
     EXPECT_EQ(Open().lstBox_Menu1->count(), 0);
 }
 
-TEST_F(Title, ChoosingAChapterOpensItsSubmenu) {
+TEST_F(TitleWindowTest, ChoosingAChapterOpensItsSubmenu) {
     const struct {
         const char* what;
         std::function<void(TitleWindow&)> choose;
@@ -143,7 +129,7 @@ TEST_F(Title, ChoosingAChapterOpensItsSubmenu) {
     }
 }
 
-TEST_F(Title, AnArrowKeyOnAChapterListWithoutSelectionChoosesTheFirst) {
+TEST_F(TitleWindowTest, AnArrowKeyOnAChapterListWithoutSelectionChoosesTheFirst) {
     const struct {
         const char* what;
         int chapters;
@@ -165,7 +151,7 @@ TEST_F(Title, AnArrowKeyOnAChapterListWithoutSelectionChoosesTheFirst) {
     }
 }
 
-TEST_F(Title, KeyboardMoveInTheSubmenuActsLikeAClick) {
+TEST_F(TitleWindowTest, KeyboardMoveInTheSubmenuActsLikeAClick) {
     TitleWindow& title = Open();
     ChooseChapter(0);
     Focus(title.lstBox_Menu2);
@@ -176,7 +162,7 @@ TEST_F(Title, KeyboardMoveInTheSubmenuActsLikeAClick) {
     EXPECT_EQ(henInfoReads_, 1) << "the next key goes on to the game start";
 }
 
-TEST_F(Title, TheKeyboardAloneOpensAChapterAndItsStory) {
+TEST_F(TitleWindowTest, TheKeyboardAloneOpensAChapterAndItsStory) {
     TitleWindow& title = Open();
     Focus(title.lstBox_Menu1);
     Press(QApplication::focusWidget(), Qt::Key_Down);
@@ -186,7 +172,7 @@ TEST_F(Title, TheKeyboardAloneOpensAChapterAndItsStory) {
     EXPECT_EQ(runner_.lines, std::vector<std::string>{".\\QZ_DAT\\Ch1\\STORY.EXE"});
 }
 
-TEST_F(Title, StoryRunsWhileTheTitleIsHiddenAndTheSubmenuStays) {
+TEST_F(TitleWindowTest, StoryRunsWhileTheTitleIsHiddenAndTheSubmenuStays) {
     TitleWindow& title = Open();
     ChooseChapter(0);
     Choose(kStory);
@@ -198,7 +184,7 @@ TEST_F(Title, StoryRunsWhileTheTitleIsHiddenAndTheSubmenuStays) {
     EXPECT_EQ(henInfoReads_, 0);
 }
 
-TEST_F(Title, AStoryThatCannotStartBringsTheTitleBack) {
+TEST_F(TitleWindowTest, AStoryThatCannotStartBringsTheTitleBack) {
     runner_.starts = false;
     TitleWindow& title = Open();
     ChooseChapter(1);
@@ -208,7 +194,7 @@ TEST_F(Title, AStoryThatCannotStartBringsTheTitleBack) {
     EXPECT_TRUE(SubmenuOpen());
 }
 
-TEST_F(Title, GameStartPlaysAndAfterACompleteChapterTheEnding) {
+TEST_F(TitleWindowTest, GameStartPlaysAndAfterACompleteChapterTheEnding) {
     const struct {
         const char* what;
         int result;
@@ -238,7 +224,7 @@ TEST_F(Title, GameStartPlaysAndAfterACompleteChapterTheEnding) {
     }
 }
 
-TEST_F(Title, ChapterWithoutStagesStartsNothing) {
+TEST_F(TitleWindowTest, ChapterWithoutStagesStartsNothing) {
     dir_.Write("QZ_DAT/Ch1/HENDATA.QZ", Descriptor(0));
     for (int row : {0, 1}) {
         Open(99);
@@ -252,7 +238,7 @@ TEST_F(Title, ChapterWithoutStagesStartsNothing) {
     }
 }
 
-TEST_F(Title, CancelGoesBackToTheChapterList) {
+TEST_F(TitleWindowTest, CancelGoesBackToTheChapterList) {
     TitleWindow& title = Open();
     ChooseChapter(0);
     Choose(kCancel);
@@ -263,7 +249,7 @@ TEST_F(Title, CancelGoesBackToTheChapterList) {
     EXPECT_EQ(title.gpbox_Menu2->title(), QStringLiteral("Two"));
 }
 
-TEST_F(Title, EmptyDataFolderMakesTheStoryPathStartAtTheRoot) {
+TEST_F(TitleWindowTest, EmptyDataFolderMakesTheStoryPathStartAtTheRoot) {
     Index("");
     Open();
     ChooseChapter(0);
@@ -271,7 +257,7 @@ TEST_F(Title, EmptyDataFolderMakesTheStoryPathStartAtTheRoot) {
     EXPECT_EQ(runner_.lines, std::vector<std::string>{"\\Ch1\\STORY.EXE"});
 }
 
-TEST_F(Title, ExitButtonClosesTheWindow) {
+TEST_F(TitleWindowTest, ExitButtonClosesTheWindow) {
     TitleWindow& title = Open();
     int closed = 0;
     QObject::connect(&title, &TitleWindow::Closed, [&] { ++closed; });
@@ -282,7 +268,7 @@ TEST_F(Title, ExitButtonClosesTheWindow) {
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(Title, EnterOrSpaceOnTheFocusedExitButtonClosesTheWindow) {
+TEST_F(TitleWindowTest, EnterOrSpaceOnTheFocusedExitButtonClosesTheWindow) {
     const struct {
         const char* what;
         Qt::Key key;
@@ -304,7 +290,7 @@ TEST_F(Title, EnterOrSpaceOnTheFocusedExitButtonClosesTheWindow) {
     }
 }
 
-TEST_F(Title, LayoutOfTheWindow) {
+TEST_F(TitleWindowTest, LayoutOfTheWindow) {
     TitleWindow& title = Open();
     EXPECT_EQ(title.size(), QSize(536, 348));
     EXPECT_FALSE(title.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -322,8 +308,8 @@ TEST_F(Title, LayoutOfTheWindow) {
     title.resize(700, 400);
     EXPECT_EQ(title.lbTitle->geometry(), QRect(0, 0, 700, 97)) << "docked to the top edge";
     EXPECT_EQ(title.gpbox_Menu1->geometry(), QRect(168, 112, 193, 185));
-    EXPECT_EQ(title.Panel1->height(), 23);
-    EXPECT_EQ(title.Panel1->geometry().bottom(), title.lstBox_Menu1->geometry().bottom() + 23);
+    EXPECT_EQ(title.exitPanel->height(), 23);
+    EXPECT_EQ(title.exitPanel->geometry().bottom(), title.lstBox_Menu1->geometry().bottom() + 23);
     EXPECT_EQ(title.lstBox_Menu2->visualItemRect(title.lstBox_Menu2->item(1)).height(), 21);
     ChooseChapter(0);
     EXPECT_GE(title.lstBox_Menu2->viewport()->height(), 3 * 21) << "the three items fit without scrolling";
@@ -333,4 +319,13 @@ TEST_F(Title, LayoutOfTheWindow) {
     const QStringList items = {QStringLiteral("ストーリー[第２部]"), QStringLiteral("ゲームスタート"),
                                QStringLiteral("キャンセル")};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(title.lstBox_Menu2->item(i)->text(), items[i]);
+}
+
+// Centred by the size and frame it has once shown, not by an outer size
+// assumed for the platform's default frame.
+TEST_F(TitleWindowTest, ShownCentredOnTheScreenByItsFrame) {
+    TitleWindow& title = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&title));
+    const QRect frame = title.frameGeometry();
+    EXPECT_EQ(frame.topLeft(), platform::CentredFramePosition(title.screen()->geometry(), frame.size()));
 }

@@ -17,7 +17,7 @@ std::vector<Recorder::Chip> ChipsOfMode(const Recorder& view, uint8_t mode) {
 
 }  // namespace
 
-TEST(Enemies, ChipFollowsKindAndColour) {
+TEST(EnemiesTest, ChipFollowsKindAndColour) {
     const struct {
         int32_t kind, color, chip;
     } kCases[] = {
@@ -34,7 +34,7 @@ TEST(Enemies, ChipFollowsKindAndColour) {
     }
 }
 
-TEST(Enemies, InitEnemySetsActiveSlotsAndAllTimers) {
+TEST(EnemiesTest, InitEnemySetsActiveSlotsAndAllTimers) {
     Game g;
     g.board.Enemy[1] = {.X = 2, .Y = 3, .Interval = 5, .Color = 1, .Kind = ekSwapChaser, .Chip = 0, .Active = 1};
     g.board.Enemy[2] = {.X = 4, .Y = 5, .Interval = 123, .Color = 2, .Kind = ekWanderer, .Chip = 9, .Active = 0};
@@ -59,7 +59,7 @@ TEST(Enemies, InitEnemySetsActiveSlotsAndAllTimers) {
     EXPECT_TRUE(g.view.timers[3].enabled);
 }
 
-TEST(Enemies, InitEnemyPeriodsByKind) {
+TEST(EnemiesTest, InitEnemyPeriodsByKind) {
     const struct {
         int32_t kind, interval;
     } kCases[] = {{ekChaser, 350}, {ekSwapChaser, 300}, {ekWanderer, 350}};
@@ -72,7 +72,7 @@ TEST(Enemies, InitEnemyPeriodsByKind) {
     }
 }
 
-TEST(Enemies, ChaserStepsTowardTheHeroInItsBands) {
+TEST(EnemiesTest, ChaserStepsTowardTheHeroInItsBands) {
     const struct {
         const char* what;
         int px, py;      // hero; the chaser stands at (3, 3)
@@ -100,7 +100,7 @@ TEST(Enemies, ChaserStepsTowardTheHeroInItsBands) {
     }
 }
 
-TEST(Enemies, ChaserWalksTheWholeRowOneCellPerTick) {
+TEST(EnemiesTest, ChaserWalksTheWholeRowOneCellPerTick) {
     Game g;
     SetOpenField(g.board);
     g.board.MyX = 11, g.board.MyY = 3;
@@ -112,7 +112,7 @@ TEST(Enemies, ChaserWalksTheWholeRowOneCellPerTick) {
     EXPECT_EQ(g.board.MyLife, 9);  // arrived on the hero
 }
 
-TEST(Enemies, MovingRedrawsTheOldCellThenTheSprite) {
+TEST(EnemiesTest, MovingRedrawsTheOldCellThenTheSprite) {
     Game g;
     SetOpenField(g.board);
     g.board.SetCode(3, 3, mcFixedFloor);
@@ -122,7 +122,7 @@ TEST(Enemies, MovingRedrawsTheOldCellThenTheSprite) {
     EXPECT_EQ(g.view.chips, (std::vector<Recorder::Chip>{{3, 3, mcFixedFloor, 1}, {3, 4, 145, 2}}));
 }
 
-TEST(Enemies, ChaserWaitsBehindAWallEvenWhenSidewaysIsFree) {
+TEST(EnemiesTest, ChaserWaitsBehindAWallEvenWhenSidewaysIsFree) {
     Game g;
     SetGrid(g.board, {"#############",
                       "#...........#",
@@ -139,7 +139,7 @@ TEST(Enemies, ChaserWaitsBehindAWallEvenWhenSidewaysIsFree) {
     EXPECT_EQ(g.view.chips, (std::vector<Recorder::Chip>{{3, 3, 146, 2}}));
 }
 
-TEST(Enemies, CellsClosedAndOpenToChasers) {
+TEST(EnemiesTest, CellsClosedAndOpenToChasers) {
     const struct {
         uint8_t code;
         bool enters;
@@ -164,7 +164,7 @@ TEST(Enemies, CellsClosedAndOpenToChasers) {
     }
 }
 
-TEST(Enemies, ChaserRecoloursEveryCrystalOnItsWay) {
+TEST(EnemiesTest, ChaserRecoloursEveryCrystalOnItsWay) {
     const struct {
         const char* what;
         int32_t kind;
@@ -176,12 +176,12 @@ TEST(Enemies, ChaserRecoloursEveryCrystalOnItsWay) {
     for (const auto& c : kCases) {
         Game g;
         SetGrid(g.board, {"#############",
-                          "#g.........m#",
+                          "#G.........M#",
                           "#...........#",
-                          "#.....b.....#",
+                          "#.....B.....#",
                           "#...........#",
                           "#...........#",
-                          "#...b.......#"});
+                          "#...B.......#"});
         g.board.MyX = 6, g.board.MyY = 5;
         g.PlaceEnemy(1, 6, 2, c.kind, 0);
         EXPECT_EQ(g.board.Enemy[1].Chip, c.chipBefore);
@@ -213,7 +213,7 @@ TEST(Enemies, ChaserRecoloursEveryCrystalOnItsWay) {
     }
 }
 
-TEST(Enemies, RotateCrystalsEndsForAnyColour) {
+TEST(EnemiesTest, RotateCrystalsEndsForAnyColour) {
     const struct {
         int32_t color;
         uint8_t at;  // the crystal at (2, 1) afterwards
@@ -221,7 +221,7 @@ TEST(Enemies, RotateCrystalsEndsForAnyColour) {
                   {INT32_MAX, mcCrystalM}};
     for (const auto& c : kCases) {
         Game g;
-        SetGrid(g.board, {"#############", "#.m.g.......#"});
+        SetGrid(g.board, {"#############", "#.M.G.......#"});
         g.board.RotateCrystals(mcCrystalM, c.color, 2, 1);
         EXPECT_EQ(g.board.CodeAt(2, 1), c.at) << "colour " << c.color;
         const int passes = c.at == mcCrystalG ? 1 : c.at == mcCrystalB ? 2 : 0;
@@ -231,7 +231,7 @@ TEST(Enemies, RotateCrystalsEndsForAnyColour) {
     }
 }
 
-TEST(Enemies, ChaserWithAColourOutOfRangeRecoloursNothing) {
+TEST(EnemiesTest, ChaserWithAColourOutOfRangeRecoloursNothing) {
     for (int32_t kind : {ekChaser, ekSwapChaser}) {
         Game g;
         SetOpenField(g.board);
@@ -247,7 +247,7 @@ TEST(Enemies, ChaserWithAColourOutOfRangeRecoloursNothing) {
     }
 }
 
-TEST(Enemies, WandererDrawsEveryEntryOfTheStepTable) {
+TEST(EnemiesTest, WandererDrawsEveryEntryOfTheStepTable) {
     const struct {
         int set, entry;
         int dx, dy;
@@ -269,7 +269,7 @@ TEST(Enemies, WandererDrawsEveryEntryOfTheStepTable) {
     }
 }
 
-TEST(Enemies, CellsClosedAndOpenToWanderers) {
+TEST(EnemiesTest, CellsClosedAndOpenToWanderers) {
     const uint8_t kClosed[] = {mcWall,    mcCrystalG, mcSwitchG, mcGateG,   mcPickup1,    mcMagicItem,
                                mcObstacle, mcCrystalM, mcSwitchM, mcGateM,  mcPickup2,    mcOneUp,
                                mcCrystalB, mcSwitchB,  mcGateB,   mcPickup3, mcMagicBlock, mcPickup4,
@@ -291,7 +291,7 @@ TEST(Enemies, CellsClosedAndOpenToWanderers) {
     for (uint8_t code : kOpen) EXPECT_TRUE(tryStep(code)) << "code " << int(code);
 }
 
-TEST(Enemies, WandererPassesDiagonallyBetweenWalls) {
+TEST(EnemiesTest, WandererPassesDiagonallyBetweenWalls) {
     Game g;
     SetGrid(g.board, {"#####", "#.#.#", "##.##"});
     g.board.MyX = 1, g.board.MyY = 1;
@@ -302,7 +302,7 @@ TEST(Enemies, WandererPassesDiagonallyBetweenWalls) {
     EXPECT_EQ(g.board.Enemy[1].Y, 1);
 }
 
-TEST(Enemies, EnemiesStepOntoTheHeroAndOntoEachOther) {
+TEST(EnemiesTest, EnemiesStepOntoTheHeroAndOntoEachOther) {
     Game g;
     SetOpenField(g.board);
     g.board.MyX = 6, g.board.MyY = 6;
@@ -318,7 +318,7 @@ TEST(Enemies, EnemiesStepOntoTheHeroAndOntoEachOther) {
     EXPECT_EQ(g.board.MyLife, 8);
 }
 
-TEST(Enemies, AnEnemyOnTheHeroHurtsOnEveryTick) {
+TEST(EnemiesTest, AnEnemyOnTheHeroHurtsOnEveryTick) {
     // An unknown kind never moves but still hurts; a chaser on the hero stays and hurts.
     for (int32_t kind : {int32_t(ekChaser), 9}) {
         Game g;
@@ -333,7 +333,7 @@ TEST(Enemies, AnEnemyOnTheHeroHurtsOnEveryTick) {
     }
 }
 
-TEST(Enemies, TwoHitsSpendTheLastLifeThenNothing) {
+TEST(EnemiesTest, TwoHitsSpendTheLastLifeThenNothing) {
     Game g;
     g.board.MyLife = 1, g.board.MyZan = 2;
     const struct {
@@ -349,7 +349,7 @@ TEST(Enemies, TwoHitsSpendTheLastLifeThenNothing) {
                                                       "PutStatus 101", "PutStatus 100", "PutStatus 101"}));
 }
 
-TEST(Enemies, AHitThatLeavesLifeKeepsTheRest) {
+TEST(EnemiesTest, AHitThatLeavesLifeKeepsTheRest) {
     Game g;
     g.board.MyLife = 3;
     g.board.MyDamage(1);
@@ -358,7 +358,7 @@ TEST(Enemies, AHitThatLeavesLifeKeepsTheRest) {
     EXPECT_EQ(g.view.calls, (std::vector<std::string>{"PutStatus 101"}));
 }
 
-TEST(Enemies, PositionsOffTheBoardStayOffIt) {
+TEST(EnemiesTest, PositionsOffTheBoardStayOffIt) {
     const struct {
         int32_t kind;
         int32_t x, y;
@@ -376,7 +376,7 @@ TEST(Enemies, PositionsOffTheBoardStayOffIt) {
     }
 }
 
-TEST(Enemies, SlotNumbersOutsideOneToThreeDoNothing) {
+TEST(EnemiesTest, SlotNumbersOutsideOneToThreeDoNothing) {
     Game g;
     SetOpenField(g.board);
     g.board.MyX = 0, g.board.MyY = 0;

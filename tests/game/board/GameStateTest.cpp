@@ -1,21 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/board/Board.h"
-#include "tests/support/Recorder.h"
+#include "tests/support/BoardFixture.h"
 
 using namespace board;
 
-namespace {
-
-struct Game {
-    Recorder view;
-    SeededRandom random{1};
-    Board board{view, random};
-};
-
-}  // namespace
-
-TEST(GameState, ClearProgressKeepsZan) {
+TEST(GameStateTest, ClearProgressKeepsZan) {
     Game g;
     g.board.UsrData.Route = 2, g.board.UsrData.StageNo = 7, g.board.UsrData.ClearN00 = 1;
     g.board.UsrData.Clear[0] = g.board.UsrData.Clear[98] = 1;
@@ -28,7 +17,7 @@ TEST(GameState, ClearProgressKeepsZan) {
     EXPECT_EQ(g.board.UsrData.Zan, 4);
 }
 
-TEST(GameState, InitMyCharaSetsDefaults) {
+TEST(GameStateTest, InitMyCharaSetsDefaults) {
     Game g;
     g.board.MyDX = 1, g.board.MyMagic = 3, g.board.MyZan = 0, g.board.MyDir = 2;
     g.board.InitMyChara(true);
@@ -42,14 +31,14 @@ TEST(GameState, InitMyCharaSetsDefaults) {
     EXPECT_TRUE(g.view.keyPreview);
 }
 
-TEST(GameState, ClearIndexCoversTheFlagBytes) {
-    EXPECT_EQ(Board::ClearIndex(1, rtB), 0);
-    EXPECT_EQ(Board::ClearIndex(1, rtM), 2);
-    EXPECT_EQ(Board::ClearIndex(33, rtB), 96);
-    EXPECT_EQ(Board::ClearIndex(33, rtM), 98);
+TEST(GameStateTest, ClearIndexCoversTheFlagBytes) {
+    EXPECT_EQ(ClearIndex(1, rtB), 0);
+    EXPECT_EQ(ClearIndex(1, rtM), 2);
+    EXPECT_EQ(ClearIndex(33, rtB), 96);
+    EXPECT_EQ(ClearIndex(33, rtM), 98);
 }
 
-TEST(GameState, SetFloorDrawsOnlyWhenAsked) {
+TEST(GameStateTest, SetFloorDrawsOnlyWhenAsked) {
     Game g;
     g.board.SetFloor(3, 4, false);
     EXPECT_EQ(g.board.CodeAt(3, 4), mcFloor);
@@ -59,7 +48,7 @@ TEST(GameState, SetFloorDrawsOnlyWhenAsked) {
     EXPECT_EQ(g.view.chips[0], (Recorder::Chip{5, 6, mcFloor, 1}));
 }
 
-TEST(GameState, CellsOffTheBoardReadAsWallAndIgnoreWrites) {
+TEST(GameStateTest, CellsOffTheBoardReadAsWallAndIgnoreWrites) {
     Game g;
     uint8_t before[kMapCells];
     std::copy(std::begin(g.board.MapGrid), std::end(g.board.MapGrid), before);
@@ -71,7 +60,7 @@ TEST(GameState, CellsOffTheBoardReadAsWallAndIgnoreWrites) {
     EXPECT_TRUE(std::equal(std::begin(before), std::end(before), g.board.MapGrid));
 }
 
-TEST(GameState, OnlyTheThreeCrystalsAreCrystals) {
+TEST(GameStateTest, OnlyTheThreeCrystalsAreCrystals) {
     Game g;
     for (int code = 0; code < 256; ++code) {
         g.board.SetCode(0, 0, static_cast<uint8_t>(code));

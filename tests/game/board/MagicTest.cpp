@@ -55,7 +55,7 @@ const Cast kCasts[] = {
 
 }  // namespace
 
-TEST(Magic, EachSpellAndItsRefusals) {
+TEST(MagicTest, EachSpellAndItsRefusals) {
     for (const Cast& c : kCasts) {
         Game g;
         SetOpenField(g.board);
@@ -86,7 +86,7 @@ TEST(Magic, EachSpellAndItsRefusals) {
     }
 }
 
-TEST(Magic, SpellsAimByFacing) {
+TEST(MagicTest, SpellsAimByFacing) {
     const struct {
         int32_t dir;
         int x, y;
@@ -103,7 +103,7 @@ TEST(Magic, SpellsAimByFacing) {
     }
 }
 
-TEST(Magic, NothingHappensAcrossTheEdgeOfTheBoard) {
+TEST(MagicTest, NothingHappensAcrossTheEdgeOfTheBoard) {
     const struct {
         const char* what;
         int32_t x, y, dir, magic;

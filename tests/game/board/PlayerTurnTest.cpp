@@ -24,7 +24,7 @@ bool NothingCleared(const Progress& u) {
 
 }  // namespace
 
-TEST(PlayerTurn, StepsIntoEachKindOfCell) {
+TEST(PlayerTurnTest, StepsIntoEachKindOfCell) {
     const struct {
         uint8_t code;
         bool enters;
@@ -56,7 +56,7 @@ TEST(PlayerTurn, StepsIntoEachKindOfCell) {
     }
 }
 
-TEST(PlayerTurn, KeysStepAndFace) {
+TEST(PlayerTurnTest, KeysStepAndFace) {
     const struct {
         int32_t code;
         bool move;
@@ -76,7 +76,7 @@ TEST(PlayerTurn, KeysStepAndFace) {
     }
 }
 
-TEST(PlayerTurn, KeysWithoutAnActionChangeNothing) {
+TEST(PlayerTurnTest, KeysWithoutAnActionChangeNothing) {
     for (int32_t code : {0, 1, 14, 21, 70, 72, -10}) {
         Game g;
         Field(g);
@@ -89,7 +89,7 @@ TEST(PlayerTurn, KeysWithoutAnActionChangeNothing) {
     }
 }
 
-TEST(PlayerTurn, SpaceCastsTheSelectedSpell) {
+TEST(PlayerTurnTest, SpaceCastsTheSelectedSpell) {
     Game g;
     Field(g);
     g.board.MyMagic = mgMakeBlock;
@@ -98,7 +98,7 @@ TEST(PlayerTurn, SpaceCastsTheSelectedSpell) {
     EXPECT_EQ(g.board.MyMagic, mgMakeBlock);
 }
 
-TEST(PlayerTurn, TurningInPlaceTakesWhatLiesUnderTheHeroAndMeetsEnemies) {
+TEST(PlayerTurnTest, TurningInPlaceTakesWhatLiesUnderTheHeroAndMeetsEnemies) {
     Game g;
     Field(g);
     g.board.SetCode(5, 5, mcOneUp);
@@ -114,7 +114,7 @@ TEST(PlayerTurn, TurningInPlaceTakesWhatLiesUnderTheHeroAndMeetsEnemies) {
     EXPECT_EQ(g.board.MyLife, 8);  // the enemy on his cell hurts him again
 }
 
-TEST(PlayerTurn, TurningInPlaceOnASwitchOrAMagicItemTakesIt) {
+TEST(PlayerTurnTest, TurningInPlaceOnASwitchOrAMagicItemTakesIt) {
     const struct {
         uint8_t under;
         uint8_t gateG, gateM;  // a G gate and an M gate afterwards, both raised before: none, G, M
@@ -150,7 +150,7 @@ TEST(PlayerTurn, TurningInPlaceOnASwitchOrAMagicItemTakesIt) {
     }
 }
 
-TEST(PlayerTurn, ItemsAndTheirStatusRefresh) {
+TEST(PlayerTurnTest, ItemsAndTheirStatusRefresh) {
     const struct {
         uint8_t code;
         int32_t magicBefore, magicAfter, zanAfter;
@@ -176,7 +176,7 @@ TEST(PlayerTurn, ItemsAndTheirStatusRefresh) {
     }
 }
 
-TEST(PlayerTurn, SwitchesRaiseTheGatesOfTheirFamilyOnly) {
+TEST(PlayerTurnTest, SwitchesRaiseTheGatesOfTheirFamilyOnly) {
     const struct {
         uint8_t sw;
         uint8_t g, m, b;  // gates afterwards
@@ -211,7 +211,7 @@ TEST(PlayerTurn, SwitchesRaiseTheGatesOfTheirFamilyOnly) {
     }
 }
 
-TEST(PlayerTurn, SetGatesWithNoSwitchLowersAllAndShowsNoFlag) {
+TEST(PlayerTurnTest, SetGatesWithNoSwitchLowersAllAndShowsNoFlag) {
     Game g;
     Field(g);
     g.board.SetCode(1, 1, mcGateUpG);
@@ -225,7 +225,7 @@ TEST(PlayerTurn, SetGatesWithNoSwitchLowersAllAndShowsNoFlag) {
     EXPECT_EQ(g.view.flag, Flag::None);
 }
 
-TEST(PlayerTurn, PushesAndWhatBlocksThem) {
+TEST(PlayerTurnTest, PushesAndWhatBlocksThem) {
     enum class Slot { None, Active, Inactive };
     const struct {
         const char* what;
@@ -281,7 +281,7 @@ TEST(PlayerTurn, PushesAndWhatBlocksThem) {
     }
 }
 
-TEST(PlayerTurn, SteppingOntoEnemiesCostsOneLifeEach) {
+TEST(PlayerTurnTest, SteppingOntoEnemiesCostsOneLifeEach) {
     const struct {
         const char* what;
         uint8_t active1, active2;
@@ -298,7 +298,7 @@ TEST(PlayerTurn, SteppingOntoEnemiesCostsOneLifeEach) {
     }
 }
 
-TEST(PlayerTurn, TheEdgeOfTheBoardStopsTheHero) {
+TEST(PlayerTurnTest, TheEdgeOfTheBoardStopsTheHero) {
     const struct {
         int32_t x, y, code;
     } kCases[] = {{12, 4, acRight}, {0, 4, acLeft}, {4, 0, acUp}, {4, 11, acDown}, {INT32_MAX, 4, acRight},
@@ -313,11 +313,9 @@ TEST(PlayerTurn, TheEdgeOfTheBoardStopsTheHero) {
     }
 }
 
-TEST(PlayerTurn, GivingUpWithoutLivesClosesTheWindow) {
-    Chapter chapter;
-    chapter.WriteOpenStage(rtN, 0);
+TEST(PlayerTurnTest, GivingUpWithoutLivesClosesTheWindow) {
     Game g;
-    g.board.HenInfo.Path = chapter.Path();
+    g.WriteOpenStage(rtN, 0);
     g.board.StartStage(rtN, 0);
     g.board.MyZan = 1;
 
@@ -349,13 +347,13 @@ const ClearCase kClears[] = {
     {"N-00 with G", rtN, 0, 33, mcCrystalG, mcGateUpG, rtG, -1, "Ｇ－01"},
     {"N-00 with B", rtN, 0, 33, mcCrystalB, mcGateUpB, rtB, -1, "Ｂ－01"},
     {"N-00 with M", rtN, 0, 33, mcCrystalM, mcGateUpM, rtM, -1, "Ｍ－01"},
-    {"B-04 with G", rtB, 4, 33, mcCrystalG, mcGateUpG, rtG, Board::ClearIndex(4, rtB), "Ｇ－05"},
-    {"G-32 with M", rtG, 32, 33, mcCrystalM, mcGateUpM, rtM, Board::ClearIndex(32, rtG), "Ｍ－33"},
+    {"B-04 with G", rtB, 4, 33, mcCrystalG, mcGateUpG, rtG, ClearIndex(4, rtB), "Ｇ－05"},
+    {"G-32 with M", rtG, 32, 33, mcCrystalM, mcGateUpM, rtM, ClearIndex(32, rtG), "Ｍ－33"},
     {"a route-0 stage other than 00", rtN, 5, 33, mcCrystalB, mcGateUpB, rtB, -1, "Ｂ－06"},
     {"N-00 in a chapter of one stage", rtN, 0, 0, mcCrystalG, mcGateUpG, -1, -1, ""},
     {"B-33, the last", rtB, 33, 33, mcCrystalB, mcGateUpB, -1, 96, ""},
     {"M-33, the last", rtM, 33, 33, mcCrystalG, mcGateUpG, -1, 98, ""},
-    {"M-03 ending a short chapter", rtM, 3, 3, mcCrystalG, mcGateUpG, -1, Board::ClearIndex(3, rtM), ""},
+    {"M-03 ending a short chapter", rtM, 3, 3, mcCrystalG, mcGateUpG, -1, ClearIndex(3, rtM), ""},
     // Out of range, as a save slot may hold: nothing is marked.
     {"B-40", rtB, 40, 33, mcCrystalB, mcGateUpB, -1, -2, ""},
     {"route 5, stage 2", 5, 2, 33, mcCrystalB, mcGateUpB, rtB, -2, "Ｂ－03"},
@@ -367,13 +365,11 @@ const ClearCase kClears[] = {
 
 }  // namespace
 
-TEST(PlayerTurn, PushingACrystalAgainstItsRaisedGateClearsTheStage) {
+TEST(PlayerTurnTest, PushingACrystalAgainstItsRaisedGateClearsTheStage) {
     for (const ClearCase& c : kClears) {
-        Chapter chapter;
-        if (c.nextRoute >= 0) chapter.WriteOpenStage(c.nextRoute, c.stage + 1, 3, 4, 7);
         Game g;
+        if (c.nextRoute >= 0) g.WriteOpenStage(c.nextRoute, c.stage + 1, 3, 4, 7);
         Field(g);
-        g.board.HenInfo.Path = chapter.Path();
         g.board.HenInfo.MaxStage = c.maxStage;
         g.board.UsrData.Route = c.route;
         g.board.UsrData.StageNo = c.stage;
@@ -430,17 +426,15 @@ TEST(PlayerTurn, PushingACrystalAgainstItsRaisedGateClearsTheStage) {
 // A chaser may stand on a crystal; the hero meets it when he steps into the
 // crystal's cell during the clear, before the message. When the chapter ends
 // there, the step's own contact test that follows meets it once more.
-TEST(PlayerTurn, TheStageClearMeetsAnEnemyOnTheCrystalsCell) {
+TEST(PlayerTurnTest, TheStageClearMeetsAnEnemyOnTheCrystalsCell) {
     const struct {
         bool chapterEnds;
         int32_t zanAfter, lifeAfter;
     } kCases[] = {{false, 1, 7}, {true, 0, 0}};
     for (const auto& [chapterEnds, zanAfter, lifeAfter] : kCases) {
-        Chapter chapter;
-        chapter.WriteOpenStage(rtG, 1, 3, 4, 7);
         Game g;
+        g.WriteOpenStage(rtG, 1, 3, 4, 7);
         Field(g);
-        g.board.HenInfo.Path = chapter.Path();
         g.board.HenInfo.MaxStage = chapterEnds ? 0 : 5;
         g.board.SetCode(6, 5, mcCrystalG);
         g.board.SetCode(7, 5, mcGateUpG);
@@ -463,13 +457,11 @@ TEST(PlayerTurn, TheStageClearMeetsAnEnemyOnTheCrystalsCell) {
     }
 }
 
-TEST(PlayerTurn, TheNextStageFileIsReadFromItsRouteFolder) {
-    // Only the M folder holds a stage 1: a clear with M must find it there.
-    Chapter chapter;
-    chapter.WriteOpenStage(rtM, 1, 9, 2, 4);
+TEST(PlayerTurnTest, TheNextStageIsReadFromTheClearingRoute) {
+    // Only route M has a stage 1: a clear with M must find it there.
     Game g;
+    g.WriteOpenStage(rtM, 1, 9, 2, 4);
     Field(g);
-    g.board.HenInfo.Path = chapter.Path();
     g.board.HenInfo.MaxStage = 2;
     g.board.SetCode(6, 5, mcCrystalM);
     g.board.SetCode(7, 5, mcGateUpM);
@@ -480,16 +472,14 @@ TEST(PlayerTurn, TheNextStageFileIsReadFromItsRouteFolder) {
     EXPECT_EQ(g.board.MyLife, 4);
 }
 
-TEST(PlayerTurn, TheHeroMeetsEnemiesAtTheNextStart) {
-    Chapter chapter;
-    chapter.WriteStage(rtG, 1, [](Board& b) {
+TEST(PlayerTurnTest, TheHeroMeetsEnemiesAtTheNextStart) {
+    Game g;
+    g.WriteStage(rtG, 1, [](Board& b) {
         SetOpenField(b);
         b.MyX = 3, b.MyY = 4, b.MyLife = 7;
         b.Enemy[2] = {.X = 3, .Y = 4, .Color = 0, .Kind = ekWanderer, .Active = 1};
     });
-    Game g;
     Field(g);
-    g.board.HenInfo.Path = chapter.Path();
     g.board.HenInfo.MaxStage = 5;
     g.board.SetCode(6, 5, mcCrystalG);
     g.board.SetCode(7, 5, mcGateUpG);
@@ -499,11 +489,9 @@ TEST(PlayerTurn, TheHeroMeetsEnemiesAtTheNextStart) {
     EXPECT_FALSE(g.view.timers[1].enabled);
 }
 
-TEST(PlayerTurn, AMissingNextStageLeavesTheTimersOff) {
-    Chapter chapter;
+TEST(PlayerTurnTest, AMissingNextStageLeavesTheTimersOff) {
     Game g;
     Field(g);
-    g.board.HenInfo.Path = chapter.Path();
     g.board.HenInfo.MaxStage = 5;
     g.board.UsrData.Route = rtB, g.board.UsrData.StageNo = 2;
     g.board.SetCode(6, 5, mcCrystalG);
@@ -513,7 +501,7 @@ TEST(PlayerTurn, AMissingNextStageLeavesTheTimersOff) {
 
     EXPECT_THROW(g.board.PushKey(acRight, true), platform::FileError);
 
-    EXPECT_EQ(g.board.UsrData.Clear[Board::ClearIndex(2, rtB)], 1);
+    EXPECT_EQ(g.board.UsrData.Clear[ClearIndex(2, rtB)], 1);
     EXPECT_EQ(g.board.UsrData.Route, rtB);
     EXPECT_EQ(g.board.UsrData.StageNo, 2);
     EXPECT_EQ(g.view.stageLabel, "Ｂ－02");

@@ -1,49 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "game/board/Board.h"
-#include "tests/support/Recorder.h"
 #include "platform/FileError.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/BoardFixture.h"
 
 using namespace board;
 
 namespace {
 
-struct Game {
-    Recorder view;
-    SeededRandom random{1};
-    Board board{view, random};
-};
-
 // A 224-byte stage image whose every byte differs from its neighbours.
 std::vector<uint8_t> SampleImage() {
-    std::vector<uint8_t> bytes(224);
+    std::vector<uint8_t> bytes(kStageFileSize);
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 3);
     return bytes;
 }
 
-}  // namespace
-
-TEST(StageFile, PathsFollowRouteAndNumber) {
-    Game g;
-    g.board.HenInfo.Path = ".\\QZ_DAT\\Ch";
-    const struct {
-        int route, number;
-        const char* path;
-    } kCases[] = {
-        {0, 0, ".\\QZ_DAT\\Ch\\MAP_DATA.N00"},     {3, 33, ".\\QZ_DAT\\Ch\\_M_\\MAP_DATA.M33"},
-        {1, 100, ".\\QZ_DAT\\Ch\\_B_\\MAP_DATA.B100"}, {2, 5, ".\\QZ_DAT\\Ch\\_G_\\MAP_DATA.G05"},
-        {0, 1, ".\\QZ_DAT\\Ch\\MAP_DATA.N01"},     {7, 2, ".\\QZ_DAT\\Ch\\MAP_DATA.02"},
-        {1, -5, ".\\QZ_DAT\\Ch\\_B_\\MAP_DATA.B-05"},
-    };
-    for (const auto& c : kCases) EXPECT_EQ(g.board.MapDataPath(c.route, c.number), c.path);
+StageData RandomStage(uint32_t seed) {
+    std::mt19937 gen(seed);
+    std::vector<uint8_t> bytes(kStageFileSize);
+    for (uint8_t& b : bytes) b = static_cast<uint8_t>(gen());
+    StageData stage;
+    DecodeStage(bytes, stage);
+    return stage;
 }
 
-TEST(StageFile, ReadThenWriteGivesTheSameBytes) {
-    TempDir dir;
-    dir.Write("MAP_DATA.N00", SampleImage());
+}  // namespace
+
+TEST(StageFileTest, ReadThenWriteGivesTheSameBytes) {
     Game g;
-    g.board.HenInfo.Path = dir.Path();
+    g.stages.Put(rtN, 0, SampleImage());
     g.board.MyDir = 3;
     EXPECT_TRUE(g.board.ReadMapData(0, 0));
     EXPECT_EQ(g.board.MyDir, 1);
@@ -51,21 +38,20 @@ TEST(StageFile, ReadThenWriteGivesTheSameBytes) {
     EXPECT_EQ(g.board.MapGrid[155], SampleImage()[155]);
     EXPECT_EQ(g.board.MapHeader, SampleImage()[156]);
     EXPECT_TRUE(g.board.WriteMapData(0, 1));
-    EXPECT_EQ(dir.Read("MAP_DATA.N01"), SampleImage());
+    ASSERT_TRUE(g.stages.Find(rtN, 1));
+    EXPECT_EQ(*g.stages.Find(rtN, 1), SampleImage());
 }
 
-TEST(StageFile, FieldsLieAtTheirOffsets) {
+TEST(StageFileTest, FieldsLieAtTheirOffsets) {
     Game g;
-    TempDir dir;
-    g.board.HenInfo.Path = dir.Path();
     g.board.MapGrid[0] = mcWall;
     g.board.MapGrid[14] = mcCrystalB;
     g.board.MapHeader = 0x5A;
     g.board.MyX = 3, g.board.MyY = 4, g.board.MyLife = 10, g.board.MyMagic = 2;
     g.board.Enemy[2] = {.X = 6, .Y = 7, .Color = 1, .Kind = 2, .Active = 1};
-    std::filesystem::create_directory(dir / "_B_");
     g.board.WriteMapData(1, 2);
-    const auto bytes = dir.Read("_B_/MAP_DATA.B02");
+    ASSERT_TRUE(g.stages.Find(rtB, 2));
+    const auto bytes = *g.stages.Find(rtB, 2);
     ASSERT_EQ(bytes.size(), 224u);
     EXPECT_EQ(bytes[0], mcWall);
     EXPECT_EQ(bytes[14], mcCrystalB);
@@ -82,13 +68,11 @@ TEST(StageFile, FieldsLieAtTheirOffsets) {
     EXPECT_EQ(bytes[203], 1);
 }
 
-TEST(StageFile, ShortFileLeavesTheUnreachedStateAlone) {
-    TempDir dir;
+TEST(StageFileTest, ShortFileLeavesTheUnreachedStateAlone) {
     auto bytes = SampleImage();
     bytes.resize(190);  // ends right after slot 1
-    dir.Write("MAP_DATA.N00", bytes);
     Game g;
-    g.board.HenInfo.Path = dir.Path();
+    g.stages.Put(rtN, 0, bytes);
     const EnemySlot slot2{.X = 9, .Y = 8, .DX = 1, .Interval = 350, .Color = 2, .Kind = 1, .Chip = 131, .Active = 1};
     g.board.Enemy[2] = slot2;
     g.board.Enemy[3] = slot2;
@@ -102,25 +86,57 @@ TEST(StageFile, ShortFileLeavesTheUnreachedStateAlone) {
     }
 }
 
-TEST(StageFile, LongFileIsReadUpToItsLayout) {
-    TempDir dir;
-    auto bytes = SampleImage();
-    bytes.resize(300, 0xEE);
-    dir.Write("MAP_DATA.N00", bytes);
-    Game g;
-    g.board.HenInfo.Path = dir.Path();
-    g.board.ReadMapData(0, 0);
-    g.board.WriteMapData(0, 1);
-    EXPECT_EQ(dir.Read("MAP_DATA.N01"), SampleImage());
+// A file that ends inside a field replaces only the bytes it reaches, the low
+// ones of an integer first; the grid is cleared before any read.
+TEST(StageFileTest, AFileEndingInsideAFieldReplacesOnlyTheBytesItHolds) {
+    const std::vector<uint8_t> image = SampleImage();
+    const struct {
+        size_t length;
+        uint8_t firstCell, lastCell, header;
+        uint32_t myX;
+    } kCases[] = {
+        {0, 0, 0, 0x77, 0xAABBCCDD},
+        {100, image[0], 0, 0x77, 0xAABBCCDD},
+        {157, image[0], image[155], image[156], 0xAABBCCDD},
+        {159, image[0], image[155], image[156], 0xAABB0000u | uint32_t(image[158]) << 8 | image[157]},
+    };
+    for (const auto& c : kCases) {
+        Game g;
+        g.stages.Put(rtN, 0, {image.begin(), image.begin() + std::ptrdiff_t(c.length)});
+        std::fill(std::begin(g.board.MapGrid), std::end(g.board.MapGrid), uint8_t(mcWall));
+        g.board.MapHeader = 0x77;
+        g.board.MyX = int32_t(0xAABBCCDD);
+        g.board.MyY = 5;
+        g.board.ReadMapData(rtN, 0);
+        EXPECT_EQ(g.board.MapGrid[0], c.firstCell) << c.length;
+        EXPECT_EQ(g.board.MapGrid[155], c.lastCell) << c.length;
+        EXPECT_EQ(g.board.MapHeader, c.header) << c.length;
+        EXPECT_EQ(uint32_t(g.board.MyX), c.myX) << c.length;
+        EXPECT_EQ(g.board.MyY, 5) << c.length;
+    }
 }
 
-TEST(StageFile, MissingFileRaisesAfterClearingTheGrid) {
-    TempDir dir;
+TEST(StageFileTest, LongFileIsReadUpToItsLayout) {
+    auto bytes = SampleImage();
+    bytes.resize(300, 0xEE);
     Game g;
-    g.board.HenInfo.Path = dir.Path();
+    g.stages.Put(rtN, 0, bytes);
+    g.board.ReadMapData(0, 0);
+    g.board.WriteMapData(0, 1);
+    EXPECT_EQ(*g.stages.Find(rtN, 1), SampleImage());
+}
+
+TEST(StageFileTest, MissingStageRaisesNamingItsFileAfterClearingTheGrid) {
+    Game g;
+    g.board.HenInfo.Path = ".\\QZ_DAT\\Ch";
     std::fill(std::begin(g.board.MapGrid), std::end(g.board.MapGrid), mcWall);
     g.board.MyX = 4, g.board.MyDir = 2, g.board.MapHeader = 9;
-    EXPECT_THROW(g.board.ReadMapData(2, 3), platform::FileError);
+    try {
+        g.board.ReadMapData(2, 3);
+        ADD_FAILURE() << "no error raised";
+    } catch (const platform::FileError& e) {
+        EXPECT_EQ(e.Path(), ".\\QZ_DAT\\Ch\\_G_\\MAP_DATA.G03");
+    }
     for (uint8_t c : g.board.MapGrid) ASSERT_EQ(c, 0);
     EXPECT_EQ(g.board.MyX, 4);
     EXPECT_EQ(g.board.MyDir, 2);
@@ -128,9 +144,41 @@ TEST(StageFile, MissingFileRaisesAfterClearingTheGrid) {
     EXPECT_TRUE(g.view.calls.empty());
 }
 
-TEST(StageFile, WriteIntoMissingFolderRaises) {
-    TempDir dir;
+// The game reads every field the encoder writes, and writes it back the same.
+TEST(StageFileTest, TheGameAndTheCodecAgreeOnEveryField) {
+    StageData s = RandomStage(7);
+    s.MyX = -123456;
+    s.Enemy[2] = {1, 0x01020304, -2, 2, 1};
     Game g;
-    g.board.HenInfo.Path = dir / "gone";
-    EXPECT_THROW(g.board.WriteMapData(0, 1), platform::FileError);
+    g.stages.Put(rtN, 0, EncodeStage(s));
+
+    g.board.ReadMapData(0, 0);
+    EXPECT_TRUE(std::equal(s.MapGrid.begin(), s.MapGrid.end(), g.board.MapGrid));
+    EXPECT_EQ(g.board.MapHeader, s.MapHeader);
+    EXPECT_EQ(g.board.MyX, s.MyX);
+    EXPECT_EQ(g.board.MyY, s.MyY);
+    EXPECT_EQ(g.board.MyLife, s.MyLife);
+    EXPECT_EQ(g.board.MyMagic, s.MyMagic);
+    for (int n = 1; n <= 3; ++n) {
+        const StageEntry& e = s.Enemy[size_t(n - 1)];
+        EXPECT_EQ(g.board.Enemy[n].Active, e.Active) << n;
+        EXPECT_EQ(g.board.Enemy[n].X, e.X) << n;
+        EXPECT_EQ(g.board.Enemy[n].Y, e.Y) << n;
+        EXPECT_EQ(g.board.Enemy[n].Kind, e.Kind) << n;
+        EXPECT_EQ(g.board.Enemy[n].Color, e.Color) << n;
+    }
+    EXPECT_EQ(g.board.TakeStage(), s);
+    g.board.WriteMapData(0, 1);
+    EXPECT_EQ(*g.stages.Find(rtN, 1), EncodeStage(s));
+}
+
+TEST(StageFileTest, EncodingThenDecodingGivesTheStageBack) {
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        const StageData s = RandomStage(seed);
+        const std::vector<uint8_t> bytes = EncodeStage(s);
+        EXPECT_EQ(bytes.size(), kStageFileSize);
+        StageData back;
+        DecodeStage(bytes, back);
+        EXPECT_EQ(back, s) << seed;
+    }
 }

@@ -21,11 +21,9 @@ void RichStage(Board& b) {
 
 }  // namespace
 
-TEST(StageFlow, StartStageLoadsAndSetsEverythingUp) {
-    Chapter chapter;
-    chapter.WriteStage(rtG, 5, RichStage);
+TEST(StageFlowTest, StartStageLoadsAndSetsEverythingUp) {
     Game g;
-    g.board.HenInfo.Path = chapter.Path();
+    g.WriteStage(rtG, 5, RichStage);
     g.board.MyDir = 2, g.board.MyZan = 3;
     g.board.UsrData.Clear[7] = 1, g.board.UsrData.ClearN00 = 1;
     g.view.flag = Flag::G;
@@ -60,7 +58,7 @@ TEST(StageFlow, StartStageLoadsAndSetsEverythingUp) {
     EXPECT_EQ(g.view.timers[3].interval, 350);
 }
 
-TEST(StageFlow, LabelNamesRouteAndNumber) {
+TEST(StageFlowTest, LabelNamesRouteAndNumber) {
     const struct {
         int32_t route, number;
         const char* label;
@@ -69,10 +67,8 @@ TEST(StageFlow, LabelNamesRouteAndNumber) {
         {rtB, 100, "Ｂ－100"}, {rtB, -5, "Ｂ－-05"}, {7, 2, "Ｎ－02"}, {-1, 3, "Ｎ－03"},
     };
     for (const auto& c : kCases) {
-        Chapter chapter;
-        chapter.WriteOpenStage(c.route, c.number);
         Game g;
-        g.board.HenInfo.Path = chapter.Path();
+        g.WriteOpenStage(c.route, c.number);
         g.board.StartStage(c.route, c.number);
         EXPECT_EQ(g.view.stageLabel, c.label);
         EXPECT_EQ(g.board.UsrData.Route, c.route);
@@ -80,11 +76,9 @@ TEST(StageFlow, LabelNamesRouteAndNumber) {
     }
 }
 
-TEST(StageFlow, MissingStageFileLeavesAllButTheGridAlone) {
-    Chapter chapter;
-    chapter.WriteStage(rtB, 2, RichStage);
+TEST(StageFlowTest, MissingStageFileLeavesAllButTheGridAlone) {
     Game g;
-    g.board.HenInfo.Path = chapter.Path();
+    g.WriteStage(rtB, 2, RichStage);
     g.board.StartStage(rtB, 2);
     const EnemySlot before[] = {g.board.Enemy[1], g.board.Enemy[2], g.board.Enemy[3]};
     g.view.calls.clear();
@@ -106,11 +100,10 @@ TEST(StageFlow, MissingStageFileLeavesAllButTheGridAlone) {
     EXPECT_TRUE(g.view.calls.empty());
 }
 
-TEST(StageFlow, NewGameStartsAtN00WithFreshProgress) {
-    Chapter chapter;
-    chapter.WriteOpenStage(rtN, 0, 6, 7, 9);
+TEST(StageFlowTest, NewGameStartsAtN00WithFreshProgress) {
     Game g;
-    g.board.HenInfo = {.Name = "\x8f\xcd", .Path = chapter.Path(), .MaxStage = 4};
+    g.WriteOpenStage(rtN, 0, 6, 7, 9);
+    g.board.HenInfo = {.Name = "\x8f\xcd", .Path = ".\\QZ_DAT\\Ch", .MaxStage = 4};
     g.board.UsrData = {.Route = rtM, .StageNo = 9, .ClearN00 = 1, .Clear = {1, 1, 1}, .Zan = 2};
     g.board.MyZan = 0, g.board.MyMagic = mgSwap;
 
@@ -133,11 +126,9 @@ TEST(StageFlow, NewGameStartsAtN00WithFreshProgress) {
     EXPECT_EQ(g.view.calls.front(), "SetHenName \x8f\xcd");
 }
 
-TEST(StageFlow, GivingUpRestartsUntilNoLivesAreLeft) {
-    Chapter chapter;
-    chapter.WriteStage(rtG, 3, RichStage);
+TEST(StageFlowTest, GivingUpRestartsUntilNoLivesAreLeft) {
     Game g;
-    g.board.HenInfo.Path = chapter.Path();
+    g.WriteStage(rtG, 3, RichStage);
     g.board.StartStage(rtG, 3);
     g.board.MyZan = 1;
     // Play changes the stage; giving up brings it back from its file.
@@ -167,11 +158,9 @@ TEST(StageFlow, GivingUpRestartsUntilNoLivesAreLeft) {
     EXPECT_EQ(g.board.CodeAt(7, 7), mcFloor);
 }
 
-TEST(StageFlow, EnemiesKeepMovingWhileTheGiveUpMessageIsOpen) {
-    Chapter chapter;
-    chapter.WriteStage(rtN, 0, RichStage);
+TEST(StageFlowTest, EnemiesKeepMovingWhileTheGiveUpMessageIsOpen) {
     Game g;
-    g.board.HenInfo.Path = chapter.Path();
+    g.WriteStage(rtN, 0, RichStage);
     g.board.StartStage(rtN, 0);
     g.board.MyZan = 0;
     g.board.Enemy[3].X = g.board.MyX, g.board.Enemy[3].Y = g.board.MyY;
@@ -185,11 +174,9 @@ TEST(StageFlow, EnemiesKeepMovingWhileTheGiveUpMessageIsOpen) {
 
 // A hit during the give-up message that takes the last life ends the game:
 // the rest is looked at only once the message has closed.
-TEST(StageFlow, GivingUpLooksAtTheRestAfterItsMessage) {
-    Chapter chapter;
-    chapter.WriteStage(rtN, 0, RichStage);
+TEST(StageFlowTest, GivingUpLooksAtTheRestAfterItsMessage) {
     Game g;
-    g.board.HenInfo.Path = chapter.Path();
+    g.WriteStage(rtN, 0, RichStage);
     g.board.StartStage(rtN, 0);
     g.board.MyZan = 1, g.board.MyLife = 1;
     g.board.Enemy[3].X = g.board.MyX, g.board.Enemy[3].Y = g.board.MyY;

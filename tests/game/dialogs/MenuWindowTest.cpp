@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "game/dialogs/MenuWindow.h"
-#include "tests/support/WindowTest.h"
 #include "platform/qt/Controls.h"
+#include "tests/support/KeysAndClicks.h"
+#include "tests/support/ModalAnswers.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void Send(QWidget* w, const Key& k) { Press(w, k.code, k.modifiers, QString::fro
 
 QRgb FontColor(const QLabel* label) { return label->palette().color(QPalette::WindowText).rgb(); }
 
-class SelWin : public ::testing::Test, WithWindowApp {
+class MenuWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         menu.FormDataClr();
@@ -47,7 +48,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SelWin, CursorWrapsWithinTheReachableEntries) {
+TEST_F(MenuWindowTest, CursorWrapsWithinTheReachableEntries) {
     const struct {
         const char* what;
         std::vector<Key> keys;
@@ -70,7 +71,7 @@ TEST_F(SelWin, CursorWrapsWithinTheReachableEntries) {
     }
 }
 
-TEST_F(SelWin, MoveCursorStepsAndLimits) {
+TEST_F(MenuWindowTest, MoveCursorStepsAndLimits) {
     EXPECT_EQ(menu.MoveCursor(0), 1);
     ExpectCursorOn(1, "step 0 keeps the cursor");
     menu.ItemCount = 9;
@@ -79,7 +80,7 @@ TEST_F(SelWin, MoveCursorStepsAndLimits) {
     ExpectCursorOn(5, "more than five entries count as five");
 }
 
-TEST_F(SelWin, FormDataClrEmptiesEveryEntry) {
+TEST_F(MenuWindowTest, FormDataClrEmptiesEveryEntry) {
     menu.MoveCursor(+1);
     menu.MoveCursor(+1);
     menu.FormDataClr();
@@ -88,7 +89,7 @@ TEST_F(SelWin, FormDataClrEmptiesEveryEntry) {
     ExpectCursorOn(1, "cleared");
 }
 
-TEST_F(SelWin, EnterAndSpaceChooseTenTimesThePosition) {
+TEST_F(MenuWindowTest, EnterAndSpaceChooseTenTimesThePosition) {
     const struct {
         const char* what;
         int downs;
@@ -102,7 +103,7 @@ TEST_F(SelWin, EnterAndSpaceChooseTenTimesThePosition) {
     };
     for (const auto& c : kCases) {
         SetUp();
-        WhenModal([&] {
+        Soon([&] {
             for (int i = 0; i < c.downs; ++i) Send(&menu, kDown);
             Send(&menu, c.choose);
         });
@@ -111,9 +112,9 @@ TEST_F(SelWin, EnterAndSpaceChooseTenTimesThePosition) {
     }
 }
 
-TEST_F(SelWin, OtherKeysLeaveTheWindowOpen) {
+TEST_F(MenuWindowTest, OtherKeysLeaveTheWindowOpen) {
     bool openAfterKeys = false;
-    WhenModal([&] {
+    Soon([&] {
         Press(&menu, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
         Press(&menu, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
         Press(&menu, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
@@ -128,10 +129,10 @@ TEST_F(SelWin, OtherKeysLeaveTheWindowOpen) {
     EXPECT_TRUE(openAfterKeys);
 }
 
-TEST_F(SelWin, LayoutOfTheWindow) {
+TEST_F(MenuWindowTest, LayoutOfTheWindow) {
     EXPECT_EQ(menu.size(), QSize(143, 176));
     EXPECT_TRUE(menu.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(menu.Shape2->geometry(), QRect(6, 6, 131, 164));
+    EXPECT_EQ(menu.panel->geometry(), QRect(6, 6, 131, 164));
     const int tops[] = {0, 24, 50, 76, 102, 128};
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(menu.ItemLabels[i]->pos(), QPoint(32, tops[i])) << i;

@@ -6,23 +6,27 @@
 #include <vector>
 
 #include "game/dialogs/StageSelectWindow.h"
-#include "tests/support/WindowTest.h"
+#include "tests/support/KeysAndClicks.h"
+#include "tests/support/ModalAnswers.h"
 
 namespace {
 
 const QString kOpen = QStringLiteral("[  －  ]");
 const QString kDone = QStringLiteral("[  ○  ]");
 
-class SelStageWin : public ::testing::Test, WithWindowApp {
+class StageSelectWindowTest : public ::testing::Test {
 protected:
-    // Opens the list while route/stage is played, flags as given.
-    void Open(int32_t route, int32_t stage, std::vector<int> clearedIndexes = {}) {
-        std::fill(std::begin(win.ClearFlags), std::end(win.ClearFlags), 0);
-        for (int i : clearedIndexes) win.ClearFlags[i] = 1;
-        win.NowRoute = route;
-        win.NowStage = stage;
-        win.LastStage = 33;
-        win.SetSelForm();
+    // The list while route/stage is played, flags as given.
+    static dialogs::StageList List(int32_t route, int32_t stage, const std::vector<int>& clearedIndexes = {}) {
+        dialogs::StageList list;
+        for (int i : clearedIndexes) list.ClearFlags[i] = 1;
+        list.NowRoute = route;
+        list.NowStage = stage;
+        list.LastStage = 33;
+        return list;
+    }
+    void Open(int32_t route, int32_t stage, const std::vector<int>& clearedIndexes = {}) {
+        win.SetSelForm(List(route, stage, clearedIndexes));
     }
     static int Flag(int stage, int route) { return 1 + 3 * (stage - 1) + (route - 1); }
 
@@ -37,31 +41,12 @@ protected:
         return rows;
     }
 
-    // Answers the next warning box and notes its title and text.
-    void AnswerWarning() {
-        warnings = 0;
-        QTimer::singleShot(0, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++warnings;
-                warningTitle = box->windowTitle();
-                warningText = box->text();
-                warningIcon = box->icon();
-                warningButtons = box->buttons().size();
-                box->accept();
-            }
-        });
-    }
-
     dialogs::StageSelectWindow win;
-    int warnings = 0;
-    QString warningTitle, warningText;
-    QMessageBox::Icon warningIcon = QMessageBox::NoIcon;
-    qsizetype warningButtons = 0;
 };
 
 }  // namespace
 
-TEST_F(SelStageWin, NothingClearedShowsOpenMarksAndWarnsOnSpace) {
+TEST_F(StageSelectWindowTest, NothingClearedShowsOpenMarksAndWarnsOnSpace) {
     Open(0, 0);
     EXPECT_EQ(win.lbStageNo0->text(), QStringLiteral("0面   [              －             ]"));
     for (int i = 1; i <= 10; ++i) {
@@ -71,17 +56,20 @@ TEST_F(SelStageWin, NothingClearedShowsOpenMarksAndWarnsOnSpace) {
     }
     EXPECT_EQ(win.lbCurMark->text(), QStringLiteral("   －   "));
 
-    AnswerWarning();
-    Key(Qt::Key_Space);
-    EXPECT_EQ(warnings, 1);
-    EXPECT_EQ(warningTitle, QStringLiteral("警告"));
-    EXPECT_EQ(warningText, QStringLiteral("クリアされていないステージへは、\r\nジャンプ出来ません"));
-    EXPECT_EQ(warningIcon, QMessageBox::Warning);
-    EXPECT_EQ(warningButtons, 1);
+    {
+        MessageBoxes boxes;
+        Key(Qt::Key_Space);
+        ASSERT_EQ(boxes.Seen().size(), 1u);
+        const SeenBox& warning = boxes.Seen().front();
+        EXPECT_EQ(warning.title, QStringLiteral("警告"));
+        EXPECT_EQ(warning.text, QStringLiteral("クリアされていないステージへは、\r\nジャンプ出来ません"));
+        EXPECT_EQ(warning.icon, QMessageBox::Warning);
+        EXPECT_EQ(warning.buttons, 1);
+    }
     EXPECT_EQ(win.result(), 0) << "the window stays open";
 }
 
-TEST_F(SelStageWin, RowTextsMarkEachClearedRoute) {
+TEST_F(StageSelectWindowTest, RowTextsMarkEachClearedRoute) {
     Open(0, 0, {0, Flag(12, 1), Flag(12, 3), Flag(33, 3)});
     const struct {
         int64_t stage;
@@ -95,7 +83,7 @@ TEST_F(SelStageWin, RowTextsMarkEachClearedRoute) {
     for (const auto& c : kCases) EXPECT_EQ(win.RowText(c.stage), c.text) << c.stage;
 }
 
-TEST_F(SelStageWin, NowStagePanelNamesTheStageBeingPlayed) {
+TEST_F(StageSelectWindowTest, NowStagePanelNamesTheStageBeingPlayed) {
     const struct {
         int32_t route, stage;
         QString text;
@@ -111,7 +99,7 @@ TEST_F(SelStageWin, NowStagePanelNamesTheStageBeingPlayed) {
     }
 }
 
-TEST_F(SelStageWin, CursorStartsOnTheStageBeingPlayed) {
+TEST_F(StageSelectWindowTest, CursorStartsOnTheStageBeingPlayed) {
     const struct {
         const char* what;
         int32_t route, stage;
@@ -134,7 +122,7 @@ TEST_F(SelStageWin, CursorStartsOnTheStageBeingPlayed) {
     }
 }
 
-TEST_F(SelStageWin, FirstKeyAfterN00SettlesTheColumn) {
+TEST_F(StageSelectWindowTest, FirstKeyAfterN00SettlesTheColumn) {
     const struct {
         const char* what;
         int key;
@@ -152,7 +140,7 @@ TEST_F(SelStageWin, FirstKeyAfterN00SettlesTheColumn) {
     }
 }
 
-TEST_F(SelStageWin, PagesAndRowsWrapAndClamp) {
+TEST_F(StageSelectWindowTest, PagesAndRowsWrapAndClamp) {
     const struct {
         const char* what;
         int32_t route, stage;
@@ -184,7 +172,7 @@ TEST_F(SelStageWin, PagesAndRowsWrapAndClamp) {
     }
 }
 
-TEST_F(SelStageWin, PagesShowTheirRows) {
+TEST_F(StageSelectWindowTest, PagesShowTheirRows) {
     Open(1, 1);
     EXPECT_EQ(VisibleRows(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     Open(1, 15);
@@ -195,7 +183,7 @@ TEST_F(SelStageWin, PagesShowTheirRows) {
     EXPECT_TRUE(win.StageLabels[3]->text().startsWith(QStringLiteral("33面")));
 }
 
-TEST_F(SelStageWin, SpaceJumpsToAClearedStage) {
+TEST_F(StageSelectWindowTest, SpaceJumpsToAClearedStage) {
     const struct {
         const char* what;
         int32_t route, stage;
@@ -221,13 +209,13 @@ TEST_F(SelStageWin, SpaceJumpsToAClearedStage) {
     }
 }
 
-TEST_F(SelStageWin, EscClosesWithMinusOne) {
+TEST_F(StageSelectWindowTest, EscClosesWithMinusOne) {
     Open(2, 15);
-    WhenModal([this] { Key(Qt::Key_Escape); });
+    Soon([this] { Key(Qt::Key_Escape); });
     EXPECT_EQ(win.ShowModal(), -1);
 }
 
-TEST_F(SelStageWin, CursorMarkFollowsTheClearedFlag) {
+TEST_F(StageSelectWindowTest, CursorMarkFollowsTheClearedFlag) {
     Open(2, 15, {Flag(15, 2)});
     EXPECT_EQ(win.lbCurMark->text(), QStringLiteral("   ○   "));
     Key(Qt::Key_Right);
@@ -235,12 +223,13 @@ TEST_F(SelStageWin, CursorMarkFollowsTheClearedFlag) {
     EXPECT_EQ(win.lbCurMark->pos(), QPoint(224, 96));
 }
 
-TEST_F(SelStageWin, OutOfRangeRoutesAndStagesReadAsNotCleared) {
-    Open(0, 0);
-    std::fill(std::begin(win.ClearFlags), std::end(win.ClearFlags), 1);
-    // The fields after the flags hold bytes of 1 too, so a read past the
+TEST_F(StageSelectWindowTest, OutOfRangeRoutesAndStagesReadAsNotCleared) {
+    dialogs::StageList list = List(0, 0);
+    std::fill(std::begin(list.ClearFlags), std::end(list.ClearFlags), 1);
+    // The field after the flags holds bytes of 1 too, so a read past the
     // flags would answer "cleared".
-    win.LastStage = win.JumpRoute = win.JumpStage = 0x01010101;
+    list.LastStage = 0x01010101;
+    win.SetSelForm(list);
     const struct {
         int64_t route, stage;
         bool cleared;
@@ -253,16 +242,19 @@ TEST_F(SelStageWin, OutOfRangeRoutesAndStagesReadAsNotCleared) {
     for (const auto& c : kCases) EXPECT_EQ(win.IsCleared(c.route, c.stage), c.cleared) << c.route << "/" << c.stage;
 }
 
-TEST_F(SelStageWin, ARecordFromASaveSlotWithWildValuesStaysInRange) {
+TEST_F(StageSelectWindowTest, ARecordFromASaveSlotWithWildValuesStaysInRange) {
     const struct {
         int32_t route, stage;
     } kCases[] = {{INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}, {7, 95}, {-3, -17}, {2, 340}};
     for (const auto& c : kCases) {
-        Open(c.route, c.stage);
-        std::fill(std::begin(win.ClearFlags), std::end(win.ClearFlags), 1);
-        win.ClearFlags[0] = 0;
-        AnswerWarning();
-        Key(Qt::Key_Space);
+        dialogs::StageList list = List(c.route, c.stage);
+        std::fill(std::begin(list.ClearFlags), std::end(list.ClearFlags), 1);
+        list.ClearFlags[0] = 0;
+        win.SetSelForm(list);
+        {
+            MessageBoxes warnings;
+            Key(Qt::Key_Space);
+        }
         EXPECT_EQ(win.result(), 0) << c.route << "/" << c.stage << ": no jump outside the record";
         for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_X, Qt::Key_Z}) {
             Open(c.route, c.stage);
@@ -273,7 +265,7 @@ TEST_F(SelStageWin, ARecordFromASaveSlotWithWildValuesStaysInRange) {
     }
 }
 
-TEST_F(SelStageWin, MarksStandInTheColumnsTheCursorCovers) {
+TEST_F(StageSelectWindowTest, MarksStandInTheColumnsTheCursorCovers) {
     Open(3, 12, {Flag(12, 3)});
     const QImage row = win.StageLabels[2]->grab().toImage();
     const auto inkIn = [&row](int from, int to) {
@@ -294,7 +286,7 @@ TEST_F(SelStageWin, MarksStandInTheColumnsTheCursorCovers) {
     EXPECT_EQ(win.lbCurMark->x(), lefts[2] + 24) << "the cursor over M";
 }
 
-TEST_F(SelStageWin, LayoutOfTheWindow) {
+TEST_F(StageSelectWindowTest, LayoutOfTheWindow) {
     Open(0, 0);
     EXPECT_EQ(win.size(), QSize(355, 323));
     EXPECT_TRUE(win.windowFlags() & Qt::FramelessWindowHint);
@@ -302,15 +294,15 @@ TEST_F(SelStageWin, LayoutOfTheWindow) {
         QWidget* control;
         QRect place;
     } kCases[] = {
-        {win.Shape1, {0, 0, 355, 323}},      {win.Shape2, {8, 8, 337, 305}},
-        {win.pnlNowStage, {18, 16, 81, 17}}, {win.StaticText1, {112, 16, 120, 17}},
-        {win.Label2, {100, 48, 152, 16}},    {win.Panel1, {8, 72, 337, 209}},
+        {win.frame, {0, 0, 355, 323}},       {win.panel, {8, 8, 337, 305}},
+        {win.pnlNowStage, {18, 16, 81, 17}}, {win.listHeading, {112, 16, 120, 17}},
+        {win.columnHeading, {100, 48, 152, 16}}, {win.rows, {8, 72, 337, 209}},
         {win.lbStageNo0, {24, 16, 249, 16}}, {win.StageLabels[10], {24, 176, 249, 16}},
         {win.stTxtManual, {64, 288, 227, 16}},
     };
     for (const auto& c : kCases) EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
     EXPECT_EQ(win.lbCurMark->size(), QSize(46, 16));
-    EXPECT_EQ(win.StaticText1->text(), QStringLiteral("クリアステージ一覧"));
-    EXPECT_EQ(win.Label2->text(), QStringLiteral("Ｂ          Ｇ        Ｍ"));
+    EXPECT_EQ(win.listHeading->text(), QStringLiteral("クリアステージ一覧"));
+    EXPECT_EQ(win.columnHeading->text(), QStringLiteral("Ｂ          Ｇ        Ｍ"));
     EXPECT_EQ(win.stTxtManual->text(), QStringLiteral("[SPACE]：決定       [ESC]：キャンセル"));
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "game/board/Routes.h"
 #include "game/files/ChapterFiles.h"
 #include "tests/support/FuzzSupport.h"
 
@@ -40,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Whatever the file held before, the game reads the chapter just written.
     board::ChapterInUse info;
     const bool playable = files::ReadHenInfo(info);
-    if (info.MaxStage != std::min(chapters.HenData.MaxStage, files::kMaxStageLimit) || !playable) __builtin_trap();
+    if (info.MaxStage != std::min(chapters.HenData.MaxStage, board::kMaxStage) || !playable) __builtin_trap();
     return 0;
 }

@@ -1,17 +1,18 @@
-// A save slot of any content loaded into a game, then the stage select window
-// opened on its progress and driven by keys; a jump starts the chosen stage,
-// after which the window is opened again, as the "T" key does. The input:
-// slot length and bytes, then the keys.
+// A save slot of any content loaded into a game through the play session, then
+// the stage select window opened on its progress and driven by keys; a jump
+// starts the chosen stage, after which the window is opened again, as the "T"
+// key does. The input: slot length and bytes, then the keys.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstring>
 
-#include "tests/support/FuzzSupport.h"
 #include "game/board/SilentView.h"
-#include "game/files/SaveSlots.h"
 #include "game/dialogs/StageSelectWindow.h"
+#include "game/play/PlaySession.h"
 #include "platform/FileError.h"
 #include "platform/qt/VirtualKey.h"
+#include "tests/support/FuzzSupport.h"
+#include "tests/support/FuzzWindow.h"
 
 namespace {
 
@@ -25,12 +26,13 @@ constexpr int kKeys[] = {'Z', 'X', 0x67, 0x69, platform::VK_LEFT, platform::VK_R
 
 // What the game window's StageSelWin hands the window before showing it.
 void Open(dialogs::StageSelectWindow& window, const board::Board& game) {
-    window.NowRoute = game.UsrData.Route;
-    window.NowStage = game.UsrData.StageNo;
-    window.LastStage = 33;
-    window.ClearFlags[0] = game.UsrData.ClearN00;
-    std::memcpy(window.ClearFlags + 1, game.UsrData.Clear, sizeof game.UsrData.Clear);
-    window.SetSelForm();
+    dialogs::StageList list;
+    list.NowRoute = game.UsrData.Route;
+    list.NowStage = game.UsrData.StageNo;
+    list.LastStage = board::kMaxStage;
+    list.ClearFlags[0] = game.UsrData.ClearN00;
+    std::memcpy(list.ClearFlags + 1, game.UsrData.Clear, sizeof game.UsrData.Clear);
+    window.SetSelForm(list);
 }
 
 }  // namespace
@@ -45,15 +47,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteFile(folder + "/USR_DATA._1_", slot);
 
     // The board is not drawn here: the stage harness draws every stage start.
+    // No stage is there: each start is reported, and play goes on.
     board::SilentView view;
-    board::SeededRandom random(1);
-    board::Board game(view, random);
-    game.HenInfo.Path = folder;
-    game.HenInfo.MaxStage = 33;
-    game.InitMyChara(true);
-    files::LoadUsrData(game, 1);
+    play::PlaySession session(view, std::make_unique<board::SeededRandom>(1), std::make_unique<board::MemoryStages>());
+    const board::Board& game = session.Game();
+    session.Game().HenInfo.Path = folder;
+    session.Game().HenInfo.MaxStage = board::kMaxStage;
+    session.Reset();
+    try {
+        session.LoadSlot(1);
+    } catch (const platform::FileError&) {
+    }
 
-    dialogs::StageSelectWindow& window = dialogs::SelStageWin();
+    // One window for the whole run, as the program has one.
+    static dialogs::StageSelectWindow& window = *new dialogs::StageSelectWindow;
     Open(window, game);
     for (const uint8_t k : keys) {
         const int key = kKeys[k % std::size(kKeys)];
@@ -65,9 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         window.FormKeyDown(key);
         if (key == platform::VK_SPACE) {
             try {
-                game.StartStage(window.JumpRoute, window.JumpStage);
+                session.StartStage(window.JumpRoute, window.JumpStage);
             } catch (const platform::FileError&) {
-                // No such stage file in the scratch folder: reported, play goes on.
             }
             Open(window, game);
         }

@@ -14,6 +14,7 @@
 
 #include "game/files/ChapterFiles.h"
 #include "game/files/SaveSlots.h"
+#include "game/files/StageFiles.h"
 #include "tests/support/Recorder.h"
 #include "platform/FileError.h"
 #include "platform/FileStream.h"
@@ -36,9 +37,9 @@ std::vector<std::string> Names(const std::string& folder) {
 // A chapter folder holding an earlier version of each file, a game in play
 // whose state differs from all of them, and the working folder where the
 // chapter-in-use file lies.
-class NoLostSaves : public ::testing::Test {
+class NoLostSavesTest : public ::testing::Test {
 protected:
-    NoLostSaves() : game_(view_, random_) {}
+    NoLostSavesTest() : game_(view_, random_, stages_) {}
 
     void SetUp() override {
         old_ = std::filesystem::current_path();
@@ -87,13 +88,14 @@ protected:
     std::filesystem::path old_;
     Recorder view_;
     board::SeededRandom random_{1};
+    files::DiskStages stages_;
     board::Board game_;
     files::ChapterIndex chapters_;
 };
 
 }  // namespace
 
-TEST_F(NoLostSaves, AFailedWriteLeavesThePreviousFileWhole) {
+TEST_F(NoLostSavesTest, AFailedWriteLeavesThePreviousFileWhole) {
     for (const Writer& w : Writers()) {
         const struct {
             const char* what;
@@ -126,7 +128,7 @@ TEST_F(NoLostSaves, AFailedWriteLeavesThePreviousFileWhole) {
     }
 }
 
-TEST_F(NoLostSaves, WithoutAFaultEachFileIsReplacedWhole) {
+TEST_F(NoLostSavesTest, WithoutAFaultEachFileIsReplacedWhole) {
     for (const Writer& w : Writers()) {
         const std::vector<uint8_t> before = dir_.Read(w.file);
         w.write();
@@ -145,7 +147,7 @@ TEST_F(NoLostSaves, WithoutAFaultEachFileIsReplacedWhole) {
     EXPECT_EQ(Names(dir_ / "CH"), (std::vector<std::string>{"MAP_DATA.N01", "USR_DATA._2_"}));
 }
 
-TEST_F(NoLostSaves, ASaveThatCannotBeginLeavesTheRecordsLives) {
+TEST_F(NoLostSavesTest, ASaveThatCannotBeginLeavesTheRecordsLives) {
     game_.UsrData.Zan = 8;
     {
         FileFault fault(FileFault::Where::Create, EROFS);

@@ -28,7 +28,7 @@ std::vector<uint8_t> SlotImage(int32_t route, int32_t stage, int32_t zan) {
 // A board whose chapter folder is a fresh temp folder, with some progress made.
 class SaveSlotsTest : public ::testing::Test {
 protected:
-    SaveSlotsTest() : board_(view_, random_) {
+    SaveSlotsTest() : board_(view_, random_, stages_) {
         std::filesystem::create_directory(dir_ / "Ch");
         board_.HenInfo.Path = dir_.Path() + "\\Ch";
         MakeProgress();
@@ -38,9 +38,9 @@ protected:
         board_.UsrData.Route = 2;
         board_.UsrData.StageNo = 14;
         board_.UsrData.ClearN00 = 1;
-        board_.UsrData.Clear[board::Board::ClearIndex(1, 1)] = 1;
-        board_.UsrData.Clear[board::Board::ClearIndex(13, 2)] = 1;
-        board_.UsrData.Clear[board::Board::ClearIndex(33, 3)] = 1;
+        board_.UsrData.Clear[board::ClearIndex(1, 1)] = 1;
+        board_.UsrData.Clear[board::ClearIndex(13, 2)] = 1;
+        board_.UsrData.Clear[board::ClearIndex(33, 3)] = 1;
         board_.UsrData.Zan = 0;
         board_.MyZan = 7;
     }
@@ -49,6 +49,7 @@ protected:
     TempDir dir_;
     Recorder view_;
     board::SeededRandom random_{1};
+    board::MemoryStages stages_;
     board::Board board_;
 };
 

@@ -1,18 +1,19 @@
-// A stage file of any content loaded into a game and played: keys, spells,
-// giving up, enemy timer ticks and the two stage file commands of the game
-// window's popup menu, in the order the input gives, drawn through the real
-// painter. The input: generator seed, last stage number, stage file, events.
+// A stage file of any content loaded into a game and played through the play
+// session: keys, spells, giving up, enemy timer ticks and the two stage file
+// commands of the game window's popup menu, in the order the input gives,
+// drawn through the real painter. The stages and the sheets are held in
+// memory. The input: generator seed, last stage number, stage file, events.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <QImage>
 #include <algorithm>
 
-#include "tests/support/FuzzSupport.h"
+#include "game/play/PlaySession.h"
 #include "platform/FileError.h"
+#include "platform/KeyCodes.h"
+#include "tests/support/FuzzWindow.h"
 
 namespace {
 
-constexpr size_t kStageFileSize = 224;
 // Long enough to clear a stage or two; longer plays add little but time.
 constexpr size_t kMaxEvents = 400;
 
@@ -20,40 +21,33 @@ constexpr size_t kMaxEvents = 400;
 // the coordinates' whole road through the painter and costs next to nothing.
 window::BoardPainter& Painter() {
     static window::BoardPainter* painter = [] {
-        const std::string folder = fuzz::Scratch() + "/sheets/";
-        std::filesystem::create_directories(folder);
-        QImage sheet(16, 16, QImage::Format_RGB32);
-        sheet.fill(Qt::white);
-        sheet.setPixel(3, 3, 0xFF000000);
-        for (const char* name : {"MAPCHR01.BMP", "MYCHR01.BMP"})
-            if (!sheet.save(QString::fromStdString(folder + name), "BMP")) abort();
+        platform::Bitmap sheet(16, 16);
+        sheet.SetPixel(3, 3, 0x000000);
         auto* p = new window::BoardPainter;
-        p->LoadSheets(folder);
+        p->UseSheets(sheet, sheet);
         return p;
     }();
     return *painter;
 }
 
 // One event of the game window; false once the window would have closed.
-bool Apply(board::Board& game, fuzz::DrawingView& view, uint8_t event) {
-    static const int32_t kArrows[] = {board::acUp, board::acDown, board::acLeft, board::acRight};
+bool Apply(play::PlaySession& session, fuzz::DrawingView& view, uint8_t event) {
+    static const int kArrows[] = {platform::VK_UP, platform::VK_DOWN, platform::VK_LEFT, platform::VK_RIGHT};
     const int op = event % 16;
     if (op < 4) {
-        game.PushKey(kArrows[op], true);
+        session.KeyDown(kArrows[op], false);
     } else if (op < 8) {
-        game.PushKey(kArrows[op - 4], false);  // with Shift: turn only
+        session.KeyDown(kArrows[op - 4], true);  // with Shift: turn only
     } else if (op == 8) {
-        game.PushKey(board::acMagic, true);
+        session.KeyPress(' ');
     } else if (op == 9) {
-        game.PushKey(board::acGiveUp, true);
+        session.KeyDown('G', false);
     } else if (op < 14) {
-        game.MoveEnemy(op - 10);  // slot 0 is no slot
+        session.MoveEnemy(op - 10);  // slot 0 is no slot
     } else if (op == 14) {
-        game.WriteMapData(board::rtN, 1);
+        session.WriteStageFile();
     } else {
-        game.ReadMapData(board::rtN, 1);
-        view.PutMap();
-        for (int n = 1; n <= 3; ++n) view.EnableTimer(n, game.Enemy[n].Active != 0);
+        session.ReadStageFile();
     }
     return !view.Ended();
 }
@@ -62,22 +56,21 @@ bool Apply(board::Board& game, fuzz::DrawingView& view, uint8_t event) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    board::SeededRandom random(in.ConsumeIntegral<uint32_t>());
-    const int32_t maxStage = std::min(in.ConsumeIntegral<int32_t>(), int32_t{33});
-    const std::vector<uint8_t> stage = in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, kStageFileSize + 8));
+    const uint32_t seed = in.ConsumeIntegral<uint32_t>();
+    const int32_t maxStage = std::min(in.ConsumeIntegral<int32_t>(), board::kMaxStage);
+    const std::vector<uint8_t> stage =
+        in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, board::kStageFileSize + 8));
     const std::vector<uint8_t> events = in.ConsumeBytes<uint8_t>(kMaxEvents);
 
     // The stage is every stage a clear of N-00 can lead to; later ones are missing.
-    const std::string folder = fuzz::Scratch() + "/play";
-    for (const char* name : {"/MAP_DATA.N00", "/_B_/MAP_DATA.B01", "/_G_/MAP_DATA.G01", "/_M_/MAP_DATA.M01"})
-        fuzz::WriteFile(folder + name, stage);
-    std::filesystem::remove(folder + "/MAP_DATA.N01");
+    auto stages = std::make_unique<board::MemoryStages>();
+    stages->Put(board::rtN, 0, stage);
+    for (int32_t route = board::rtB; route <= board::rtM; ++route) stages->Put(route, 1, stage);
 
     fuzz::DrawingView view(Painter());
-    board::Board game(view, random);
-    view.Attach(game);
-    game.HenInfo.Path = folder;
-    game.HenInfo.MaxStage = maxStage;
+    play::PlaySession session(view, std::make_unique<board::SeededRandom>(seed), std::move(stages));
+    view.Attach(session.Game());
+    session.Game().HenInfo.MaxStage = maxStage;
 
     // Each handler runs on its own; a file error ends only that handler, as
     // the application's error report does.
@@ -87,10 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const platform::FileError&) {
         }
     };
-    guarded([&] { game.NewGame(); });
+    guarded([&] { session.NewGame(); });
     for (const uint8_t event : events) {
         bool open = true;
-        guarded([&] { open = Apply(game, view, event); });
+        guarded([&] { open = Apply(session, view, event); });
         if (!open) break;
     }
     return 0;

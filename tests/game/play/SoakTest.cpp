@@ -1,9 +1,9 @@
-// Every stage of the installation the build lays out, played by a long stream
-// of random keys, spells, give-ups and enemy timer ticks on the game's own
-// rules. After every event the hero and every active enemy stand on the
-// board, life and lives are not below zero, and nothing was drawn off the
-// board. A cleared chapter, a game over or a missing next stage starts the
-// stage under test again.
+// Every stage of the installation the build lays out, played through the play
+// session by a long stream of random keys, spells, give-ups and enemy timer
+// ticks, the chapter's stages held in memory. After every event the hero and
+// every active enemy stand on the board, life and lives are not below zero,
+// and nothing was drawn off the board. A cleared chapter, a game over or a
+// missing next stage starts the stage under test again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,48 +15,63 @@
 #include <string>
 #include <vector>
 
-#include "game/board/Board.h"
 #include "game/board/SilentView.h"
+#include "game/files/ChapterFiles.h"
+#include "game/play/PlaySession.h"
 #include "platform/FileError.h"
+#include "platform/KeyCodes.h"
 
 namespace {
 
 constexpr int kEventsPerStage = 200000;
 
 struct Stage {
-    std::string chapter;  // the chapter's folder
-    std::string file;     // the stage file, for messages
+    std::string file;  // the stage file, for messages
     int32_t route;
     int32_t number;
 };
 
-// MAP_DATA.N00, _B_/MAP_DATA.B01, ... of every chapter folder.
-std::vector<Stage> BundledStages() {
-    std::vector<Stage> stages;
-    const std::filesystem::path data = std::filesystem::path(QZ_INSTALL_DIR) / "QZ_DAT";
-    if (!std::filesystem::is_directory(data)) return stages;
-    for (const auto& chapter : std::filesystem::directory_iterator(data)) {
-        if (!chapter.is_directory()) continue;
-        for (const auto& f : std::filesystem::recursive_directory_iterator(chapter.path())) {
-            const std::string name = f.path().filename();
-            if (!f.is_regular_file() || name.rfind("MAP_DATA.", 0) != 0 || name.size() < 11) continue;
-            const std::string routes = "NBGM";
-            const size_t route = routes.find(name[9]);
-            if (route == std::string::npos) continue;
-            stages.push_back({chapter.path().string(), f.path().string(), int32_t(route), std::stoi(name.substr(10))});
-        }
-    }
-    std::sort(stages.begin(), stages.end(), [](const Stage& a, const Stage& b) { return a.file < b.file; });
-    return stages;
+// One chapter folder of the installation: its last stage and its stages.
+struct Chapter {
+    int32_t maxStage = 0;
+    board::MemoryStages stages;
+    std::vector<Stage> list;
+};
+
+std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The chapter's last stage as the game window would hold it (at most 33).
-int32_t MaxStageOf(const std::string& chapter) {
-    std::ifstream in(chapter + "/HENDATA.QZ", std::ios::binary);
-    uint8_t b[80] = {};
-    in.read(reinterpret_cast<char*>(b), sizeof b);
-    const int32_t v = int32_t(uint32_t(b[76]) | uint32_t(b[77]) << 8 | uint32_t(b[78]) << 16 | uint32_t(b[79]) << 24);
-    return std::min(v, int32_t{33});
+int32_t MaxStageOf(const std::filesystem::path& chapter) {
+    files::ChapterDescriptor descriptor{};
+    const std::vector<uint8_t> bytes = FileBytes(chapter / files::kDescriptorFile);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), sizeof descriptor), reinterpret_cast<uint8_t*>(&descriptor));
+    return std::min(descriptor.MaxStage, board::kMaxStage);
+}
+
+// Every chapter folder with its stage files MAP_DATA.N00, _B_/MAP_DATA.B01, ...
+// read into memory once.
+std::vector<Chapter> BundledChapters() {
+    std::vector<Chapter> chapters;
+    const std::filesystem::path data = std::filesystem::path(QZ_INSTALL_DIR) / files::kDataFolder;
+    if (!std::filesystem::is_directory(data)) return chapters;
+    for (const auto& folder : std::filesystem::directory_iterator(data)) {
+        if (!folder.is_directory()) continue;
+        Chapter& chapter = chapters.emplace_back();
+        chapter.maxStage = MaxStageOf(folder.path());
+        for (const auto& f : std::filesystem::recursive_directory_iterator(folder.path())) {
+            const std::string name = f.path().filename();
+            if (!f.is_regular_file() || name.rfind("MAP_DATA.", 0) != 0 || name.size() < 11) continue;
+            const auto route = board::RouteOfLetter(name[9]);
+            if (!route) continue;
+            const int32_t number = std::stoi(name.substr(10));
+            chapter.stages.Put(*route, number, FileBytes(f.path()));
+            chapter.list.push_back({f.path().string(), *route, number});
+        }
+    }
+    return chapters;
 }
 
 // A game window that shows nothing and notes every drawing off the board and
@@ -94,32 +109,31 @@ struct Figures {
     long long events = 0, violations = 0, clears = 0, restarts = 0;
 };
 
-void Soak(const Stage& stage, uint32_t seed, Figures& figures) {
+void Soak(const Chapter& chapter, const Stage& stage, uint32_t seed, Figures& figures) {
     WatchingView view;
-    board::SeededRandom random(seed);
-    board::Board game(view, random);
-    game.HenInfo.Path = stage.chapter;
-    game.HenInfo.MaxStage = MaxStageOf(stage.chapter);
+    play::PlaySession session(view, std::make_unique<board::SeededRandom>(seed),
+                              std::make_unique<board::MemoryStages>(chapter.stages));
+    const board::Board& game = session.Game();
+    session.Game().HenInfo.MaxStage = chapter.maxStage;
     const auto restart = [&] {
         view.Restart();
-        game.ClearProgress();
-        game.InitMyChara(true);
-        game.StartStage(stage.route, stage.number);
+        session.Reset();
+        session.StartStage(stage.route, stage.number);
         ++figures.restarts;
     };
     restart();
 
     std::mt19937 keys(seed);
-    static const int32_t kArrows[] = {board::acUp, board::acDown, board::acLeft, board::acRight};
+    static const int kArrows[] = {platform::VK_UP, platform::VK_DOWN, platform::VK_LEFT, platform::VK_RIGHT};
     for (int i = 0; i < kEventsPerStage; ++i) {
         const int32_t stageBefore = game.UsrData.StageNo, routeBefore = game.UsrData.Route;
         const unsigned roll = keys() % 1000;
         try {
-            if (roll < 500) game.PushKey(kArrows[keys() % 4], true);
-            else if (roll < 560) game.PushKey(kArrows[keys() % 4], false);
-            else if (roll < 620) game.PushKey(board::acMagic, true);
-            else if (roll < 622) game.PushKey(board::acGiveUp, true);
-            else game.MoveEnemy(1 + int(keys() % 3));
+            if (roll < 500) session.KeyDown(kArrows[keys() % 4], false);
+            else if (roll < 560) session.KeyDown(kArrows[keys() % 4], true);
+            else if (roll < 620) session.KeyPress(' ');
+            else if (roll < 622) session.KeyDown('G', false);
+            else session.MoveEnemy(1 + int(keys() % 3));
         } catch (const platform::FileError&) {
             view.closed = true;  // the next stage is not in the chapter
         }
@@ -138,12 +152,17 @@ void Soak(const Stage& stage, uint32_t seed, Figures& figures) {
 
 }  // namespace
 
-TEST(Soak, EveryBundledStageKeepsItsInvariantsUnderRandomPlay) {
-    const std::vector<Stage> stages = BundledStages();
+TEST(SoakTest, EveryBundledStageKeepsItsInvariantsUnderRandomPlay) {
+    const std::vector<Chapter> chapters = BundledChapters();
+    std::vector<std::pair<const Chapter*, const Stage*>> stages;
+    for (const Chapter& chapter : chapters)
+        for (const Stage& stage : chapter.list) stages.push_back({&chapter, &stage});
+    std::sort(stages.begin(), stages.end(),
+              [](const auto& a, const auto& b) { return a.second->file < b.second->file; });
     ASSERT_FALSE(stages.empty()) << "no stage files below " << QZ_INSTALL_DIR << "/QZ_DAT";
     Figures figures;
     uint32_t seed = 1;
-    for (const Stage& stage : stages) Soak(stage, seed++, figures);
+    for (const auto& [chapter, stage] : stages) Soak(*chapter, *stage, seed++, figures);
     std::printf("soak: %zu stages, %lld events, %lld stage changes, %lld starts, %lld violations\n", stages.size(),
                 figures.events, figures.clears, figures.restarts, figures.violations);
     RecordProperty("stages", int(stages.size()));

@@ -38,9 +38,9 @@ uint32_t CellPixel(const Bitmap& b, int x, int y, int dx = 16, int dy = 16) {
 bool SameImage(const Bitmap& a, const Bitmap& b) { return a.Image() == b.Image(); }
 
 // Small sheets written by the test into a folder of their own.
-class PainterTest : public ::testing::Test {
+class BoardPainterTest : public ::testing::Test {
 protected:
-    PainterTest() : mapSheet(512, 512), chrSheet(416, 384) {
+    BoardPainterTest() : mapSheet(512, 512), chrSheet(416, 384) {
         FillCell(mapSheet, board::mcFloor, kFloorColor);
         FillCell(mapSheet, board::mcWall, kWallColor);
         FillCell(chrSheet, 97, kHeroDown);
@@ -67,12 +67,13 @@ protected:
     Bitmap mapSheet, chrSheet;
     Recorder view;
     board::SeededRandom random{1};
-    board::Board game{view, random};
+    board::MemoryStages stages;
+    board::Board game{view, random, stages};
     BoardPainter painter;
     int screenCopies = 0;
 };
 
-TEST_F(PainterTest, MaskMakesExactlyWhiteTransparentAndEveryOtherColourOpaque) {
+TEST_F(BoardPainterTest, MaskMakesExactlyWhiteTransparentAndEveryOtherColourOpaque) {
     const struct {
         const char* what;
         uint32_t sheet;  // pixel of sprite 97
@@ -98,7 +99,7 @@ TEST_F(PainterTest, MaskMakesExactlyWhiteTransparentAndEveryOtherColourOpaque) {
     EXPECT_EQ(CellPixel(painter.BackBmp(), 2, 3), kHeroDown) << "the rest of the sprite covers the cell";
 }
 
-TEST_F(PainterTest, TransparentSpritePixelsKeepWhatTheCellHeldBefore) {
+TEST_F(BoardPainterTest, TransparentSpritePixelsKeepWhatTheCellHeldBefore) {
     chrSheet.SetPixel(32 + 5, 192 + 5, kWhite);
     Load();
     painter.DrawChip(0, 0, board::mcWall, 1);
@@ -108,7 +109,7 @@ TEST_F(PainterTest, TransparentSpritePixelsKeepWhatTheCellHeldBefore) {
     EXPECT_EQ(painter.BackBmp().Pixel(5, 5), kFloorColor) << "a map chip replaces the cell completely";
 }
 
-TEST_F(PainterTest, BackBufferStartsWhiteAndDrawingStaysOffScreen) {
+TEST_F(BoardPainterTest, BackBufferStartsWhiteAndDrawingStaysOffScreen) {
     Load();
     EXPECT_EQ(painter.BackBmp().Width(), 416);
     EXPECT_EQ(painter.BackBmp().Height(), 384);
@@ -121,7 +122,7 @@ TEST_F(PainterTest, BackBufferStartsWhiteAndDrawingStaysOffScreen) {
     EXPECT_EQ(screenCopies, 0);
 }
 
-TEST_F(PainterTest, CodeZeroDrawsNothingButPutChipStillCopiesTheBackBuffer) {
+TEST_F(BoardPainterTest, CodeZeroDrawsNothingButPutChipStillCopiesTheBackBuffer) {
     Load();
     painter.DrawChip(1, 1, board::mcWall, 1);
     const Bitmap before = painter.BackBmp();
@@ -136,7 +137,7 @@ TEST_F(PainterTest, CodeZeroDrawsNothingButPutChipStillCopiesTheBackBuffer) {
     EXPECT_EQ(CellPixel(painter.Screen(), 1, 1), kWallColor);
 }
 
-TEST_F(PainterTest, PutMapDrawsEnemiesOverTheHeroInSlotOrder) {
+TEST_F(BoardPainterTest, PutMapDrawsEnemiesOverTheHeroInSlotOrder) {
     Load();
     Fill(board::mcFloor);
     game.MyX = 3, game.MyY = 3, game.MyDir = 1;
@@ -152,7 +153,7 @@ TEST_F(PainterTest, PutMapDrawsEnemiesOverTheHeroInSlotOrder) {
     EXPECT_EQ(screenCopies, 1 + 1 + 2) << "board, hero, two active enemies";
 }
 
-TEST_F(PainterTest, HeroSpriteFollowsTheFacing) {
+TEST_F(BoardPainterTest, HeroSpriteFollowsTheFacing) {
     const struct {
         int32_t dir;
         uint32_t colour;
@@ -167,7 +168,7 @@ TEST_F(PainterTest, HeroSpriteFollowsTheFacing) {
     }
 }
 
-TEST_F(PainterTest, PutMyCharaShowZeroRestoresTheGridTileAndOtherValuesDrawNothing) {
+TEST_F(BoardPainterTest, PutMyCharaShowZeroRestoresTheGridTileAndOtherValuesDrawNothing) {
     Load();
     Fill(board::mcWall);
     game.MapGrid[5 + 13 * 7] = board::mcFloor;
@@ -188,7 +189,7 @@ TEST_F(PainterTest, PutMyCharaShowZeroRestoresTheGridTileAndOtherValuesDrawNothi
     }
 }
 
-TEST_F(PainterTest, FirstPutMapShowsWhiteForEmptyCellsAndLaterOnesKeepTheOldPicture) {
+TEST_F(BoardPainterTest, FirstPutMapShowsWhiteForEmptyCellsAndLaterOnesKeepTheOldPicture) {
     Load();
     Fill(board::mcNone);
     game.MapGrid[0] = board::mcWall;
@@ -202,7 +203,7 @@ TEST_F(PainterTest, FirstPutMapShowsWhiteForEmptyCellsAndLaterOnesKeepTheOldPict
     EXPECT_EQ(CellPixel(painter.Screen(), 0, 0), kWallColor) << "code 0 leaves the last picture";
 }
 
-TEST_F(PainterTest, MaskOnScreenForTheDiagnosticButton) {
+TEST_F(BoardPainterTest, MaskOnScreenForTheDiagnosticButton) {
     chrSheet.SetPixel(0, 0, 0x000000);
     Load();
     painter.ShowMask();
@@ -211,7 +212,7 @@ TEST_F(PainterTest, MaskOnScreenForTheDiagnosticButton) {
 }
 
 // Nothing the sheets or the codes hold makes a copy leave its bitmaps.
-TEST_F(PainterTest, SmallSheetsAndWildCodesStayInsideTheBitmaps) {
+TEST_F(BoardPainterTest, SmallSheetsAndWildCodesStayInsideTheBitmaps) {
     mapSheet = Bitmap(40, 40, kWallColor);
     chrSheet = Bitmap(20, 10, 0x000000);
     Load();
@@ -234,7 +235,7 @@ TEST_F(PainterTest, SmallSheetsAndWildCodesStayInsideTheBitmaps) {
 
 // A second load starts from white bitmaps: nothing of the first sheets or of
 // what was drawn with them shows where the new, smaller sheets reach nowhere.
-TEST_F(PainterTest, ReloadingSmallerSheetsLooksLikeAFreshPainter) {
+TEST_F(BoardPainterTest, ReloadingSmallerSheetsLooksLikeAFreshPainter) {
     chrSheet.SetPixel(400, 380, 0x000000);
     Load();
     painter.DrawChip(12, 11, board::mcWall, 1);
@@ -249,7 +250,7 @@ TEST_F(PainterTest, ReloadingSmallerSheetsLooksLikeAFreshPainter) {
     EXPECT_EQ(painter.MaskBmp().Pixel(400, 380), kWhite) << "beyond the new sheet";
 }
 
-TEST_F(PainterTest, AMissingSheetNamesTheFileAndLeavesThePainterUnready) {
+TEST_F(BoardPainterTest, AMissingSheetNamesTheFileAndLeavesThePainterUnready) {
     const struct {
         const char* what;
         bool map, chr;
@@ -274,7 +275,7 @@ TEST_F(PainterTest, AMissingSheetNamesTheFileAndLeavesThePainterUnready) {
     }
 }
 
-TEST_F(PainterTest, AFileThatIsNoBitmapIsAnError) {
+TEST_F(BoardPainterTest, AFileThatIsNoBitmapIsAnError) {
     TempDir folder;
     Save(mapSheet, folder / "MAPCHR01.BMP");
     folder.Write("MYCHR01.BMP", {'B', 'M', 1, 2, 3});

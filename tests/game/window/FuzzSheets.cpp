@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "game/window/BoardPainter.h"
 #include "tests/support/FuzzSupport.h"
 #include "platform/FileError.h"
 #include "platform/qt/Canvas.h"

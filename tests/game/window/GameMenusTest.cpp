@@ -1,22 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <cstring>
+#include <filesystem>
 
-#include "game/window/GameWindow.h"
-#include "game/app/QzProgram.h"
-#include "game/files/SaveSlots.h"
-#include "game/dialogs/StageSelectWindow.h"
 #include "game/dialogs/MenuWindow.h"
-#include "tests/support/WindowHelpers.h"
+#include "game/dialogs/MessageWindow.h"
+#include "game/dialogs/StageSelectWindow.h"
+#include "game/files/SaveSlots.h"
+#include "game/window/GameWindow.h"
 #include "tests/support/Installation.h"
-#include "platform/qt/Controls.h"
+#include "tests/support/KeysAndClicks.h"
+#include "tests/support/ModalAnswers.h"
+#include "tests/support/ModalScript.h"
 
 namespace {
 
-// The game window of a started program, playing chapter 1 from N-00.
-class GameMenus : public ::testing::Test, public Installation {
+// The game window with its dialogs, playing chapter 1 from N-00.
+class GameMenusTest : public ::testing::Test, public Installation {
 protected:
-    GameMenus() : program(QZ_INSTALL_DIR "/"), game(program.Game()), board(game.Game()), menu(dialogs::SelWin()) {
+    GameMenusTest() {
         board.HenInfo = {"Ch1", ".\\QZ_DAT\\Ch1", 1};
         game.show();
         game.FormActivate();
@@ -35,10 +38,11 @@ protected:
     uint32_t ScreenPixel(int x, int y) { return game.Painter().Screen().Pixel(x, y); }
     uint32_t BackPixel(int x, int y) { return game.Painter().BackBmp().Pixel(x, y); }
 
-    QzProgram program;
-    GameWindow& game;
-    board::Board& board;
-    dialogs::MenuWindow& menu;
+    dialogs::MenuWindow menu;
+    dialogs::MessageWindow message;
+    dialogs::StageSelectWindow select;
+    GameWindow game{{menu, message, select}, QZ_INSTALL_DIR "/"};
+    board::Board& board = game.Game();
     QStringList headings;
     std::vector<bool> shadowShown;
 };
@@ -49,7 +53,7 @@ const QString kLoad = QStringLiteral("《 ＬＯＡＤ 》");
 
 }  // namespace
 
-TEST_F(GameMenus, MainMenuEntriesAndPlace) {
+TEST_F(GameMenusTest, MainMenuEntriesAndPlace) {
     QStringList entries;
     QPoint place;
     ModalScript script({{&menu, [&] {
@@ -69,7 +73,7 @@ TEST_F(GameMenus, MainMenuEntriesAndPlace) {
     EXPECT_TRUE(game.isVisible()) << "cancel goes back to play";
 }
 
-TEST_F(GameMenus, SaveThenCancelSavesNothing) {
+TEST_F(GameMenusTest, SaveThenCancelSavesNothing) {
     ModalScript script({{&menu, Pick(0)}, {&menu, Pick(3)}});
     game.MenuWindow(1);
     EXPECT_TRUE(script.Done());
@@ -78,11 +82,11 @@ TEST_F(GameMenus, SaveThenCancelSavesNothing) {
     EXPECT_FALSE(game.shpWinShadow->isVisible());
 }
 
-TEST_F(GameMenus, LoadRestartsAtTheSavedStageWithItsFlagsAndLives) {
+TEST_F(GameMenusTest, LoadRestartsAtTheSavedStageWithItsFlagsAndLives) {
     board.StartStage(board::rtB, 5);
     board.UsrData.ClearN00 = 1;
-    board.UsrData.Clear[board::Board::ClearIndex(4, board::rtB)] = 1;
-    board.UsrData.Clear[board::Board::ClearIndex(33, board::rtM)] = 1;
+    board.UsrData.Clear[board::ClearIndex(4, board::rtB)] = 1;
+    board.UsrData.Clear[board::ClearIndex(33, board::rtM)] = 1;
     board.MyZan = 3;
     {
         ModalScript save({{&menu, Pick(0)}, {&menu, Pick(1)}});
@@ -105,7 +109,7 @@ TEST_F(GameMenus, LoadRestartsAtTheSavedStageWithItsFlagsAndLives) {
     EXPECT_EQ(game.lbStage->text(), QStringLiteral("Ｂ－05"));
 }
 
-TEST_F(GameMenus, LoadOfAnEmptySlotStartsN00WithoutFlags) {
+TEST_F(GameMenusTest, LoadOfAnEmptySlotStartsN00WithoutFlags) {
     board.StartStage(board::rtB, 5);
     board.UsrData.ClearN00 = 1;
     board.MyZan = 4;
@@ -122,7 +126,7 @@ TEST_F(GameMenus, LoadOfAnEmptySlotStartsN00WithoutFlags) {
 
 // The menu is opened by its key, as in play, so that an error leaves the
 // menu flow through the game window's own error report.
-TEST_F(GameMenus, ASaveOrALoadThatFailsIsReportedAndEndsTheMenu) {
+TEST_F(GameMenusTest, ASaveOrALoadThatFailsIsReportedAndEndsTheMenu) {
     const struct {
         const char* what;
         std::function<void()> prepare;
@@ -147,16 +151,16 @@ TEST_F(GameMenus, ASaveOrALoadThatFailsIsReportedAndEndsTheMenu) {
         board.StartStage(board::rtN, 0);
         headings.clear(), shadowShown.clear();
         c.prepare();
-        auto box = AnswerNextBox();
+        MessageBoxes boxes;
         ModalScript script({{&menu, Pick(c.entry)}, {&menu, Pick(c.slot)}});
 
         Press(&game, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
 
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(headings, (QStringList{kMain, c.heading}));
-        ASSERT_TRUE(box->seen);
-        EXPECT_EQ(box->icon, QMessageBox::Critical);
-        EXPECT_TRUE(box->text.contains(c.file)) << box->text.toStdString();
+        ASSERT_EQ(boxes.Seen().size(), 1u);
+        EXPECT_EQ(boxes.Seen().front().icon, QMessageBox::Critical);
+        EXPECT_TRUE(boxes.Seen().front().text.contains(c.file)) << boxes.Seen().front().text.toStdString();
         EXPECT_FALSE(game.shpWinShadow->isVisible());
         EXPECT_FALSE(menu.isVisible());
         EXPECT_TRUE(game.isVisible());
@@ -165,8 +169,7 @@ TEST_F(GameMenus, ASaveOrALoadThatFailsIsReportedAndEndsTheMenu) {
     }
 }
 
-TEST_F(GameMenus, StageSelectDrawsItsShadowOnTheBoardUntilTheBoardIsRedrawn) {
-    dialogs::StageSelectWindow& select = dialogs::SelStageWin();
+TEST_F(GameMenusTest, StageSelectDrawsItsShadowOnTheBoardUntilTheBoardIsRedrawn) {
     const QRect frame = game.frameGeometry();
     QPoint place;
     bool shadowInside = false, boardOutside = false;
@@ -190,10 +193,9 @@ TEST_F(GameMenus, StageSelectDrawsItsShadowOnTheBoardUntilTheBoardIsRedrawn) {
     EXPECT_EQ(board.UsrData.Route, 0);
 }
 
-TEST_F(GameMenus, StageSelectJumpsToAClearedStage) {
-    dialogs::StageSelectWindow& select = dialogs::SelStageWin();
+TEST_F(GameMenusTest, StageSelectJumpsToAClearedStage) {
     board.StartStage(board::rtB, 5);
-    board.UsrData.Clear[board::Board::ClearIndex(15, board::rtG)] = 1;
+    board.UsrData.Clear[board::ClearIndex(15, board::rtG)] = 1;
     board.MyZan = 2;
     ModalScript script({{&select, [&] {
                              // B-05: down to 15 on the next page, one column right.
@@ -207,12 +209,11 @@ TEST_F(GameMenus, StageSelectJumpsToAClearedStage) {
     EXPECT_EQ(board.UsrData.StageNo, 15);
     EXPECT_EQ(board.MyX, 7);
     EXPECT_EQ(board.MyZan, 2);
-    EXPECT_EQ(board.UsrData.Clear[board::Board::ClearIndex(15, board::rtG)], 1);
+    EXPECT_EQ(board.UsrData.Clear[board::ClearIndex(15, board::rtG)], 1);
     EXPECT_EQ(game.lbStage->text(), QStringLiteral("Ｇ－15"));
 }
 
-TEST_F(GameMenus, StageSelectOpensOnKanaKeyAndFromAnyRecord) {
-    dialogs::StageSelectWindow& select = dialogs::SelStageWin();
+TEST_F(GameMenusTest, StageSelectOpensOnKanaKeyAndFromAnyRecord) {
     board.UsrData.Route = 9;
     board.UsrData.StageNo = 2000000000;
     QString now;

@@ -6,29 +6,35 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <memory>
 #include <string>
 
+#include "game/dialogs/MenuWindow.h"
 #include "game/dialogs/MessageWindow.h"
+#include "game/dialogs/StageSelectWindow.h"
 #include "game/window/GameWindow.h"
-#include "tests/support/WindowHelpers.h"
-#include "tests/support/TempDir.h"
 #include "platform/qt/Controls.h"
-#include "platform/qt/ErrorReport.h"
+#include "platform/qt/Form.h"
 #include "platform/qt/ShiftJis.h"
 #include "platform/qt/Timer.h"
+#include "tests/support/Installation.h"
+#include "tests/support/ModalAnswers.h"
+#include "tests/support/SharpScale.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using board::Board;
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// The game window with the built sheets, playing stages from a folder of its own.
+// The game window with the built sheets and its dialogs, playing stages from
+// a folder of its own.
 class GameWindowTest : public ::testing::Test {
 protected:
     GameWindowTest() {
-        game.HenInfo = {platform::ToShiftJis(U("見本")), dir.Path(), 1};
+        game.HenInfo = {platform::ToShiftJis(QStringLiteral("見本")), dir.Path(), 1};
         Room();
     }
 
@@ -43,8 +49,20 @@ protected:
         for (int n = 1; n <= 3; ++n) game.Enemy[n] = {};
     }
 
+    // Clicks the message if it is still open long after its timer should
+    // have closed it, so that a fault fails the test instead of hanging it.
+    void ClickIfStillOpenLater() {
+        QTimer::singleShot(10000, &message, [this] {
+            if (message.isVisible()) message.lbMesClick();
+        });
+    }
+
     TempDir dir;
-    GameWindow form{nullptr, QZ_INSTALL_DIR "/"};
+    dialogs::MenuWindow menu;
+    dialogs::MessageWindow message;
+    dialogs::StageSelectWindow stageSelect;
+    const GameDialogs gameDialogs{menu, message, stageSelect};
+    GameWindow form{gameDialogs, QZ_INSTALL_DIR "/"};
     Board& game = form.Game();
 };
 
@@ -72,14 +90,24 @@ TEST_F(GameWindowTest, ClientAreaBelowTheMenuBarAndEveryControlInItsPlace) {
         {"lbTitle", form.lbTitle, {152, 396, 115, 16}},
         {"lbHenName", form.lbHenName, {288, 396, 75, 16}},
         {"shpWinShadow", form.shpWinShadow, {456, 120, 145, 177}},
-        {"GroupBox1", form.GroupBox1, {240, 264, 129, 57}},
+        {"flagSources", form.flagSources, {240, 264, 129, 57}},
         {"imgGetFlag_G", form.imgGetFlag_G, {17, 17, 32, 32}},
         {"imgGetFlag_B", form.imgGetFlag_B, {49, 17, 32, 32}},
         {"imgGetFlag_M", form.imgGetFlag_M, {81, 17, 32, 32}},
-        {"Button1", form.Button1, {272, 216, 129, 25}},
+        {"maskButton", form.maskButton, {272, 216, 129, 25}},
     };
     for (const auto& c : kControls) EXPECT_EQ(c.control->geometry(), c.place) << c.name;
-    EXPECT_EQ(form.imgGetFlag_G->parentWidget(), form.GroupBox1);
+    EXPECT_EQ(form.imgGetFlag_G->parentWidget(), form.flagSources);
+}
+
+// Centred by the size and frame it has once shown, not by Qt's default size
+// of a window not yet laid out (640 x 480, which put it about 20 pixels too
+// high).
+TEST_F(GameWindowTest, ShownCentredOnTheScreenByItsFrame) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect frame = form.frameGeometry();
+    EXPECT_EQ(frame.topLeft(), platform::CentredFramePosition(form.screen()->geometry(), frame.size()));
 }
 
 TEST_F(GameWindowTest, LabelsCarryTheirFontsAndColours) {
@@ -113,42 +141,42 @@ TEST_F(GameWindowTest, LabelsCarryTheirFontsAndColours) {
 }
 
 TEST_F(GameWindowTest, CreationSetsTextsMenusTimersAndTheHero) {
-    EXPECT_EQ(form.windowTitle(), U("Mirok   Ver 1.02  Sola版"));
-    EXPECT_EQ(form.lbTitle->text(), U("－Mirok－"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Mirok   Ver 1.02  Sola版"));
+    EXPECT_EQ(form.lbTitle->text(), QStringLiteral("－Mirok－"));
     for (QWidget* hidden : {static_cast<QWidget*>(form.imgMagic1), static_cast<QWidget*>(form.imgMagic2),
                             static_cast<QWidget*>(form.imgMagic3), static_cast<QWidget*>(form.shpWinShadow),
-                            static_cast<QWidget*>(form.GroupBox1), static_cast<QWidget*>(form.Button1)})
+                            static_cast<QWidget*>(form.flagSources), static_cast<QWidget*>(form.maskButton)})
         EXPECT_TRUE(hidden->isHidden());
-    EXPECT_EQ(form.Button1->text(), U("移動ｷｬﾗのﾏｽｸ表示"));
-    EXPECT_EQ(form.Button1->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(form.GroupBox1->title(), U("内部作業用"));
+    EXPECT_EQ(form.maskButton->text(), QStringLiteral("移動ｷｬﾗのﾏｽｸ表示"));
+    EXPECT_EQ(form.maskButton->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(form.flagSources->title(), QStringLiteral("内部作業用"));
     EXPECT_TRUE(form.imgGetFlag->pixmap().isNull());
     for (QLabel* flag : {form.imgGetFlag_G, form.imgGetFlag_B, form.imgGetFlag_M})
         EXPECT_EQ(flag->pixmap().size(), QSize(32, 32));
 
     const QList<QAction*> menus = form.menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
-    EXPECT_EQ(menus[0]->text(), U("ファイル"));
-    EXPECT_EQ(menus[1]->text(), U("システム"));
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("システム"));
     EXPECT_EQ(menus[0]->menu()->actions(), QList<QAction*>{form.Exit1});
     EXPECT_EQ(menus[1]->menu()->actions(), QList<QAction*>{form.mnuPutVersion});
-    EXPECT_EQ(form.Exit1->text(), U("終了"));
-    EXPECT_EQ(form.mnuPutVersion->text(), U("バージョン"));
-    EXPECT_EQ(form.PopupMenu1->actions(), (QList<QAction*>{form.ppMnu_MapDataWrite, form.ppMnu_MapDataRead}));
-    EXPECT_EQ(form.ppMnu_MapDataWrite->text(), U("データ書き込み"));
-    EXPECT_EQ(form.ppMnu_MapDataRead->text(), U("データ読み込み"));
+    EXPECT_EQ(form.Exit1->text(), QStringLiteral("終了"));
+    EXPECT_EQ(form.mnuPutVersion->text(), QStringLiteral("バージョン"));
+    EXPECT_EQ(form.stageFileMenu->actions(), (QList<QAction*>{form.ppMnu_MapDataWrite, form.ppMnu_MapDataRead}));
+    EXPECT_EQ(form.ppMnu_MapDataWrite->text(), QStringLiteral("データ書き込み"));
+    EXPECT_EQ(form.ppMnu_MapDataRead->text(), QStringLiteral("データ読み込み"));
 
     const struct {
         platform::Timer* timer;
         int interval;
-    } kTimers[] = {{form.Timer1, 50}, {form.Timer2, 1000}, {form.Timer3, 1000}};
+    } kTimers[] = {{form.enemyTimers[0], 50}, {form.enemyTimers[1], 1000}, {form.enemyTimers[2], 1000}};
     for (const auto& t : kTimers) {
         EXPECT_EQ(t.timer->Interval(), t.interval);
         EXPECT_FALSE(t.timer->Enabled());
     }
 
     EXPECT_TRUE(form.Painter().Ready());
-    GameWindow fresh(nullptr, QZ_INSTALL_DIR "/");
+    GameWindow fresh(gameDialogs, QZ_INSTALL_DIR "/");
     const Board& g = fresh.Game();
     EXPECT_EQ(g.MyZan, 5);
     EXPECT_EQ(g.MyLife, 10);
@@ -190,8 +218,8 @@ TEST_F(GameWindowTest, PutStatusActsOnlyOnTheSwitchesThatAreExactlyOne) {
 
         form.PutStatus(c.life, c.magic, c.rest);
 
-        EXPECT_EQ(form.lblMyLife->text(), c.lifeText ? U(c.lifeText) : mark);
-        EXPECT_EQ(form.lblMyZan->text(), c.zanText ? U(c.zanText) : mark);
+        EXPECT_EQ(form.lblMyLife->text(), c.lifeText ? QString::fromUtf8(c.lifeText) : mark);
+        EXPECT_EQ(form.lblMyZan->text(), c.zanText ? QString::fromUtf8(c.zanText) : mark);
         for (int i = 0; i < 3; ++i) {
             const bool expected = c.shownOrb < 0 ? i != 1 : c.shownOrb == i + 1;
             EXPECT_EQ(!orbs[i]->isHidden(), expected) << "orb " << i + 1;
@@ -231,7 +259,7 @@ TEST_F(GameWindowTest, WritingThenReadingTheStageFileRestoresThePlay) {
     for (int n = 1; n <= 3; ++n) game.Enemy[n].X = game.Enemy[n].Y = 1;
     game.Enemy[1].Interval = 999, game.Enemy[1].Chip = 129;
     form.lbStage->setText("stage");
-    form.Timer2->SetEnabled(true);
+    form.enemyTimers[1]->SetEnabled(true);
     form.ppMnu_MapDataRead->trigger();
 
     EXPECT_TRUE(std::equal(std::begin(game.MapGrid), std::end(game.MapGrid), std::begin(before.MapGrid)));
@@ -252,10 +280,10 @@ TEST_F(GameWindowTest, WritingThenReadingTheStageFileRestoresThePlay) {
     EXPECT_EQ(form.lbStage->text(), "stage");
     EXPECT_EQ(form.lblMyLife->text(), "    8");
     EXPECT_FALSE(form.imgMagic3->isHidden());
-    EXPECT_TRUE(form.Timer1->Enabled());
-    EXPECT_FALSE(form.Timer2->Enabled());
-    EXPECT_TRUE(form.Timer3->Enabled());
-    form.Timer1->SetEnabled(false), form.Timer3->SetEnabled(false);
+    EXPECT_TRUE(form.enemyTimers[0]->Enabled());
+    EXPECT_FALSE(form.enemyTimers[1]->Enabled());
+    EXPECT_TRUE(form.enemyTimers[2]->Enabled());
+    form.enemyTimers[0]->SetEnabled(false), form.enemyTimers[2]->SetEnabled(false);
 
     // The board on screen is the file's: the crystal's cell shows its chip.
     const window::BoardPainter& painter = form.Painter();
@@ -325,9 +353,9 @@ TEST_F(GameWindowTest, GiveUpKeyRestartsTheStageAfterItsMessage) {
     form.show();
     game.MyZan = 2;
     game.MyX = 3;
-    Soon([] { dialogs::MesWin().lbMesClick(); });
+    Soon([this] { message.lbMesClick(); });
     QTest::keyClick(&form, Qt::Key_G, Qt::NoModifier);
-    EXPECT_EQ(dialogs::MesWin().lbMes->text(), U("ＧＩＶＥ　ＵＰ"));
+    EXPECT_EQ(message.lbMes->text(), QStringLiteral("ＧＩＶＥ　ＵＰ"));
     EXPECT_EQ(game.MyZan, 1);
     EXPECT_EQ(game.MyX, 6) << "the stage started again from its file";
 }
@@ -335,19 +363,19 @@ TEST_F(GameWindowTest, GiveUpKeyRestartsTheStageAfterItsMessage) {
 TEST_F(GameWindowTest, EnemyTimerTicksMoveTheirSlot) {
     game.Enemy[2] = {.X = 6, .Y = 3, .Color = 0, .Kind = board::ekChaser, .Chip = 146, .Active = 1};
     form.SetTimer(2, 1, true);
-    EXPECT_TRUE(form.Timer2->Ticking());
-    EXPECT_EQ(form.Timer2->Interval(), 1);
+    EXPECT_TRUE(form.enemyTimers[1]->Ticking());
+    EXPECT_EQ(form.enemyTimers[1]->Interval(), 1);
     EXPECT_TRUE(WaitFor([&] { return game.Enemy[2].Y != 3; }));
     form.EnableTimer(2, false);
-    EXPECT_FALSE(form.Timer2->Enabled());
+    EXPECT_FALSE(form.enemyTimers[1]->Enabled());
     EXPECT_EQ(game.Enemy[2].X, 6);
     EXPECT_GT(game.Enemy[2].Y, 3) << "the chaser comes toward the hero";
 
     form.SetTimer(1, 300, false);
-    EXPECT_EQ(form.Timer1->Interval(), 300);
-    EXPECT_FALSE(form.Timer1->Enabled());
+    EXPECT_EQ(form.enemyTimers[0]->Interval(), 300);
+    EXPECT_FALSE(form.enemyTimers[0]->Enabled());
     form.EnableTimer(1, true);
-    EXPECT_TRUE(form.Timer1->Ticking());
+    EXPECT_TRUE(form.enemyTimers[0]->Ticking());
     form.EnableTimer(1, false);
 }
 
@@ -366,7 +394,7 @@ TEST_F(GameWindowTest, AnEnemyTimerWithoutAPeriodNeverTicks) {
         {"a slot whose Active is 2", [&](Board& b) { b.Enemy[2] = kOnTheHero, b.Enemy[2].Active = 2; }, false, 2},
         {"a slot of kind 3", [&](Board& b) { b.Enemy[3] = kOnTheHero, b.Enemy[3].Kind = 3; }, false, 3},
     };
-    platform::Timer* const timers[] = {nullptr, form.Timer1, form.Timer2, form.Timer3};
+    platform::Timer* const timers[] = {nullptr, form.enemyTimers[0], form.enemyTimers[1], form.enemyTimers[2]};
     game.HenInfo.Path = dir.Path();
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -393,10 +421,10 @@ TEST_F(GameWindowTest, StageLabelAndChapterNameShowTheirWholeText) {
     for (const char* label : {"Ｎ－00", "Ｍ－08", "Ｍ－33", "Ｂ－100"}) {
         form.SetStageLabel(label);
         const QFontMetrics metrics(form.lbStage->font());
-        EXPECT_GE(form.lbStage->width(), metrics.horizontalAdvance(U(label))) << label;
+        EXPECT_GE(form.lbStage->width(), metrics.horizontalAdvance(QString::fromUtf8(label))) << label;
         EXPECT_EQ(form.lbStage->x(), 440) << label;
     }
-    const QString name = U("三色水晶の城");
+    const QString name = QStringLiteral("三色水晶の城");
     form.SetHenName(platform::ToShiftJis(name));
     EXPECT_EQ(form.lbHenName->text(), name);
     EXPECT_GE(form.lbHenName->width(), QFontMetrics(form.lbHenName->font()).horizontalAdvance(name));
@@ -411,8 +439,8 @@ TEST_F(GameWindowTest, ShowModalStartsAGameAndEndsWithTheResultSet) {
 
     Soon([&] {
         EXPECT_TRUE(form.isVisible());
-        EXPECT_EQ(form.lbStage->text(), U("Ｎ－00"));
-        EXPECT_EQ(form.lbHenName->text(), U("見本"));
+        EXPECT_EQ(form.lbStage->text(), QStringLiteral("Ｎ－00"));
+        EXPECT_EQ(form.lbHenName->text(), QStringLiteral("見本"));
         EXPECT_EQ(game.MyZan, 5);
         EXPECT_EQ(game.MyX, 8);
         EXPECT_EQ(form.lblMyLife->text(), "    6");
@@ -436,12 +464,26 @@ TEST_F(GameWindowTest, ClosingOrQuittingGivesTheCancelResult) {
     }
 }
 
+// The game's start reports a missing first stage; closing the window while
+// the report is open ends the game with the cancel result once the report is
+// answered. A lost close would leave the game's loop running behind a hidden
+// window: after a generous while the test ends that loop with 99.
+TEST_F(GameWindowTest, ClosingWhileTheGameStartsEndsTheGame) {
+    game.HenInfo.Path = dir.Path() + "/missing";
+    QTimer::singleShot(10000, &form, [this] { form.SetModalResult(99); });
+    MessageBoxes boxes([this] { form.Close(); });
+    EXPECT_EQ(form.ShowModal(), 2);
+    EXPECT_FALSE(form.isVisible());
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_TRUE(boxes.Seen().front().text.contains("MAP_DATA.N00")) << boxes.Seen().front().text.toStdString();
+}
+
 TEST_F(GameWindowTest, ComingBackFromAMessageStartsNoNewGame) {
     game.HenInfo.Path = dir.Path();
     game.WriteMapData(board::rtN, 0);
     Soon([&] {
         game.MyZan = 3, game.MyX = 9;
-        Soon([] { QTest::mouseClick(dialogs::MesWin().lbMes, Qt::LeftButton); });
+        Soon([this] { QTest::mouseClick(message.lbMes, Qt::LeftButton); });
         EXPECT_EQ(form.PutMes("STAGE CLEAR"), 2);
         QApplication::processEvents();
         EXPECT_EQ(game.MyZan, 3);
@@ -454,55 +496,44 @@ TEST_F(GameWindowTest, ComingBackFromAMessageStartsNoNewGame) {
 TEST_F(GameWindowTest, AStageFileThatCannotBeReadIsReportedAndTheWindowGoesOn) {
     game.HenInfo.Path = dir.Path() + "/missing";
     game.Enemy[1].Active = 1;
-    auto box = AnswerNextBox();
+    MessageBoxes boxes;
     form.ppMnu_MapDataRead->trigger();
-    ASSERT_TRUE(box->seen);
-    EXPECT_EQ(box->icon, QMessageBox::Critical);
-    EXPECT_EQ(box->title, "Qz");
-    EXPECT_TRUE(box->text.contains("MAP_DATA.N01")) << box->text.toStdString();
-    EXPECT_FALSE(form.Timer1->Enabled()) << "the command ended at the error";
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    const SeenBox& box = boxes.Seen().front();
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.title, "Qz");
+    EXPECT_TRUE(box.text.contains("MAP_DATA.N01")) << box.text.toStdString();
+    EXPECT_FALSE(form.enemyTimers[0]->Enabled()) << "the command ended at the error";
 }
 
 TEST_F(GameWindowTest, DiagnosticButtonPutsTheMaskOnTheBoard) {
-    form.Button1->click();
+    form.maskButton->click();
     EXPECT_EQ(form.Painter().Screen().Image(), form.Painter().MaskBmp().Image());
-}
-
-TEST(ErrorReport, AnExceptionLeavingAHandlerIsShownAndTheProgramGoesOn) {
-    auto box = AnswerNextBox();
-    bool after = false;
-    platform::Guarded([] { throw std::runtime_error("Cannot open file \"X\". No such file or directory"); });
-    after = true;
-    ASSERT_TRUE(box->seen);
-    EXPECT_EQ(box->icon, QMessageBox::Critical);
-    EXPECT_EQ(box->title, "Qz");
-    EXPECT_EQ(box->text, "Cannot open file \"X\". No such file or directory");
-    EXPECT_TRUE(after);
-
-    int runs = 0;
-    platform::Guarded([&] { ++runs; });
-    EXPECT_EQ(runs, 1);
 }
 
 // Chapter folders are named in Shift-JIS; the report shows their names.
 TEST_F(GameWindowTest, AFileErrorShowsTheFileNameDecodedFromShiftJis) {
     for (const char* folder : {"第一章", "ｶﾀｶﾅの章", "三色水晶の城"}) {
-        game.HenInfo.Path = dir.Path() + "/" + platform::ToShiftJis(U(folder));
-        auto box = AnswerNextBox();
+        game.HenInfo.Path = dir.Path() + "/" + platform::ToShiftJis(QString::fromUtf8(folder));
+        MessageBoxes boxes;
         form.ppMnu_MapDataRead->trigger();
-        ASSERT_TRUE(box->seen) << folder;
-        EXPECT_EQ(box->text.toStdString(),
+        ASSERT_EQ(boxes.Seen().size(), 1u) << folder;
+        EXPECT_EQ(boxes.Seen().front().text.toStdString(),
                   "Cannot open file \"" + dir.Path() + "/" + folder + "\\MAP_DATA.N01\". No such file or directory");
     }
 }
 
-TEST(GameWindowWithoutSheets, ReportsAtCreationAndRefusesToStartAGame) {
+TEST_F(GameWindowTest, WithoutSheetsItReportsAtCreationAndRefusesToStartAGame) {
     TempDir empty;
-    auto created = AnswerNextBox();
-    GameWindow form(nullptr, empty.Path() + "/");
-    ASSERT_TRUE(created->seen);
-    EXPECT_EQ(created->icon, QMessageBox::Critical);
-    EXPECT_TRUE(created->text.contains("MAPCHR01.BMP")) << created->text.toStdString();
+    std::unique_ptr<GameWindow> sheetless;
+    {
+        MessageBoxes created;
+        sheetless = std::make_unique<GameWindow>(gameDialogs, empty.Path() + "/");
+        ASSERT_EQ(created.Seen().size(), 1u);
+        EXPECT_EQ(created.Seen().front().icon, QMessageBox::Critical);
+        EXPECT_TRUE(created.Seen().front().text.contains("MAPCHR01.BMP")) << created.Seen().front().text.toStdString();
+    }
+    GameWindow& form = *sheetless;
     EXPECT_FALSE(form.Painter().Ready());
     EXPECT_EQ(form.Game().MyZan, 0) << "creation stopped before the hero was set up";
 
@@ -510,15 +541,86 @@ TEST(GameWindowWithoutSheets, ReportsAtCreationAndRefusesToStartAGame) {
     form.PutMap();
     form.PutChip(0, 0, board::mcWall, 1);
     form.PutMyChara(0, 0, 1);
-    form.Button1->click();
+    form.maskButton->click();
     EXPECT_EQ(form.Painter().Screen().Image(), before.Image());
 
-    auto refused = AnswerNextBox();
+    MessageBoxes refused;
     EXPECT_EQ(form.ShowModal(), 2);
-    ASSERT_TRUE(refused->seen);
-    EXPECT_EQ(refused->icon, QMessageBox::Critical);
-    EXPECT_TRUE(refused->text.contains("MAPCHR01.BMP"));
+    ASSERT_EQ(refused.Seen().size(), 1u);
+    EXPECT_EQ(refused.Seen().front().icon, QMessageBox::Critical);
+    EXPECT_TRUE(refused.Seen().front().text.contains("MAPCHR01.BMP"));
     EXPECT_FALSE(form.isVisible());
+}
+
+// Keys pressed while the message shows change nothing; its own timer closes it.
+TEST_F(GameWindowTest, PutMesClosesOnTheMessageTimerAndIgnoresKeys) {
+    bool openAfterKeys = false;
+    Soon([&] {
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_A}) QTest::keyClick(&message, key);
+        openAfterKeys = message.isVisible();
+    });
+    ClickIfStillOpenLater();
+    EXPECT_EQ(form.PutMes("STAGE CLEAR"), 1);
+    EXPECT_TRUE(openAfterKeys);
+    EXPECT_FALSE(message.isVisible());
+    EXPECT_EQ(message.lbMes->text(), "STAGE CLEAR") << "the text stays until the next message";
+}
+
+TEST_F(GameWindowTest, PutMesClosesOnlyOnAClickOnTheText) {
+    bool openAfterMisses = false;
+    Soon([&] {
+        QTest::mouseClick(message.frame, Qt::LeftButton, {}, QPoint(2, 2));     // the white frame
+        QTest::mouseClick(message.panel, Qt::LeftButton, {}, QPoint(3, 3));     // blue, outside the text
+        QTest::mouseClick(message.lbMes, Qt::RightButton, {}, QPoint(100, 20));  // not a click
+        openAfterMisses = message.isVisible();
+        QTest::mouseClick(message.lbMes, Qt::LeftButton, {}, QPoint(100, 20));
+    });
+    ClickIfStillOpenLater();
+    EXPECT_EQ(form.PutMes("ＧＩＶＥ　ＵＰ"), 2);
+    EXPECT_TRUE(openAfterMisses);
+    EXPECT_EQ(message.lbMes->text(), QStringLiteral("ＧＩＶＥ　ＵＰ"));
+}
+
+TEST_F(GameWindowTest, TwoMessagesInARowEachWaitForTheirOwnClose) {
+    for (const char* text : {"ＧＩＶＥ　ＵＰ", "ＧＡＭＥ　ＯＶＥＲ"}) {
+        QString shown;
+        Soon([&] {
+            shown = message.lbMes->text();
+            message.lbMesClick();
+        });
+        EXPECT_EQ(form.PutMes(text), 2);
+        EXPECT_EQ(shown, QString::fromUtf8(text));
+    }
+}
+
+TEST_F(GameWindowTest, TheBoardShowsEveryPixelAsAWholeBlockOnAScreenScaledByTwo) {
+    window::BoardPainter& painter = form.Painter();
+    ASSERT_TRUE(painter.Ready());
+    // Tiles and sprites side by side: hard edges everywhere.
+    const uint8_t tiles[] = {1, 3, 4, 5, 17, 19, 35, 51, 85, 117};
+    const uint8_t sprites[] = {97, 98, 100, 101, 129, 145, 147};
+    for (int i = 0; i < int(std::size(tiles)); ++i) painter.DrawChip(i, 2, tiles[i], 1);
+    for (int i = 0; i < int(std::size(sprites)); ++i) painter.DrawChip(i, 2, sprites[i], 2);
+    painter.PutChip(0, 0, 0, 1);
+    EXPECT_TRUE(ShowsSharpAtTwice(*form.imgBoard, painter.Screen().Image()));
+}
+
+// The chapter in use that an earlier run wrote is read when the game window
+// is created, before any game starts.
+TEST_F(GameWindowTest, CreationReadsTheChapterInUse) {
+    Installation installation;
+    const std::string name = platform::ToShiftJis(QStringLiteral("第一章"));
+    const std::string useHen = "[Use-Hen]\r\nName=" + name + "\r\nPath=.\\QZ_DAT\\Ch1\r\nMaxStage=40\r\n";
+    installation.dir.Write("USEHEN.INI", {useHen.begin(), useHen.end()});
+
+    GameWindow created(gameDialogs, QZ_INSTALL_DIR "/");
+
+    const board::Board& board = created.Game();
+    EXPECT_EQ(board.HenInfo.Name, name);
+    EXPECT_EQ(board.HenInfo.Path, ".\\QZ_DAT\\Ch1");
+    EXPECT_EQ(board.HenInfo.MaxStage, 33);
+    EXPECT_EQ(board.MyZan, 5);
+    EXPECT_EQ(board.UsrData.Route, 0);
 }
 
 }  // namespace

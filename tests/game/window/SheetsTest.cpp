@@ -40,7 +40,7 @@ platform::Bitmap Sheet(const char* name) {
     return sheet;
 }
 
-TEST(BuiltSheets, EverySpriteTheGameUsesIsDrawnWithAWhiteSurround) {
+TEST(SheetsTest, EverySpriteTheGameUsesIsDrawnWithAWhiteSurround) {
     const platform::Bitmap sheet = Sheet("MYCHR01.BMP");
     ASSERT_GE(sheet.Width(), 416);
     ASSERT_GE(sheet.Height(), 384);
@@ -52,7 +52,7 @@ TEST(BuiltSheets, EverySpriteTheGameUsesIsDrawnWithAWhiteSurround) {
     }
 }
 
-TEST(BuiltSheets, SpritesOfOneKindDifferByColourAndTheHeroByFacing) {
+TEST(SheetsTest, SpritesOfOneKindDifferByColourAndTheHeroByFacing) {
     const platform::Bitmap sheet = Sheet("MYCHR01.BMP");
     const int sprites[] = {97, 98, 100, 101, 129, 130, 131, 145, 146, 147};
     std::set<std::vector<uint32_t>> distinct;
@@ -60,7 +60,7 @@ TEST(BuiltSheets, SpritesOfOneKindDifferByColourAndTheHeroByFacing) {
     EXPECT_EQ(distinct.size(), std::size(sprites));
 }
 
-TEST(BuiltSheets, EveryTileCodeHasItsOwnPicture) {
+TEST(SheetsTest, EveryTileCodeHasItsOwnPicture) {
     using namespace board;
     const platform::Bitmap sheet = Sheet("MAPCHR01.BMP");
     const int tiles[] = {mcWall,    mcFixedFloor, mcCrystalG,  mcSwitchG,    mcGateG,     mcPickup1,
@@ -79,7 +79,7 @@ TEST(BuiltSheets, EveryTileCodeHasItsOwnPicture) {
 
 // Each family's pieces carry its emblem as well as its colour, so that no
 // piece of one family is another family's piece in other colours.
-TEST(BuiltSheets, FamiliesDifferInShapeNotOnlyInColour) {
+TEST(SheetsTest, FamiliesDifferInShapeNotOnlyInColour) {
     using namespace board;
     const platform::Bitmap tiles = Sheet("MAPCHR01.BMP");
     const platform::Bitmap sprites = Sheet("MYCHR01.BMP");
@@ -108,7 +108,7 @@ TEST(BuiltSheets, FamiliesDifferInShapeNotOnlyInColour) {
 
 // A lowered gate is an outline in the floor, a raised gate a barrier that
 // hides the floor.
-TEST(BuiltSheets, LoweredGatesShowTheFloorAndRaisedGatesHideIt) {
+TEST(SheetsTest, LoweredGatesShowTheFloorAndRaisedGatesHideIt) {
     using namespace board;
     const platform::Bitmap sheet = Sheet("MAPCHR01.BMP");
     const std::vector<uint32_t> floorPixels = CellPixels(sheet, mcFloor);

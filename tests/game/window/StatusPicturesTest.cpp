@@ -4,10 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "tests/support/ColourPattern.h"
-#include "game/window/GameWindow.h"
-#include "tests/support/SharpScale.h"
 #include "game/window/StatusPictures.h"
+#include "tests/support/ColourPattern.h"
 
 namespace {
 
@@ -29,19 +27,6 @@ QRgb At(const QPixmap& picture, int x, int y) {
 
 constexpr QRgb kBlue = 0x0000FF, kBlack = 0x000000, kWhite = 0xFFFFFF;
 
-TEST(SharpScaling, TheBoardShowsEveryPixelAsAWholeBlockOnAScreenScaledByTwo) {
-    GameWindow form{nullptr, QZ_INSTALL_DIR "/"};
-    window::BoardPainter& painter = form.Painter();
-    ASSERT_TRUE(painter.Ready());
-    // Tiles and sprites side by side: hard edges everywhere.
-    const uint8_t tiles[] = {1, 3, 4, 5, 17, 19, 35, 51, 85, 117};
-    const uint8_t sprites[] = {97, 98, 100, 101, 129, 145, 147};
-    for (int i = 0; i < int(std::size(tiles)); ++i) painter.DrawChip(i, 2, tiles[i], 1);
-    for (int i = 0; i < int(std::size(sprites)); ++i) painter.DrawChip(i, 2, sprites[i], 2);
-    painter.PutChip(0, 0, 0, 1);
-    EXPECT_TRUE(ShowsSharpAtTwice(*form.imgBoard, painter.Screen().Image()));
-}
-
 struct Picture {
     const char* name;
     std::function<QPixmap(qreal)> draw;
@@ -55,7 +40,7 @@ const Picture kPictures[] = {
     {"flag", [](qreal dpr) { return window::FlagPicture(Family::G, dpr); }, {32, 32}},
 };
 
-TEST(StatusPictures, DrawnForADenseScreenTheyKeepTheirSizeAndGainDevicePixels) {
+TEST(StatusPicturesTest, DrawnForADenseScreenTheyKeepTheirSizeAndGainDevicePixels) {
     for (const Picture& picture : kPictures)
         for (qreal dpr : {1.0, 2.0}) {
             SCOPED_TRACE(testing::Message() << picture.name << " at " << dpr);
@@ -67,7 +52,7 @@ TEST(StatusPictures, DrawnForADenseScreenTheyKeepTheirSizeAndGainDevicePixels) {
 
 // The labels laid over the panel have opaque blue backgrounds; the panel is
 // the same blue beneath them, so no seam shows round their numbers.
-TEST(StatusPictures, ThePanelIsBlueUnderItsLabelsAndBlackUnderTheFlag) {
+TEST(StatusPicturesTest, ThePanelIsBlueUnderItsLabelsAndBlackUnderTheFlag) {
     for (qreal dpr : {1.0, 2.0}) {
         SCOPED_TRACE(dpr);
         const QPixmap panel = window::StatusPanelPicture(dpr);
@@ -87,7 +72,7 @@ TEST(StatusPictures, ThePanelIsBlueUnderItsLabelsAndBlackUnderTheFlag) {
     }
 }
 
-TEST(StatusPictures, TheFlagsFrameFollowsTheScaleToItsLastPixel) {
+TEST(StatusPicturesTest, TheFlagsFrameFollowsTheScaleToItsLastPixel) {
     for (qreal dpr : {1.0, 2.0}) {
         SCOPED_TRACE(dpr);
         const QPixmap flag = window::FlagPicture(Family::M, dpr);
@@ -98,7 +83,7 @@ TEST(StatusPictures, TheFlagsFrameFollowsTheScaleToItsLastPixel) {
     }
 }
 
-TEST(StatusPictures, FlagsOfTheFamiliesDifferInShapeNotOnlyInColour) {
+TEST(StatusPicturesTest, FlagsOfTheFamiliesDifferInShapeNotOnlyInColour) {
     std::vector<std::vector<int>> patterns;
     for (Family f : art::kFamilies) patterns.push_back(ColourPattern(Pixels(window::FlagPicture(f).toImage())));
     EXPECT_NE(patterns[0], patterns[1]);
@@ -108,7 +93,7 @@ TEST(StatusPictures, FlagsOfTheFamiliesDifferInShapeNotOnlyInColour) {
 
 // Away from its white shine the orb shows its colour: full channels bright,
 // empty channels dark.
-TEST(StatusPictures, EachSpellOrbShowsItsColour) {
+TEST(StatusPicturesTest, EachSpellOrbShowsItsColour) {
     for (QColor colour : {QColor(Qt::cyan), QColor(Qt::yellow), QColor(Qt::magenta)}) {
         SCOPED_TRACE(qPrintable(colour.name()));
         const QColor shown(At(window::MagicOrbPicture(colour), 9, 9));

@@ -33,7 +33,7 @@ bool SameBitmap(const platform::Bitmap& a, const platform::Bitmap& b) {
 
 }  // namespace
 
-TEST(WrongSize, EverySheetSizeCodeAndCellDrawsAClippedCopy) {
+TEST(WrongSizeTest, EverySheetSizeCodeAndCellDrawsAClippedCopy) {
     const std::pair<int, int> kSizes[] = {{1, 1}, {40, 40}, {100, 600}, {416, 384}, {600, 100}, {520, 520}};
     const std::pair<int, int> kFarCells[] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {INT_MAX, 0}, {0, INT_MIN},
                                              {-1, 0},           {13, 11},           {0, 12},      {-67108865, 3}};
@@ -75,7 +75,7 @@ TEST(WrongSize, EverySheetSizeCodeAndCellDrawsAClippedCopy) {
     }
 }
 
-TEST(WrongSize, APatternTileOfAnySizeRepeatsFromTheCanvasOrigin) {
+TEST(WrongSizeTest, APatternTileOfAnySizeRepeatsFromTheCanvasOrigin) {
     const std::pair<int, int> kTiles[] = {{1, 1}, {1, 7}, {7, 1}, {3, 5}, {64, 48}, {300, 200}};
     for (const auto& size : kTiles) {
         const int w = size.first, h = size.second;

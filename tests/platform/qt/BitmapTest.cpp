@@ -33,7 +33,7 @@ std::vector<uint32_t> SaveColours(const std::string& path, int w, int h, int col
 
 }  // namespace
 
-TEST(Bitmap, RasterOperationsOnSinglePixels) {
+TEST(BitmapTest, RasterOperationsOnSinglePixels) {
     const struct {
         const char* what;
         uint32_t rop, src, dst, result;
@@ -53,7 +53,7 @@ TEST(Bitmap, RasterOperationsOnSinglePixels) {
     }
 }
 
-TEST(Bitmap, BrushCopyReplacesOnlyTheExactColour) {
+TEST(BitmapTest, BrushCopyReplacesOnlyTheExactColour) {
     Bitmap src(3, 1);
     src.SetPixel(0, 0, 0xFFFFFF);
     src.SetPixel(1, 0, 0xFFFFFE);
@@ -65,7 +65,7 @@ TEST(Bitmap, BrushCopyReplacesOnlyTheExactColour) {
     EXPECT_EQ(dst.Pixel(2, 0), 0x000000u);
 }
 
-TEST(Bitmap, CopyIsClippedToBothBitmaps) {
+TEST(BitmapTest, CopyIsClippedToBothBitmaps) {
     Bitmap src(4, 4, 0x111111);
     Bitmap dst(4, 4, 0xFFFFFF);
     // The source box reaches past the source's corner: only the overlap lands.
@@ -79,7 +79,7 @@ TEST(Bitmap, CopyIsClippedToBothBitmaps) {
     EXPECT_EQ(dst.Image(), before.Image());
 }
 
-TEST(Bitmap, ReadsBmpFilesAndRejectsOthers) {
+TEST(BitmapTest, ReadsBmpFilesAndRejectsOthers) {
     TempDir dir;
     QImage img(2, 2, QImage::Format_RGB32);
     img.fill(0xFF112233);
@@ -96,7 +96,7 @@ TEST(Bitmap, ReadsBmpFilesAndRejectsOthers) {
     EXPECT_THROW(bmp.LoadFromFile(dir / "C.BMP"), platform::FileError);
 }
 
-TEST(Bitmap, ReadBitmapsOfFewColoursAreHeldAtOneBytePerPixelWithEveryPixel) {
+TEST(BitmapTest, ReadBitmapsOfFewColoursAreHeldAtOneBytePerPixelWithEveryPixel) {
     const struct {
         const char* what;
         int colours, bytesPerPixel;
@@ -116,7 +116,7 @@ TEST(Bitmap, ReadBitmapsOfFewColoursAreHeldAtOneBytePerPixelWithEveryPixel) {
     }
 }
 
-TEST(Bitmap, ReadBitmapsDrawAsTheirPixelsWithEveryOperation) {
+TEST(BitmapTest, ReadBitmapsDrawAsTheirPixelsWithEveryOperation) {
     TempDir dir;
     for (const int colours : {3, 1000}) {
         const std::vector<uint32_t> pixels = SaveColours(dir / "A.BMP", 40, 30, colours);
@@ -138,7 +138,7 @@ TEST(Bitmap, ReadBitmapsDrawAsTheirPixelsWithEveryOperation) {
     }
 }
 
-TEST(Bitmap, DrawingIntoAReadBitmapKeepsItsOtherPixels) {
+TEST(BitmapTest, DrawingIntoAReadBitmapKeepsItsOtherPixels) {
     TempDir dir;
     for (const int colours : {3, 1000}) {
         const std::vector<uint32_t> pixels = SaveColours(dir / "A.BMP", 8, 8, colours);
@@ -155,7 +155,7 @@ TEST(Bitmap, DrawingIntoAReadBitmapKeepsItsOtherPixels) {
     }
 }
 
-TEST(Bitmap, ColourValuesBecomePixels) {
+TEST(BitmapTest, ColourValuesBecomePixels) {
     EXPECT_EQ(platform::PixelOf(0x0000FF), 0xFF0000u);  // clRed
     EXPECT_EQ(platform::PixelOf(0xFFFF00), 0x00FFFFu);  // clAqua
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <cstdlib>
 
 #include "platform/qt/Canvas.h"
@@ -16,14 +15,6 @@ namespace {
 
 constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0x0000FF, kBlue = 0xFF0000,
                    kLime = 0x00FF00, kYellow = 0x00FFFF;
-
-// Text needs the fonts of a GUI application.
-void NeedGui() {
-    static int argc = 1;
-    static char name[] = "test_platform";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
-}
 
 // The smallest box holding every pixel that is not the background.
 Rect Painted(const Canvas& c, uint32_t background) {
@@ -61,7 +52,7 @@ Bitmap NumberedTile(int w, int h) {
 
 }  // namespace
 
-TEST(Canvas, PixelsAreColourValuesAndOutsideIsInvalid) {
+TEST(CanvasTest, PixelsAreColourValuesAndOutsideIsInvalid) {
     Canvas c(4, 3, kRed);
     EXPECT_EQ(c.Pixel(0, 0), kRed);
     EXPECT_EQ(c.Image().pixel(0, 0) & 0xFFFFFF, 0xFF0000u) << "stored as 0xRRGGBB";
@@ -71,7 +62,7 @@ TEST(Canvas, PixelsAreColourValuesAndOutsideIsInvalid) {
         EXPECT_EQ(c.Pixel(p.X, p.Y), 0xFFFFFFFFu) << p.X << "," << p.Y;
 }
 
-TEST(Canvas, RectangleHasExclusiveRightAndBottomAndSortedCorners) {
+TEST(CanvasTest, RectangleHasExclusiveRightAndBottomAndSortedCorners) {
     const struct {
         const char* what;
         int l, t, r, b;
@@ -98,7 +89,7 @@ TEST(Canvas, RectangleHasExclusiveRightAndBottomAndSortedCorners) {
     }
 }
 
-TEST(Canvas, EmptyBoxesDrawNothing) {
+TEST(CanvasTest, EmptyBoxesDrawNothing) {
     Canvas c(10, 10, kBlack);
     c.SetPenColor(kRed);
     c.SetBrushColor(kBlue);
@@ -108,7 +99,7 @@ TEST(Canvas, EmptyBoxesDrawNothing) {
     EXPECT_EQ(Count(c, kBlack), 100);
 }
 
-TEST(Canvas, ClearBrushKeepsTheInside) {
+TEST(CanvasTest, ClearBrushKeepsTheInside) {
     Canvas c(20, 20, kLime);
     c.SetPenColor(kRed);
     c.SetBrushClear();
@@ -125,7 +116,7 @@ TEST(Canvas, ClearBrushKeepsTheInside) {
     EXPECT_EQ(c.Pixel(10, 15), kRed);
 }
 
-TEST(Canvas, EllipseIsInscribedClosedAndFilled) {
+TEST(CanvasTest, EllipseIsInscribedClosedAndFilled) {
     const Rect kBoxes[] = {{5, 5, 25, 25},   {10, 10, 20, 20}, {20, 30, 25, 40}, {30, 3, 34, 7},
                            {3, 40, 49, 60},  {2, 2, 62, 8},    {40, 10, 47, 17}, {7, 7, 73, 73}};
     for (const Rect& box : kBoxes) {
@@ -153,7 +144,7 @@ TEST(Canvas, EllipseIsInscribedClosedAndFilled) {
     }
 }
 
-TEST(Canvas, PolygonDrawsItsClosedOutlineThroughEveryPoint) {
+TEST(CanvasTest, PolygonDrawsItsClosedOutlineThroughEveryPoint) {
     Canvas c(20, 20, kBlack);
     c.SetPenColor(kRed);
     c.SetBrushColor(kBlue);
@@ -166,7 +157,7 @@ TEST(Canvas, PolygonDrawsItsClosedOutlineThroughEveryPoint) {
         }
 }
 
-TEST(Canvas, PolygonFillsByTheEvenOddRule) {
+TEST(CanvasTest, PolygonFillsByTheEvenOddRule) {
     // A five-pointed star drawn in one stroke winds twice around its centre,
     // which therefore stays empty; its points are filled.
     Canvas c(64, 64, kBlack);
@@ -182,7 +173,7 @@ TEST(Canvas, PolygonFillsByTheEvenOddRule) {
         EXPECT_EQ(c.Pixel(p.X, p.Y), kRed) << "corner " << p.X << "," << p.Y;
 }
 
-TEST(Canvas, PolygonThroughOnePointTwiceFillsBothLoops) {
+TEST(CanvasTest, PolygonThroughOnePointTwiceFillsBothLoops) {
     // Bow and shaft of one outline meeting at a point, as a key is drawn.
     Canvas c(60, 60, kBlack);
     c.SetPenColor(kRed);
@@ -193,7 +184,7 @@ TEST(Canvas, PolygonThroughOnePointTwiceFillsBothLoops) {
     EXPECT_EQ(c.Pixel(30, 40), kBlack) << "outside";
 }
 
-TEST(Canvas, LinesLeaveOutTheirEndPointAndHaveNoGaps) {
+TEST(CanvasTest, LinesLeaveOutTheirEndPointAndHaveNoGaps) {
     const struct {
         const char* what;
         Point from, to;
@@ -229,7 +220,7 @@ TEST(Canvas, LinesLeaveOutTheirEndPointAndHaveNoGaps) {
     }
 }
 
-TEST(Canvas, LineChainDrawsTheMiddlePointOnce) {
+TEST(CanvasTest, LineChainDrawsTheMiddlePointOnce) {
     Canvas c(20, 20, kBlack);
     c.SetPenColor(kWhite);
     c.MoveTo(2, 2);
@@ -241,7 +232,7 @@ TEST(Canvas, LineChainDrawsTheMiddlePointOnce) {
     EXPECT_EQ(Count(c, kWhite), 8 + 7);
 }
 
-TEST(Canvas, SlantedLinesCloseARegionAgainstFills) {
+TEST(CanvasTest, SlantedLinesCloseARegionAgainstFills) {
     // A triangle of lines at awkward slopes: the fill inside must not leak.
     Canvas c(40, 40, kWhite);
     c.SetPenColor(kBlack);
@@ -256,7 +247,7 @@ TEST(Canvas, SlantedLinesCloseARegionAgainstFills) {
         EXPECT_EQ(c.Pixel(p.X, p.Y), kWhite) << p.X << "," << p.Y;
 }
 
-TEST(Canvas, FillToBorderStepsOnlyLeftRightUpDown) {
+TEST(CanvasTest, FillToBorderStepsOnlyLeftRightUpDown) {
     // A diagonal of border pixels seals the corner it cuts off.
     Canvas c(10, 10, kWhite);
     for (int i = 0; i <= 5; ++i) c.SetPixel(i, 5 - i, kBlack);
@@ -269,7 +260,7 @@ TEST(Canvas, FillToBorderStepsOnlyLeftRightUpDown) {
     EXPECT_EQ(Count(c, kRed), 15);
 }
 
-TEST(Canvas, FillToBorderCrossesOtherColours) {
+TEST(CanvasTest, FillToBorderCrossesOtherColours) {
     Canvas c(10, 10, kWhite);
     c.SetPenColor(kBlack);
     c.SetBrushColor(kLime);
@@ -282,7 +273,7 @@ TEST(Canvas, FillToBorderCrossesOtherColours) {
     EXPECT_EQ(Count(c, kBlack), 36);
 }
 
-TEST(Canvas, FillSeedOnTheStoppingColourPaintsNothing) {
+TEST(CanvasTest, FillSeedOnTheStoppingColourPaintsNothing) {
     const struct {
         const char* what;
         FillStyle style;
@@ -303,7 +294,7 @@ TEST(Canvas, FillSeedOnTheStoppingColourPaintsNothing) {
     }
 }
 
-TEST(Canvas, FillOverSurfacePaintsOnlyThatColour) {
+TEST(CanvasTest, FillOverSurfacePaintsOnlyThatColour) {
     Canvas c(12, 6, kLime);
     c.SetPixel(5, 0, kWhite);
     for (int y = 0; y < 6; ++y) c.SetPixel(6, y, kWhite);  // wall
@@ -316,7 +307,7 @@ TEST(Canvas, FillOverSurfacePaintsOnlyThatColour) {
     EXPECT_EQ(Count(c, kYellow), 6 * 6 - 2);
 }
 
-TEST(Canvas, FillWithTheSurfaceColourEnds) {
+TEST(CanvasTest, FillWithTheSurfaceColourEnds) {
     Canvas c(30, 30, kLime);
     c.SetBrushColor(kLime);
     c.FloodFill(10, 10, kLime, FillStyle::Surface);
@@ -330,7 +321,7 @@ TEST(Canvas, FillWithTheSurfaceColourEnds) {
     EXPECT_EQ(Count(c, kRed), 450);
 }
 
-TEST(Canvas, PatternIsTiledFromTheCanvasOrigin) {
+TEST(CanvasTest, PatternIsTiledFromTheCanvasOrigin) {
     const Bitmap tile = NumberedTile(5, 3);
     const auto expectTiled = [&](const Canvas& c, const Rect& box, const char* what) {
         for (int y = 0; y < c.Height(); ++y)
@@ -353,7 +344,7 @@ TEST(Canvas, PatternIsTiledFromTheCanvasOrigin) {
     expectTiled(two, {3, 2, 21, 13}, "two boxes");
 }
 
-TEST(Canvas, PatternBrushFillsShapesAndFloods) {
+TEST(CanvasTest, PatternBrushFillsShapesAndFloods) {
     const Bitmap tile = NumberedTile(4, 4);
     Canvas c(30, 30, kWhite);
     c.SetPenColor(kBlack);
@@ -370,7 +361,7 @@ TEST(Canvas, PatternBrushFillsShapesAndFloods) {
     EXPECT_EQ(Count(c, kWhite), 900);
 }
 
-TEST(Canvas, PenAndBrushPersistBetweenOperations) {
+TEST(CanvasTest, PenAndBrushPersistBetweenOperations) {
     Canvas c(40, 20, kBlack);
     c.SetPenColor(kLime);
     c.SetBrushColor(kRed);
@@ -391,7 +382,7 @@ TEST(Canvas, PenAndBrushPersistBetweenOperations) {
     EXPECT_EQ(c.Pixel(35, 5), kRed);
 }
 
-TEST(Canvas, FontSizeInPointsIsConvertedAt96Dpi) {
+TEST(CanvasTest, FontSizeInPointsIsConvertedAt96Dpi) {
     const struct {
         int points, pixels;
     } kSizes[] = {{12, 16}, {8, 11}, {9, 12}, {10, 13}, {24, 32}};
@@ -402,8 +393,7 @@ TEST(Canvas, FontSizeInPointsIsConvertedAt96Dpi) {
     }
 }
 
-TEST(Canvas, TextSitsOnAnOpaqueBrushBackground) {
-    NeedGui();
+TEST(CanvasTest, TextSitsOnAnOpaqueBrushBackground) {
     Canvas c(120, 40, kLime);
     c.SetFontSize(12);
     c.SetFontBold(true);
@@ -427,8 +417,7 @@ TEST(Canvas, TextSitsOnAnOpaqueBrushBackground) {
     EXPECT_EQ(c.Pixel(10, 5), kYellow) << "background at the cell's corner";
 }
 
-TEST(Canvas, TextWithClearBrushKeepsTheBackground) {
-    NeedGui();
+TEST(CanvasTest, TextWithClearBrushKeepsTheBackground) {
     Canvas c(120, 40, kLime);
     c.SetBrushClear();
     c.SetFontColor(kRed);
@@ -437,8 +426,7 @@ TEST(Canvas, TextWithClearBrushKeepsTheBackground) {
     EXPECT_EQ(Count(c, kRed) + Count(c, kLime), 120 * 40);
 }
 
-TEST(Canvas, WindowFontNamesMapToTheInstalledFonts) {
-    NeedGui();
+TEST(CanvasTest, WindowFontNamesMapToTheInstalledFonts) {
     const struct {
         const char* windows;
         const char* installed;

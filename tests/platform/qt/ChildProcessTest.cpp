@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 #include <fstream>
@@ -13,14 +12,6 @@ using platform::CommandLine;
 using platform::SplitCommandLine;
 
 namespace {
-
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_platform";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-    return *QCoreApplication::instance();
-}
 
 void WriteScript(const TempDir& dir, const std::string& name, const std::string& body) {
     dir.Write(name, std::vector<uint8_t>(body.begin(), body.end()));
@@ -44,7 +35,7 @@ private:
 
 }  // namespace
 
-TEST(SplitCommandLine, TakesTheFirstPrefixThatNamesAFile) {
+TEST(ChildProcessTest, SplitCommandLineTakesTheFirstPrefixThatNamesAFile) {
     TempDir dir;
     dir.Write("QZ_DAT/Ch 1/STORY.EXE", {0});
     dir.Write("QZ_DAT/Sh", {0});
@@ -75,7 +66,7 @@ TEST(SplitCommandLine, TakesTheFirstPrefixThatNamesAFile) {
     }
 }
 
-TEST(SplitCommandLine, RelativeLineIsTakenFromTheCurrentDirectory) {
+TEST(ChildProcessTest, SplitCommandLineRelativeLineIsTakenFromTheCurrentDirectory) {
     TempDir dir;
     dir.Write("QZ_DAT/P/STORY.EXE", {0});
     InDir in(dir.Path());
@@ -84,8 +75,7 @@ TEST(SplitCommandLine, RelativeLineIsTakenFromTheCurrentDirectory) {
     EXPECT_EQ(got.arguments, std::vector<std::string>{"/e"});
 }
 
-TEST(QtProcessRunner, RunsTheProgramWithItsArgumentsInTheCurrentDirectory) {
-    App();
+TEST(ChildProcessTest, RunsTheProgramWithItsArgumentsInTheCurrentDirectory) {
     TempDir dir;
     WriteScript(dir, "bin dir/STORY.EXE", "#!/bin/sh\necho \"$#:$*\" > args.txt\npwd >> args.txt\n");
     InDir in(dir.Path());
@@ -94,8 +84,7 @@ TEST(QtProcessRunner, RunsTheProgramWithItsArgumentsInTheCurrentDirectory) {
     EXPECT_EQ(ReadText(dir, "args.txt"), "2:/e $HOME;x\n" + QDir::currentPath().toStdString() + "\n");
 }
 
-TEST(QtProcessRunner, ProgramThatCannotStartReturnsAtOnce) {
-    App();
+TEST(ChildProcessTest, AProgramThatCannotStartReturnsAtOnce) {
     TempDir dir;
     dir.Write("NOTEXEC.EXE", {'#', '!', '/', 'b', 'i', 'n', '/', 's', 'h', '\n'});
     const struct {
@@ -109,8 +98,7 @@ TEST(QtProcessRunner, ProgramThatCannotStartReturnsAtOnce) {
     for (const auto& c : kCases) EXPECT_FALSE(runner.Run(c.line)) << c.what;
 }
 
-TEST(QtProcessRunner, KeepsHandlingEventsWhileTheChildRuns) {
-    App();
+TEST(ChildProcessTest, KeepsHandlingEventsWhileTheChildRuns) {
     TempDir dir;
     // The child ends early only when the parent's timer has made the file.
     WriteScript(dir, "WAIT.EXE",

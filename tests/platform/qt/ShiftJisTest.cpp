@@ -2,7 +2,7 @@
 
 #include "platform/qt/ShiftJis.h"
 
-TEST(ShiftJis, DecodesAndEncodesCodePage932) {
+TEST(ShiftJisTest, DecodesAndEncodesCodePage932) {
     const struct {
         const char* what;
         std::string bytes;
@@ -22,12 +22,12 @@ TEST(ShiftJis, DecodesAndEncodesCodePage932) {
     }
 }
 
-TEST(ShiftJis, ChapterNameSurvivesTheRoundTrip) {
+TEST(ShiftJisTest, ChapterNameSurvivesTheRoundTrip) {
     const std::string name = "\x91\xe6\x82\x51\x95\x94 Mirok";  // 第２部 Mirok
     EXPECT_EQ(platform::FromShiftJis(name), QString::fromUtf8("第２部 Mirok"));
     EXPECT_EQ(platform::ToShiftJis(QString::fromUtf8("第２部 Mirok")), name);
 }
 
-TEST(ShiftJis, CharacterOutsideTheCodePageIsReplaced) {
+TEST(ShiftJisTest, CharacterOutsideTheCodePageIsReplaced) {
     EXPECT_EQ(platform::ToShiftJis(QString::fromUtf8("a\u00e9b\U0001F600\u3042")), "a?b?\x82\xa0");
 }

@@ -7,18 +7,9 @@
 
 namespace {
 
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_platform";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-    return *QCoreApplication::instance();
-}
-
 // Counts the ticks of a timer.
 struct Counted {
     Counted() {
-        App();
         QObject::connect(&timer, &platform::Timer::Tick, [this] { ++ticks; });
     }
     // Runs the event loop a number of times, as busy as it can be.
@@ -31,7 +22,7 @@ struct Counted {
 
 }  // namespace
 
-TEST(Timer, TicksOnlyWhenEnabledWithAPeriod) {
+TEST(TimerTest, TicksOnlyWhenEnabledWithAPeriod) {
     const struct {
         const char* what;
         int interval;
@@ -53,14 +44,14 @@ TEST(Timer, TicksOnlyWhenEnabledWithAPeriod) {
     }
 }
 
-TEST(Timer, StartsOffWithTheDefaultPeriod) {
+TEST(TimerTest, StartsOffWithTheDefaultPeriod) {
     Counted t;
     EXPECT_FALSE(t.timer.Enabled());
     EXPECT_FALSE(t.timer.Ticking());
     EXPECT_EQ(t.timer.Interval(), 1000);
 }
 
-TEST(Timer, PeriodZeroNeverTicksHoweverOftenTheLoopRuns) {
+TEST(TimerTest, PeriodZeroNeverTicksHoweverOftenTheLoopRuns) {
     for (const bool periodFirst : {true, false}) {
         Counted t;
         if (periodFirst) t.timer.SetInterval(0);
@@ -72,7 +63,7 @@ TEST(Timer, PeriodZeroNeverTicksHoweverOftenTheLoopRuns) {
     }
 }
 
-TEST(Timer, ARealPeriodLaterMakesTheEnabledTimerTick) {
+TEST(TimerTest, ARealPeriodLaterMakesTheEnabledTimerTick) {
     Counted t;
     t.timer.SetInterval(0);
     t.timer.SetEnabled(true);

@@ -4,7 +4,7 @@
 
 #include "platform/qt/VirtualKey.h"
 
-TEST(VirtualKey, KeysBecomeTheirCodesAndCharacters) {
+TEST(VirtualKeyTest, KeysBecomeTheirCodesAndCharacters) {
     const struct {
         const char* what;
         int key;

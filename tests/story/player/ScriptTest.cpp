@@ -112,7 +112,7 @@ std::string WithoutIndent(const std::string& line) {
     return line.substr(at);
 }
 
-TEST(Script, EveryStepSetsEveryFieldAsTheTableGives) {
+TEST(ScriptTest, EveryStepSetsEveryFieldAsTheTableGives) {
     for (const Script& s : kScripts) {
         for (size_t n = 0; n < s.table.size(); ++n) {
             SCOPED_TRACE(std::string(s.name) + " step " + std::to_string(n));
@@ -138,7 +138,7 @@ TEST(Script, EveryStepSetsEveryFieldAsTheTableGives) {
     }
 }
 
-TEST(Script, OutsideItsStepsLeavesTheRecordAlone) {
+TEST(ScriptTest, OutsideItsStepsLeavesTheRecordAlone) {
     for (const Script& s : kScripts) {
         SCOPED_TRACE(s.name);
         const int32_t count = static_cast<int32_t>(s.table.size());
@@ -153,7 +153,7 @@ TEST(Script, OutsideItsStepsLeavesTheRecordAlone) {
     }
 }
 
-TEST(Script, FirstLinesAreWordForWord) {
+TEST(ScriptTest, FirstLinesAreWordForWord) {
     for (const Script& s : kScripts) {
         SceneRecord a;
         ASSERT_TRUE(s.step(0, a));
@@ -161,7 +161,7 @@ TEST(Script, FirstLinesAreWordForWord) {
     }
 }
 
-TEST(Script, PictureIsKeptExactlyWhereSceneAndVariantRepeat) {
+TEST(ScriptTest, PictureIsKeptExactlyWhereSceneAndVariantRepeat) {
     for (const Script& s : kScripts) {
         SCOPED_TRACE(s.name);
         int32_t lastType = 0, lastSub = 0;  // the window starts from this pair
@@ -176,7 +176,7 @@ TEST(Script, PictureIsKeptExactlyWhereSceneAndVariantRepeat) {
     }
 }
 
-TEST(Script, EveryLineFitsTheMessageBoxInShiftJis) {
+TEST(ScriptTest, EveryLineFitsTheMessageBoxInShiftJis) {
     for (const Script& s : kScripts) {
         SceneRecord a;
         for (int32_t n = 0; s.step(n, a); ++n) {
@@ -206,7 +206,7 @@ int WordsAt(const std::string& line, const std::string& name) {
     return fm.horizontalAdvance(QString::fromStdString(head));
 }
 
-TEST(Script, LinesFollowTheRulesOfTheirKind) {
+TEST(ScriptTest, LinesFollowTheRulesOfTheirKind) {
     for (const Script& s : kScripts) {
         const std::string mirok = "Mirok：";
         const std::string elder = s.elder;

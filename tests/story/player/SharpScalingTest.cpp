@@ -6,7 +6,7 @@
 namespace story {
 namespace {
 
-TEST(StorySharpScaling, ThePictureShowsEveryPixelAsAWholeBlockOnAScreenScaledByTwo) {
+TEST(SharpScalingTest, ThePictureShowsEveryPixelAsAWholeBlockOnAScreenScaledByTwo) {
     StoryWindow form({}, "/nonexistent/");
     platform::Canvas& canvas = form.Canvas();
     // One-pixel stripes and a round shape: hard edges everywhere.

@@ -20,7 +20,7 @@ std::set<std::string> Names(const std::string& folder) {
 
 // The built program plays the opening to its end by itself, from its own
 // folder with the pattern tile beside it, and leaves no file behind.
-TEST(StoryProgram, OpeningPlaysToItsEndAndExitsWithZero) {
+TEST(StoryRunTest, OpeningPlaysToItsEndAndExitsWithZero) {
     TempDir install, work;
     std::filesystem::copy_file(STORY_EXE, install / "story");
     QImage tile(8, 8, QImage::Format_RGB32);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -11,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/Form.h"
 #include "story/player/Script.h"
 #include "story/player/StoryWindow.h"
+#include "tests/support/ModalAnswers.h"
 #include "tests/support/TempDir.h"
 
 namespace story {
@@ -62,27 +63,21 @@ double StrokeWidth(const QImage& image) {
 // Answers every message box that opens, counting them and noting whether a
 // step timer ran while one was open, and what the window showed behind it.
 struct BoxAnswerer {
+    explicit BoxAnswerer(StoryWindow& f) : form(f) {}
+    int Boxes() const { return int(boxes.Seen().size()); }
+
     StoryWindow& form;
-    int boxes = 0;
     bool stepTimerRan = false;
     QImage screenBehind;
     QString upperLineBehind;
-    QTimer poll;
-    explicit BoxAnswerer(StoryWindow& f) : form(f) {
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++boxes;
-                stepTimerRan = stepTimerRan || form.Timer1.isActive() || form.Timer2.isActive();
-                screenBehind = form.screen()->grabWindow(form.winId()).toImage();
-                upperLineBehind = form.lbMes1->text();
-                box->accept();
-            }
-        });
-        poll.start(5);
-    }
+    MessageBoxes boxes{[this] {
+        stepTimerRan = stepTimerRan || form.Timer1.isActive() || form.Timer2.isActive();
+        screenBehind = form.screen()->grabWindow(form.winId()).toImage();
+        upperLineBehind = form.lbMes1->text();
+    }};
 };
 
-TEST(StoryWindow, FirstArgumentChoosesTheScript) {
+TEST(StoryWindowTest, FirstArgumentChoosesTheScript) {
     const struct {
         QStringList args;
         bool ending;
@@ -103,7 +98,7 @@ TEST(StoryWindow, FirstArgumentChoosesTheScript) {
     }
 }
 
-TEST(StoryWindow, LayoutOfTheWindow) {
+TEST(StoryWindowTest, LayoutOfTheWindow) {
     Tiles tiles;
     auto form = Open({}, tiles.with.Path());
     EXPECT_EQ(form->size(), QSize(562, 405));
@@ -144,7 +139,17 @@ TEST(StoryWindow, LayoutOfTheWindow) {
 
 // The message box has the class library's etched frame: a gray line with a
 // white one inside it on the left and top, outside it on the right and bottom.
-TEST(StoryWindow, MessageBoxHasTheEtchedFrame) {
+// Centred by the size and frame it has once shown, not by its client area
+// alone.
+TEST(StoryWindowTest, ShownCentredOnTheScreenByItsFrame) {
+    Tiles tiles;
+    auto form = Open({}, tiles.with.Path());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QRect frame = form->frameGeometry();
+    EXPECT_EQ(frame.topLeft(), platform::CentredFramePosition(form->screen()->geometry(), frame.size()));
+}
+
+TEST(StoryWindowTest, MessageBoxHasTheEtchedFrame) {
     constexpr uint32_t clGray = 0x808080;
     Tiles tiles;
     auto form = Open({}, tiles.with.Path());
@@ -166,7 +171,7 @@ TEST(StoryWindow, MessageBoxHasTheEtchedFrame) {
 
 // The fonts have no bold face, and Qt draws glyphs this large without making
 // them bold: each letter's strokes are measured against the regular weight.
-TEST(StoryWindow, ClosingLettersAreDrawnBold) {
+TEST(StoryWindowTest, ClosingLettersAreDrawnBold) {
     Tiles tiles;
     auto form = Open({"/e"}, tiles.with.Path());
     for (QLabel* letter : {form->lbEndMes0, form->lbEndMes1, form->lbEndMes2, form->lbEndMes3}) {
@@ -188,7 +193,7 @@ TEST(StoryWindow, ClosingLettersAreDrawnBold) {
 
 // Runs a whole script tick by tick. Before every tick a red mark goes into the
 // picture; the mark survives exactly the steps that keep the picture.
-TEST(StoryWindow, StepsRepaintOnlyWhenSceneOrVariantChanges) {
+TEST(StoryWindowTest, StepsRepaintOnlyWhenSceneOrVariantChanges) {
     const struct {
         QStringList args;
         int steps;
@@ -226,7 +231,7 @@ TEST(StoryWindow, StepsRepaintOnlyWhenSceneOrVariantChanges) {
 
 // ShowStep on records no script has in a row: only the scene type and the
 // variant decide, starting from the pair 0, 0.
-TEST(StoryWindow, ShowStepRepaintsOnSceneTypeOrVariantAlone) {
+TEST(StoryWindowTest, ShowStepRepaintsOnSceneTypeOrVariantAlone) {
     const struct {
         const char* what;
         int32_t AniType, SubNo, Face;
@@ -266,7 +271,7 @@ TEST(StoryWindow, ShowStepRepaintsOnSceneTypeOrVariantAlone) {
     }
 }
 
-TEST(StoryWindow, OpeningClosesAtTheTickAfterItsLastStepWithoutDrawing) {
+TEST(StoryWindowTest, OpeningClosesAtTheTickAfterItsLastStepWithoutDrawing) {
     Tiles tiles;
     auto form = Open({}, tiles.with.Path());
     for (int n = 0; n < 14; ++n) form->Timer1Timer();
@@ -280,7 +285,7 @@ TEST(StoryWindow, OpeningClosesAtTheTickAfterItsLastStepWithoutDrawing) {
     EXPECT_EQ(form->lbMes1->text().toStdString(), lastLine);
 }
 
-TEST(StoryWindow, EndingShowsTheFourLettersOneTickEachThenCloses) {
+TEST(StoryWindowTest, EndingShowsTheFourLettersOneTickEachThenCloses) {
     Tiles tiles;
     auto form = Open({"/e"}, tiles.with.Path());
     for (int n = 0; n < 32; ++n) form->Timer2Timer();
@@ -313,7 +318,7 @@ TEST(StoryWindow, EndingShowsTheFourLettersOneTickEachThenCloses) {
     EXPECT_FALSE(form->Timer3.isActive());
 }
 
-TEST(StoryWindow, EscClosesAtAnyMoment) {
+TEST(StoryWindowTest, EscClosesAtAnyMoment) {
     Tiles tiles;
     {
         auto form = Open({}, tiles.with.Path());
@@ -348,7 +353,7 @@ TEST(StoryWindow, EscClosesAtAnyMoment) {
 
 // Without the pattern tile the pictures stop at their pattern fill; the one
 // report comes while no step can run, and the story plays on to its end.
-TEST(StoryWindow, MissingPatternIsReportedOnceAndTheStoryGoesOn) {
+TEST(StoryWindowTest, MissingPatternIsReportedOnceAndTheStoryGoesOn) {
     for (const QStringList& args : {QStringList{}, QStringList{"/e"}}) {
         SCOPED_TRACE(args.join("").toStdString());
         Tiles tiles;
@@ -361,7 +366,7 @@ TEST(StoryWindow, MissingPatternIsReportedOnceAndTheStoryGoesOn) {
             EXPECT_EQ(timer.Tag, n + 1);
             EXPECT_EQ(form->lbMes1->text().toStdString(), form->Scene().Mes[0].Moji);
         }
-        EXPECT_EQ(answerer.boxes, 1);
+        EXPECT_EQ(answerer.Boxes(), 1);
         EXPECT_FALSE(answerer.stepTimerRan);
         EXPECT_TRUE(timer.isActive()) << "the steps go on after the report";
     }
@@ -369,7 +374,7 @@ TEST(StoryWindow, MissingPatternIsReportedOnceAndTheStoryGoesOn) {
 
 // The report comes with the step on screen: its picture as far as it got,
 // and its lines.
-TEST(StoryWindow, MissingPatternIsReportedInFrontOfTheStep) {
+TEST(StoryWindowTest, MissingPatternIsReportedInFrontOfTheStep) {
     constexpr uint32_t clBlue = 0xFF0000;
     Tiles tiles;
     auto form = Open({"/e"}, tiles.without.Path());
@@ -378,7 +383,7 @@ TEST(StoryWindow, MissingPatternIsReportedInFrontOfTheStep) {
     QApplication::processEvents();  // the black window before the first step is on screen
     BoxAnswerer answerer(*form);
     form->Timer2Timer();  // the treasure room's door, drawn over the pattern
-    ASSERT_EQ(answerer.boxes, 1);
+    ASSERT_EQ(answerer.Boxes(), 1);
     const auto shown = [&](int x, int y) {
         return platform::PixelOf(answerer.screenBehind.pixel(x, y) & 0xFFFFFF);
     };
@@ -387,7 +392,7 @@ TEST(StoryWindow, MissingPatternIsReportedInFrontOfTheStep) {
     EXPECT_EQ(answerer.upperLineBehind.toStdString(), "Mirok：「この扉の向こうが宝物庫だ。」");
 }
 
-TEST(StoryWindow, PictureWithoutPatternStopsAtItsFill) {
+TEST(StoryWindowTest, PictureWithoutPatternStopsAtItsFill) {
     constexpr uint32_t clYellow = 0x00FFFF;
     Tiles tiles;
     for (bool withTile : {true, false}) {
@@ -395,10 +400,36 @@ TEST(StoryWindow, PictureWithoutPatternStopsAtItsFill) {
         auto form = Open({"/e"}, (withTile ? tiles.with : tiles.without).Path());
         BoxAnswerer answerer(*form);
         form->Timer2Timer();  // the treasure room's door, drawn over the pattern
-        EXPECT_EQ(answerer.boxes, withTile ? 0 : 1);
+        EXPECT_EQ(answerer.Boxes(), withTile ? 0 : 1);
         EXPECT_EQ(form->Canvas().Pixel(147, 97), clWhite) << "the frame is drawn";
         EXPECT_EQ(form->Canvas().Pixel(280, 190) == clYellow, withTile) << "a panel of the door";
         EXPECT_EQ(form->lbMes1->text(), "Mirok：「この扉の向こうが宝物庫だ。」");
+    }
+}
+
+// The story program with its pattern tile missing, empty, cut short or no
+// bitmap at all: one report, and the story plays to its end.
+TEST(StoryWindowTest, ABadPatternTileIsReportedOnceAndTheStoryGoesOn) {
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool present;
+    } kCases[] = {
+        {"missing", {}, false},
+        {"empty", {}, true},
+        {"header only", {'B', 'M', 0x36, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0}, true},
+        {"no bitmap", {'G', 'I', 'F', '8', '9', 'a'}, true},
+    };
+    for (const auto& c : kCases) {
+        TempDir dir;
+        if (c.present) dir.Write("MiniTail.bmp", c.bytes);
+        StoryWindow form({"/e"}, dir.Path() + "/");
+        MessageBoxes boxes;
+        for (int step = 0; step < 32; ++step) form.Timer2Timer();
+        EXPECT_EQ(form.Timer2.Tag, 32) << c.what;
+        const std::vector<std::string> messages = boxes.Texts();
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_NE(messages[0].find("MiniTail.bmp"), std::string::npos) << c.what << ": " << messages[0];
     }
 }
 

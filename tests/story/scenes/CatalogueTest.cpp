@@ -2,6 +2,8 @@
 
 using namespace story;
 
+class CatalogueTest : public SceneTest {};
+
 namespace {
 
 // Marks a probe that must show the pattern tile.
@@ -179,7 +181,7 @@ const ScenePicture kPictures[] = {
 
 }  // namespace
 
-TEST_F(SceneTest, EveryPictureHasItsMainRegionsInTheirColours) {
+TEST_F(CatalogueTest, EveryPictureHasItsMainRegionsInTheirColours) {
     for (const ScenePicture& pic : kPictures) {
         Show(pic.type, pic.sub, pic.fill, 4);
         for (const Probe& p : pic.probes) {
@@ -189,20 +191,20 @@ TEST_F(SceneTest, EveryPictureHasItsMainRegionsInTheirColours) {
     }
 }
 
-TEST_F(SceneTest, TypesOutsideTheCatalogueDrawNothing) {
+TEST_F(CatalogueTest, TypesOutsideTheCatalogueDrawNothing) {
     const QImage cleared = Cleared();
     for (const int32_t type : {0, -1, 16, 100, -2147483647 - 1})
         EXPECT_EQ(Show(type), cleared) << "type " << type;
 }
 
-TEST_F(SceneTest, SkyTypesAreOnePicture) {
+TEST_F(CatalogueTest, SkyTypesAreOnePicture) {
     const QImage ten = Show(10);
     EXPECT_NE(ten, Cleared());
     EXPECT_EQ(Show(11), ten);
     EXPECT_EQ(Show(12), ten);
 }
 
-TEST_F(SceneTest, OnlyTypeThreeReadsTheVariantAndOnlyTypeTwoTheBackground) {
+TEST_F(CatalogueTest, OnlyTypeThreeReadsTheVariantAndOnlyTypeTwoTheBackground) {
     for (const int32_t type : {1, 4, 5, 8, 9, 13, 14, 15}) {
         const QImage base = Show(type, 0, 0);
         EXPECT_EQ(Show(type, 2, 0), base) << "type " << type << " with variant 2";
@@ -210,7 +212,7 @@ TEST_F(SceneTest, OnlyTypeThreeReadsTheVariantAndOnlyTypeTwoTheBackground) {
     }
 }
 
-TEST_F(SceneTest, NoticeBoardCarriesTextOnlyWithoutTheCrowd) {
+TEST_F(CatalogueTest, NoticeBoardCarriesTextOnlyWithoutTheCrowd) {
     const auto inkOnPoster = [&](int top, int bottom) {
         int ink = 0;
         for (int y = top; y < bottom; ++y)
@@ -230,7 +232,7 @@ TEST_F(SceneTest, NoticeBoardCarriesTextOnlyWithoutTheCrowd) {
 
 // The rows lie closer than their cells are high, and a full stop sits at the
 // foot of its cell: every pixel a row writes on its own must show on the poster.
-TEST_F(SceneTest, EveryRowOfTheNoticeShowsItsWriting) {
+TEST_F(CatalogueTest, EveryRowOfTheNoticeShowsItsWriting) {
     const struct {
         int y;
         const char* text;
@@ -256,7 +258,7 @@ TEST_F(SceneTest, EveryRowOfTheNoticeShowsItsWriting) {
     }
 }
 
-TEST_F(SceneTest, CrystalRingsAreConcentric) {
+TEST_F(CatalogueTest, CrystalRingsAreConcentric) {
     Show(14);
     // Ring r lies in the box (200-r, 150-r)-(200+r, 150+r): its four extreme
     // pixels are white, and the pixel just inside the outer ones is aqua.

@@ -2,7 +2,9 @@
 
 using namespace story;
 
-TEST_F(SceneTest, ClearSceneFramesAWhitePictureOnTheBlackWindow) {
+class FrameTest : public SceneTest {};
+
+TEST_F(FrameTest, ClearSceneFramesAWhitePictureOnTheBlackWindow) {
     Drawer().ClearScene();
     for (int y = 0; y < canvas_.Height(); ++y)
         for (int x = 0; x < canvas_.Width(); ++x) {
@@ -17,7 +19,7 @@ TEST_F(SceneTest, ClearSceneFramesAWhitePictureOnTheBlackWindow) {
     for (const int y : {98, 99, 300, 301}) EXPECT_EQ(At(300, y), clBlack) << y;
 }
 
-TEST_F(SceneTest, SunIsARedDiscInItsBox) {
+TEST_F(FrameTest, SunIsARedDiscInItsBox) {
     canvas_ = platform::Canvas(100, 100, clAqua);
     Drawer().DrawSun(30, 40);
     EXPECT_EQ(At(40, 50), clRed);
@@ -29,7 +31,7 @@ TEST_F(SceneTest, SunIsARedDiscInItsBox) {
     EXPECT_EQ(At(40, 60), clAqua);
 }
 
-TEST_F(SceneTest, CloudCoversItsPuffsAndHidesTheInnerArcs) {
+TEST_F(FrameTest, CloudCoversItsPuffsAndHidesTheInnerArcs) {
     const struct {
         int x, y, s;
     } kClouds[] = {{200, 150, 5}, {151, 101, 5}, {220, 145, 10}, {180, 180, 15}, {230, 115, 7}};
@@ -67,7 +69,7 @@ TEST_F(SceneTest, CloudCoversItsPuffsAndHidesTheInnerArcs) {
     }
 }
 
-TEST_F(SceneTest, CloudOfSizeFiveHasItsDescribedBar) {
+TEST_F(FrameTest, CloudOfSizeFiveHasItsDescribedBar) {
     canvas_ = platform::Canvas(562, 405, clAqua);
     Drawer().DrawCloud(200, 150, 5);
     // Inner arcs meet the bar's corners: painted over inside, kept outside.
@@ -78,7 +80,7 @@ TEST_F(SceneTest, CloudOfSizeFiveHasItsDescribedBar) {
     EXPECT_EQ(At(200, 155), clBlack) << "first puff's left edge, x";
 }
 
-TEST_F(SceneTest, EyesFollowTheFace) {
+TEST_F(FrameTest, EyesFollowTheFace) {
     // Pupils: outer boxes (C-16..C-12, C+11..C+15), inner (C-8..C-4, C+3..C+7).
     const Probe kOuterBlack[] = {{"left outer pupil", C - 14, 193, clBlack},
                                  {"right outer pupil", C + 13, 193, clBlack},
@@ -113,14 +115,14 @@ TEST_F(SceneTest, EyesFollowTheFace) {
     }
 }
 
-TEST_F(SceneTest, FaceFiveMovesOnlyThePupils) {
+TEST_F(FrameTest, FaceFiveMovesOnlyThePupils) {
     const QImage outer = Show(2, 0, 2, 5);
     const QImage inner = Show(2, 0, 2, 4);
     EXPECT_TRUE(Inside(Difference(outer, inner), {C - 16, 188, C + 16, 198}));
     EXPECT_EQ(Show(2, 0, 2, 0), inner) << "face 0 looks like face 4";
 }
 
-TEST_F(SceneTest, BeardAndHatOnlyWhenExactlyOne) {
+TEST_F(FrameTest, BeardAndHatOnlyWhenExactlyOne) {
     const QImage plain = Show(2, 0, 2, 4, 0, 0);
     const struct {
         uint8_t beard, hat;
@@ -144,7 +146,7 @@ TEST_F(SceneTest, BeardAndHatOnlyWhenExactlyOne) {
     }
 }
 
-TEST_F(SceneTest, FigureStandsOnTheBottomEdgeWithWhiteSleeves) {
+TEST_F(FrameTest, FigureStandsOnTheBottomEdgeWithWhiteSleeves) {
     Show(1, 0, 0, 4);
     const Probe kProbes[] = {
         {"head", C, 160, clWhite},
@@ -164,7 +166,7 @@ TEST_F(SceneTest, FigureStandsOnTheBottomEdgeWithWhiteSleeves) {
     for (const Probe& p : kProbes) EXPECT_EQ(At(p.x, p.y), p.color) << p.what;
 }
 
-TEST_F(SceneTest, FlagHasAWhitePoleAndAPennantOfItsColour) {
+TEST_F(FrameTest, FlagHasAWhitePoleAndAPennantOfItsColour) {
     for (const uint32_t color : {clLime, clBlue, clFuchsia}) {
         canvas_ = platform::Canvas(100, 100, clAqua);
         Drawer().DrawFlag(20, 30, color);

@@ -9,6 +9,8 @@
 using namespace story;
 using platform::BrushStyle;
 
+class PatternTest : public SceneTest {};
+
 namespace {
 
 void ExpectWhiteBrush(const platform::Canvas& canvas, const std::string& what) {
@@ -18,7 +20,7 @@ void ExpectWhiteBrush(const platform::Canvas& canvas, const std::string& what) {
 
 }  // namespace
 
-TEST_F(SceneTest, PatternFillsItsBoxTiledFromTheWindowOrigin) {
+TEST_F(PatternTest, PatternFillsItsBoxTiledFromTheWindowOrigin) {
     canvas_.SetBrushColor(clRed);
     Drawer().FillPattern(153, 104, 260, 181);
     for (int y = 0; y < canvas_.Height(); ++y)
@@ -29,7 +31,7 @@ TEST_F(SceneTest, PatternFillsItsBoxTiledFromTheWindowOrigin) {
     ExpectWhiteBrush(canvas_, "after a fill");
 }
 
-TEST_F(SceneTest, PatternBoxesSideBySideJoinWithoutASeam) {
+TEST_F(PatternTest, PatternBoxesSideBySideJoinWithoutASeam) {
     Drawer().FillPattern(150, 100, 223, 300);
     Drawer().FillPattern(223, 100, 450, 300);
     const QImage twoBoxes = canvas_.Image();
@@ -42,7 +44,7 @@ TEST_F(SceneTest, PatternBoxesSideBySideJoinWithoutASeam) {
     }
 }
 
-TEST_F(SceneTest, EmptyPatternBoxDrawsNothingButStillReadsTheFile) {
+TEST_F(PatternTest, EmptyPatternBoxDrawsNothingButStillReadsTheFile) {
     const QImage before = canvas_.Image();
     Drawer().FillPattern(200, 150, 200, 250);
     Drawer().FillPattern(200, 150, 260, 150);
@@ -50,7 +52,7 @@ TEST_F(SceneTest, EmptyPatternBoxDrawsNothingButStillReadsTheFile) {
     EXPECT_THROW(DrawerWithoutTile().FillPattern(200, 150, 200, 250), platform::FileError);
 }
 
-TEST_F(SceneTest, PatternFileIsReadAnewOnEveryCall) {
+TEST_F(PatternTest, PatternFileIsReadAnewOnEveryCall) {
     Drawer().FillPattern(150, 100, 200, 150);
     WriteTile(TileFolder() + "MiniTail.bmp", 1);
     Drawer().FillPattern(200, 100, 250, 150);
@@ -60,7 +62,7 @@ TEST_F(SceneTest, PatternFileIsReadAnewOnEveryCall) {
     EXPECT_THROW(Drawer().FillPattern(250, 100, 300, 150), platform::FileError);
 }
 
-TEST_F(SceneTest, KeptTileIsReadOnceAndAMissingOneIsLookedForAgain) {
+TEST_F(PatternTest, KeptTileIsReadOnceAndAMissingOneIsLookedForAgain) {
     PatternTile kept(TileFolder());
     SceneDrawer(canvas_, ani_, kept).FillPattern(150, 100, 200, 150);
     WriteTile(TileFolder() + "MiniTail.bmp", 1);
@@ -74,7 +76,7 @@ TEST_F(SceneTest, KeptTileIsReadOnceAndAMissingOneIsLookedForAgain) {
     EXPECT_EQ(At(270, 120), TileAt(270, 120, 1)) << "a tile that was missing is read once it is there";
 }
 
-TEST_F(SceneTest, MissingOrUnreadablePatternRaisesAndLeavesTheBrushWhite) {
+TEST_F(PatternTest, MissingOrUnreadablePatternRaisesAndLeavesTheBrushWhite) {
     const struct {
         const char* what;
         std::vector<uint8_t> bytes;  // empty: no file at all
@@ -101,7 +103,7 @@ TEST_F(SceneTest, MissingOrUnreadablePatternRaisesAndLeavesTheBrushWhite) {
     }
 }
 
-TEST_F(SceneTest, PatternPicturesStopAtTheirFirstPatternFill) {
+TEST_F(PatternTest, PatternPicturesStopAtTheirFirstPatternFill) {
     const QImage cleared = Cleared();
     // Pictures whose first step is a pattern fill show nothing of their own;
     // the castle door shows only the blue wall it lays first.
@@ -137,7 +139,7 @@ TEST_F(SceneTest, PatternPicturesStopAtTheirFirstPatternFill) {
     }
 }
 
-TEST_F(SceneTest, CastleWithoutPatternStopsBeforeTheGate) {
+TEST_F(PatternTest, CastleWithoutPatternStopsBeforeTheGate) {
     SetRecord(13);
     SceneDrawer drawer = DrawerWithoutTile();
     drawer.ClearScene();
@@ -158,7 +160,7 @@ TEST_F(SceneTest, CastleWithoutPatternStopsBeforeTheGate) {
     for (const Probe& p : kProbes) EXPECT_EQ(At(p.x, p.y), p.color) << p.what;
 }
 
-TEST_F(SceneTest, PicturesWithoutPatternNeedNoFile) {
+TEST_F(PatternTest, PicturesWithoutPatternNeedNoFile) {
     const struct {
         int32_t type, fill;
     } kCases[] = {{1, 0}, {1, 1}, {2, 0}, {2, 2}, {5, 0},  {6, 0},  {7, 0},  {8, 0},
@@ -174,7 +176,7 @@ TEST_F(SceneTest, PicturesWithoutPatternNeedNoFile) {
     }
 }
 
-TEST_F(SceneTest, ProductTileLiesBesideTheExecutableAndHasNoBlack) {
+TEST_F(PatternTest, ProductTileLiesBesideTheExecutableAndHasNoBlack) {
     const std::string path = platform::ExeFolder() + "MiniTail.bmp";
     platform::Bitmap tile;
     ASSERT_NO_THROW(tile.LoadFromFile(path)) << "the build places the tile beside the program";

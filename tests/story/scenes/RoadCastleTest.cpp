@@ -2,13 +2,15 @@
 
 using namespace story;
 
-TEST_F(SceneTest, CastleDoorVariantsBeyondTwoDrawAsTheTreasureRoomDoor) {
+class RoadCastleTest : public SceneTest {};
+
+TEST_F(RoadCastleTest, CastleDoorVariantsBeyondTwoDrawAsTheTreasureRoomDoor) {
     const QImage one = Show(3, 1);
     for (const int32_t variant : {3, -1, 99}) EXPECT_EQ(Show(3, variant), one) << variant;
     EXPECT_NE(Show(3, 0), one);
 }
 
-TEST_F(SceneTest, EmergencyExitAddsOnlyTheSign) {
+TEST_F(RoadCastleTest, EmergencyExitAddsOnlyTheSign) {
     const QImage door = Show(3, 1);
     const QImage exit = Show(3, 2);
     const platform::Rect changed = Difference(door, exit);
@@ -16,7 +18,7 @@ TEST_F(SceneTest, EmergencyExitAddsOnlyTheSign) {
     EXPECT_TRUE(Inside(changed, {C - 51, 129, C + 51, 151}));
 }
 
-TEST_F(SceneTest, PathSidesFollowTheKind) {
+TEST_F(RoadCastleTest, PathSidesFollowTheKind) {
     const struct {
         int32_t kind;
         uint32_t left, right;
@@ -34,7 +36,7 @@ TEST_F(SceneTest, PathSidesFollowTheKind) {
     }
 }
 
-TEST_F(SceneTest, SideOfThePathStaysClosedWhereNoSidePathLeaves) {
+TEST_F(RoadCastleTest, SideOfThePathStaysClosedWhereNoSidePathLeaves) {
     Show(5);
     EXPECT_EQ(At(C, 160), clWhite) << "top line closes the path";
     EXPECT_EQ(At(C + 20, 168), clLime) << "right of the path";
@@ -43,7 +45,7 @@ TEST_F(SceneTest, SideOfThePathStaysClosedWhereNoSidePathLeaves) {
     EXPECT_EQ(At(C - 20, 168), clLime) << "left of the path";
 }
 
-TEST_F(SceneTest, CrossingPathOpensItsLowerEdgeIntoThePath) {
+TEST_F(RoadCastleTest, CrossingPathOpensItsLowerEdgeIntoThePath) {
     Show(6);
     for (int x = C - 15; x <= C + 14; ++x) EXPECT_EQ(At(x, 175), clYellow) << x;
     EXPECT_EQ(At(C - 16, 175), clWhite);

@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <string>
 
@@ -12,19 +11,12 @@
 #include "story/scenes/Scenes.h"
 
 // A story window's canvas, a scene record, and two folders for the pattern
-// tile: one holding a test tile whose every pixel differs, one empty.
+// tile: one holding a test tile whose every pixel differs, one empty. Each
+// test file derives its own fixture from it, named after the file.
 class SceneTest : public ::testing::Test {
 protected:
     static constexpr int C = 300;
     static constexpr int kTileW = 7, kTileH = 5;
-
-    static void SetUpTestSuite() {
-        // Text needs the fonts of a GUI application.
-        static int argc = 1;
-        static char name[] = "test_scenes";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
-    }
 
     void SetUp() override { WriteTile(tiles_.Path() + "/MiniTail.bmp", 0); }
 

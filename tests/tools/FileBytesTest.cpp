@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include "tools/FileBytes.h"
+
+using namespace qzstage;
+
+TEST(FileBytesTest, OnlyExactlySizedFilesAreStages) {
+    for (const size_t size : {size_t(0), size_t(190), size_t(223), size_t(225)})
+        EXPECT_FALSE(WholeStage(std::vector<uint8_t>(size))) << size;
+    std::vector<uint8_t> bytes(224);
+    bytes[157] = 7;  // the hero's column
+    const auto stage = WholeStage(bytes);
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->MyX, 7);
+}

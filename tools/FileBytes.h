@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/board/StageData.h"
+
+namespace qzstage {
+
+// A stage file as the tools take it: nothing unless the bytes are exactly one
+// stage file.
+std::optional<board::StageData> WholeStage(const std::vector<uint8_t>& bytes);
+
+// Whole-file helpers; they raise platform::FileError naming the file.
+std::vector<uint8_t> ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+}  // namespace qzstage
