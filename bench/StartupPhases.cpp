@@ -25,6 +25,8 @@
 #include "game/window/BoardPainter.h"
 #include "game/window/GameWindow.h"
 #include "platform/qt/Controls.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Fonts.h"
 #include "story/player/StoryWindow.h"
 
 namespace {
@@ -57,8 +59,8 @@ void FontDatabase() {
 }
 
 // The first use of a family opens its font file and makes its face.
-void FirstFace(const char* designName, const char* phase) {
-    QFontMetrics(platform::WindowFont(QString::fromUtf8(designName), 12)).height();
+void FirstFace(platform::Face face, const char* phase) {
+    QFontMetrics(platform::WindowFont(face, 12)).height();
     Mark(phase);
 }
 
@@ -70,20 +72,20 @@ int Bare() {
     return QApplication::exec();
 }
 
-// As QzProgram builds it: title, game, then the three dialogs.
+// As QzProgram builds it: title, the three dialogs, game.
 int Qz(const std::string& folder) {
     QApplication::setApplicationName("Qz");
     FontDatabase();
-    FirstFace("ＭＳ Ｐゴシック", "face-IPAPGothic");
-    FirstFace("ＭＳ 明朝", "face-IPAMincho");
+    FirstFace(platform::Face::PGothic, "face-IPAPGothic");
+    FirstFace(platform::Face::Mincho, "face-IPAMincho");
     TitleWindow title;
     Mark("title-window");
-    GameWindow game(nullptr, folder);
-    Mark("game-window");
-    dialogs::SelWin();
-    dialogs::MesWin();
-    dialogs::SelStageWin();
+    dialogs::MenuWindow menu;
+    dialogs::MessageWindow message;
+    dialogs::StageSelectWindow stageSelect;
     Mark("dialogs");
+    GameWindow game({menu, message, stageSelect}, folder);
+    Mark("game-window");
     bench::FirstPaint painted(&title, {}, ReportPagesAndExit);
     title.show();
     return QApplication::exec();
@@ -94,8 +96,8 @@ int Qz(const std::string& folder) {
 int QzTitleAlone(const std::string& folder) {
     QApplication::setApplicationName("Qz");
     FontDatabase();
-    FirstFace("ＭＳ Ｐゴシック", "face-IPAPGothic");
-    FirstFace("ＭＳ 明朝", "face-IPAMincho");
+    FirstFace(platform::Face::PGothic, "face-IPAPGothic");
+    FirstFace(platform::Face::Mincho, "face-IPAMincho");
     TitleWindow title;
     Mark("title-window");
     for (const char* sheet : {"MAPCHR01.BMP", "MYCHR01.BMP"}) {
@@ -113,8 +115,8 @@ int QzTitleAlone(const std::string& folder) {
 int Story(const std::string& folder) {
     QApplication::setApplicationName(QStringLiteral("QZ  ストーリー（霧原編）"));
     FontDatabase();
-    FirstFace("ＭＳ Ｐゴシック", "face-IPAPGothic");
-    FirstFace("ＭＳ Ｐ明朝", "face-IPAPMincho");
+    FirstFace(platform::Face::PGothic, "face-IPAPGothic");
+    FirstFace(platform::Face::PMincho, "face-IPAPMincho");
     story::StoryWindow form({}, folder);
     Mark("story-window");
     bench::FirstPaint painted(&form, [&form] { return form.Timer1.Tag >= 1; }, ReportPagesAndExit);
