@@ -41,6 +41,11 @@ void BoardPainter::LoadSheets(const std::string& folder) {
     UseSheets(std::move(mapChr), std::move(myChr));
 }
 
+void BoardPainter::CheckSheets(const std::string& folder) {
+    Bitmap::CheckFile(folder + "MAPCHR01.BMP");
+    Bitmap::CheckFile(folder + "MYCHR01.BMP");
+}
+
 void BoardPainter::UseSheets(Bitmap mapChr, Bitmap myChr) {
     mapChr_ = std::move(mapChr);
     myChr_ = std::move(myChr);

@@ -25,6 +25,9 @@ public:
     // FileError when a sheet is missing or unreadable; the painter then stays
     // not Ready and nothing may be drawn.
     void LoadSheets(const std::string& folder);
+    // Raises the FileError LoadSheets would for a sheet that is missing or not
+    // a bitmap, in the same order, reading only the sheets' headers.
+    static void CheckSheets(const std::string& folder);
     // The same from two sheets at hand.
     void UseSheets(platform::Bitmap mapChr, platform::Bitmap myChr);
     bool Ready() const { return ready_; }

@@ -70,17 +70,26 @@ QString Format5d(int32_t value) { return QString::asprintf("%5d", value); }
 
 }  // namespace
 
-GameWindow::GameWindow(const GameDialogs& dialogs, const std::string& sheetFolder)
+GameWindow::GameWindow(const GameDialogs& dialogs, const std::string& sheetFolder, Build build)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
+      sheetFolder_(sheetFolder.empty() ? platform::ExeFolder() : sheetFolder),
       session_(*this, std::make_unique<board::SeededRandom>(), std::make_unique<files::DiskStages>()) {
     setFont(platform::WindowFont(Face::PGothic, 12));
+    if (build == Build::AtCreation) BuildWindow();
+    CreateTimers();
+    FormCreate();
+}
+
+// What only a shown window needs: its controls and menus. A window built at
+// its first ShowModal spares the program's start their fonts and pictures.
+void GameWindow::BuildWindow() {
+    built_ = true;
     CreateControls();
     CreateMenus();
-    CreateTimers();
     painter_.OnScreenChanged([this] { imgBoard->update(); });
-    FormCreate(sheetFolder.empty() ? platform::ExeFolder() : sheetFolder);
+    lbTitle->setText(QStringLiteral("－Mirok－"));
 }
 
 GameWindow::~GameWindow() { SetKeyPreview(false); }
@@ -173,12 +182,14 @@ void GameWindow::CreateTimers() {
     enemyTimers[0]->SetInterval(50);
 }
 
-void GameWindow::FormCreate(const std::string& sheetFolder) {
+void GameWindow::FormCreate() {
     platform::CentreWhenShown(*this);
-    lbTitle->setText(QStringLiteral("－Mirok－"));
     setWindowTitle(kCaption);
     try {
-        painter_.LoadSheets(sheetFolder);
+        if (built_)
+            painter_.LoadSheets(sheetFolder_);
+        else
+            window::BoardPainter::CheckSheets(sheetFolder_);
     } catch (const std::exception& e) {
         // Nothing is drawn without the sheets; a game start says why.
         sheetError_ = e.what();
@@ -193,8 +204,22 @@ void GameWindow::FormCreate(const std::string& sheetFolder) {
 
 // ---- modal showing ----
 
+// A sheet whose header passed the check at creation may still fail to decode;
+// the game start then says why.
+void GameWindow::LoadSheets() {
+    try {
+        painter_.LoadSheets(sheetFolder_);
+    } catch (const std::exception& e) {
+        sheetError_ = e.what();
+    }
+}
+
 int GameWindow::ShowModal() {
     modal_.SetResult(0);
+    if (!built_) {
+        BuildWindow();
+        if (sheetError_.empty()) LoadSheets();
+    }
     if (!painter_.Ready()) {
         QMessageBox box(QMessageBox::Critical, platform::ErrorTitle(),
                         QStringLiteral("スプライトシートを読み込めなかったため、ゲームを開始できません。\n") +
@@ -272,8 +297,9 @@ void GameWindow::SetStageLabel(const std::string& text) { ShowWhole(lbStage, QSt
 void GameWindow::SetHenName(const std::string& name) { ShowWhole(lbHenName, platform::FromShiftJis(name), 75); }
 
 int GameWindow::PutMes(const std::string& text) {
-    dialogs_.message.lbMes->setText(QString::fromStdString(text));
-    return dialogs_.message.ShowModal();
+    dialogs::MessageWindow& message = dialogs_.message();
+    message.lbMes->setText(QString::fromStdString(text));
+    return message.ShowModal();
 }
 
 // ---- timers ----

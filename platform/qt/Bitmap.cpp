@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -140,16 +141,36 @@ const uint32_t* Bitmap::Row(int y, int x, int w, std::vector<uint32_t>& buffer) 
     return buffer.data();
 }
 
+namespace {
+
+// The file layer raises its own error for a file that cannot be opened.
+void CheckOpens(const std::string& path) { const FileStream check(path, FileStream::Mode::OpenRead); }
+
+FileError NotABitmap(const std::string& path) {
+    return FileError(path, "Bitmap image is not valid: \"" + path + "\"");
+}
+
+// Only the built-in BMP decoder is asked: looking at the content would load
+// every image format plugin, and their libraries, first.
+std::unique_ptr<QImageReader> BmpReader(const std::string& path) {
+    auto reader = std::make_unique<QImageReader>(QFile::decodeName(NativePath(path).c_str()), "BMP");
+    reader->setAutoDetectImageFormat(false);
+    return reader;
+}
+
+}  // namespace
+
+void Bitmap::CheckFile(const std::string& path) {
+    CheckOpens(path);
+    if (!BmpReader(path)->size().isValid()) throw NotABitmap(path);
+}
+
 void Bitmap::LoadFromFile(const std::string& path) {
-    // The file layer raises its own error for a file that cannot be opened.
-    { const FileStream check(path, FileStream::Mode::OpenRead); }
+    CheckOpens(path);
     // The decoder reads the file a row at a time; no copy of the whole file is
-    // held. Only the built-in BMP decoder is asked: looking at the content
-    // would load every image format plugin, and their libraries, first.
-    QImageReader reader(QFile::decodeName(NativePath(path).c_str()), "BMP");
-    reader.setAutoDetectImageFormat(false);
+    // held.
     QImage img;
-    if (!reader.read(&img) || img.isNull()) throw FileError(path, "Bitmap image is not valid: \"" + path + "\"");
+    if (!BmpReader(path)->read(&img) || img.isNull()) throw NotABitmap(path);
     const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
     const QImage indexed = Indexed(rgb);
     Hold(indexed.isNull() ? rgb : indexed);

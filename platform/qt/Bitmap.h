@@ -32,6 +32,9 @@ public:
     // Reads a .bmp file; raises FileError naming the file when it is missing
     // or is not a readable bitmap.
     void LoadFromFile(const std::string& path);
+    // Raises the FileError LoadFromFile would for a file that is missing or
+    // whose header is not a bitmap's, reading the header only.
+    static void CheckFile(const std::string& path);
 
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
