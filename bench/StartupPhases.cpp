@@ -3,8 +3,8 @@
 //   startup_phases qz|qz-title|story|bare|sheets FOLDER
 // writes "mark <phase> <monotonic ns> <anonymous kB> <file kB> <processor ns>"
 // at the end of each phase and, once the window has painted, "pages <kind> <resident kB>" for
-// every kind of page, then ends. "qz-title" is Qz as it would start with the
-// game window and the dialogs made at their first use; "sheets" only reads
+// every kind of page, then ends. "qz-title" is the title window alone with the
+// sprite sheets checked by their headers; "sheets" only reads
 // the game's two sprite sheets as the game window does. FOLDER is the installation folder, with a
 // trailing "/". The phases that only reach a shared resource early (the font
 // database, the first face of a family) are work the windows after them
@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <cstdio>
+#include <optional>
 #include <ctime>
 #include <string>
 
@@ -72,7 +73,9 @@ int Bare() {
     return QApplication::exec();
 }
 
-// As QzProgram builds it: title, the three dialogs, game.
+// As QzProgram builds it: the title window, then the game window, which
+// builds its controls at its first showing; the dialogs wait for their first
+// use.
 int Qz(const std::string& folder) {
     QApplication::setApplicationName("Qz");
     FontDatabase();
@@ -80,11 +83,17 @@ int Qz(const std::string& folder) {
     FirstFace(platform::Face::Mincho, "face-IPAMincho");
     TitleWindow title;
     Mark("title-window");
-    dialogs::MenuWindow menu;
-    dialogs::MessageWindow message;
-    dialogs::StageSelectWindow stageSelect;
-    Mark("dialogs");
-    GameWindow game({menu, message, stageSelect}, folder);
+    std::optional<dialogs::MenuWindow> menu;
+    std::optional<dialogs::MessageWindow> message;
+    std::optional<dialogs::StageSelectWindow> stageSelect;
+    const auto made = [](auto& window) -> auto& {
+        if (!window) window.emplace();
+        return *window;
+    };
+    GameWindow game({[&]() -> dialogs::MenuWindow& { return made(menu); },
+                     [&]() -> dialogs::MessageWindow& { return made(message); },
+                     [&]() -> dialogs::StageSelectWindow& { return made(stageSelect); }},
+                    folder, GameWindow::Build::AtFirstShow);
     Mark("game-window");
     bench::FirstPaint painted(&title, {}, ReportPagesAndExit);
     title.show();
