@@ -31,8 +31,6 @@ Rect CellRect(int x, int y) {
 
 }  // namespace
 
-BoardPainter::BoardPainter() : screen_(kBoardWidth, kBoardHeight) {}
-
 void BoardPainter::LoadSheets(const std::string& folder) {
     ready_ = false;
     Bitmap mapChr, myChr;
@@ -57,6 +55,8 @@ void BoardPainter::UseSheets(Bitmap mapChr, Bitmap myChr) {
     mask_.CopyRect(kBoardRect, myChr_, kBoardRect, platform::MERGEPAINT);
 
     back_.Reset(kBoardWidth, kBoardHeight);
+    // Made with the sheets, not before: a window not yet shown holds no board.
+    if (screen_.Empty()) screen_.Reset(kBoardWidth, kBoardHeight);
     ready_ = true;
 }
 

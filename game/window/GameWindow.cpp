@@ -45,7 +45,10 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawImage(0, 0, painter_.Screen().Image());
+        if (painter_.Screen().Empty())
+            p.fillRect(rect(), Qt::white);
+        else
+            p.drawImage(0, 0, painter_.Screen().Image());
     }
 
 private:

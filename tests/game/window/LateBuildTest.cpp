@@ -134,3 +134,22 @@ TEST_F(LateBuildTest, ASheetGoneAfterCreationIsReportedAtTheGameStart) {
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->Painter().Ready());
 }
+
+// The board's picture is made with the sheets; a window shown without them
+// still shows a white board.
+TEST_F(LateBuildTest, ABoardWithoutSheetsShowsWhite) {
+    TempDir empty;
+    std::unique_ptr<GameWindow> form;
+    {
+        MessageBoxes created;
+        form = std::make_unique<GameWindow>(gameDialogs, empty.Path() + "/");
+    }
+    ASSERT_TRUE(form->Painter().Screen().Empty());
+    form->show();
+    const QImage board = form->imgBoard->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(board.size(), QSize(416, 384));
+    int notWhite = 0;
+    for (int y = 0; y < board.height(); ++y)
+        for (int x = 0; x < board.width(); ++x) notWhite += board.pixel(x, y) != 0xFFFFFFFFu;
+    EXPECT_EQ(notWhite, 0);
+}
