@@ -9,6 +9,8 @@
 #include <functional>
 #include <unistd.h>
 
+#include "bench/Memory.h"
+
 namespace bench {
 
 // The monotonic clock in nanoseconds: one clock for every process of a run, so
@@ -19,24 +21,14 @@ inline long long MonotonicNs() {
     return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
-// The peak resident memory of this program in kB. It is read from the
-// process's own memory map: the launcher's figure for a child started by
-// vfork or fork counts the launcher's memory too.
-inline long PeakRssKb() {
-    long kb = -1;
-    if (FILE* status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status))
-            if (std::sscanf(line, "VmHWM: %ld", &kb) == 1) break;
-        std::fclose(status);
-    }
-    return kb;
-}
-
-// Writes "<what> <monotonic ns> <peak kB>" to standard output and ends the
-// process at once, without the teardown that is not part of what is measured.
+// Writes "<what> <monotonic ns> <peak kB> <anonymous kB>" to standard output
+// and ends the process at once, without the teardown that is not part of what
+// is measured. The memory is read from the process's own memory map: the
+// launcher's figure for a child started by vfork or fork counts the launcher's
+// memory too. The anonymous memory is the heap, the stacks and the written
+// pages of the libraries at this moment, the part no other program shares.
 [[noreturn]] inline void ReportAndExit(const char* what) {
-    std::printf("%s %lld %ld\n", what, MonotonicNs(), PeakRssKb());
+    std::printf("%s %lld %ld %ld\n", what, MonotonicNs(), StatusKb("VmHWM"), StatusKb("RssAnon"));
     std::fflush(stdout);
     _exit(0);
 }

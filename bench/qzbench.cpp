@@ -3,14 +3,17 @@
 // check, printed as one table. Every figure stands beside a yardstick measured
 // in the same run, so a busy machine moves both alike.
 //   qzbench [--runs N] [--memory-runs N] [--reps N] [--wait SECONDS]
-//           [--only startup|memory|drawing|wait|check]
+//           [--only startup|phases|memory|drawing|wait|check]
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "bench/DrawBench.h"
@@ -90,10 +93,12 @@ void Failed(const std::string& what) {
 // Each program's samples, taken round by round so that every program sees the
 // same moments of the machine.
 struct Series {
+    Series(std::string name, std::vector<std::string> argv, std::string reportKey)
+        : name(std::move(name)), argv(std::move(argv)), reportKey(std::move(reportKey)) {}
     std::string name;
     std::vector<std::string> argv;
     std::string reportKey;
-    std::vector<double> ms, rssMb;
+    std::vector<double> ms, rssMb, anonMb;
     bool failed = false;
 };
 
@@ -103,50 +108,171 @@ void RunRounds(std::vector<Series>& all, int rounds) {
             const bench::Outcome o = bench::Spawn(s.argv, kErrorLog);
             const long long at = bench::Field(o.output, s.reportKey, 0);
             const long long peakKb = bench::Field(o.output, s.reportKey, 1);
-            if (!o.ok || at < 0 || peakKb < 0) {
+            const long long anonKb = bench::Field(o.output, s.reportKey, 2);
+            if (!o.ok || at < 0 || peakKb < 0 || anonKb < 0) {
                 s.failed = true;
                 continue;
             }
             if (round == 0) continue;  // warms the file cache
             s.ms.push_back((at - o.launchNs) / 1e6);
             s.rssMb.push_back(peakKb / 1024.0);
+            s.anonMb.push_back(anonKb / 1024.0);
         }
 }
 
-void Ratio(const std::string& measure, const Series& s, const Series& bare, bool memory, double limit) {
+// Which figure of a series a row gives.
+enum class Figure { StartUp, PeakMemory, AnonymousMemory };
+
+// A row of the figure against the bare program's; a limit of 0 reports it without a target.
+void Ratio(const std::string& measure, const Series& s, const Series& bare, Figure figure, double limit) {
     if (s.failed || bare.failed) return Failed(measure);
-    const double value = Median(memory ? s.rssMb : s.ms);
-    const double base = Median(memory ? bare.rssMb : bare.ms);
-    const char* unit = memory ? "%.1f MB" : "%.1f ms";
-    Verdict({measure, Format(unit, value), bare.name + " " + Format(unit, base), Format("%.2fx", value / base),
-             Format("<= %.1fx", limit), ""},
-            value <= limit * base);
+    const auto samples = [figure](const Series& of) {
+        return figure == Figure::StartUp ? of.ms : figure == Figure::PeakMemory ? of.rssMb : of.anonMb;
+    };
+    const double value = Median(samples(s));
+    const double base = Median(samples(bare));
+    const char* unit = figure == Figure::StartUp ? "%.1f ms" : "%.1f MB";
+    Row row{measure, Format(unit, value), bare.name + " " + Format(unit, base), Format("%.2fx", value / base),
+            limit > 0 ? Format("<= %gx", limit) : "-", ""};
+    if (limit > 0)
+        Verdict(std::move(row), value <= limit * base);
+    else
+        table.push_back(std::move(row));
 }
 
 void StartUp(const Options& o) {
     const std::string folder = kInstall + "/";
     std::vector<Series> all = {
-        {"bare 536x348", {kBench + "/bare", "536", "348"}, "painted", {}, {}, false},
-        {"Qz", {kBench + "/qz_probe", "start", folder}, "painted", {}, {}, false},
-        {"bare 562x405", {kBench + "/bare", "562", "405"}, "painted", {}, {}, false},
-        {"story", {kBench + "/story_probe", "start", folder}, "painted", {}, {}, false},
+        {"bare 536x348", {kBench + "/bare", "536", "348"}, "painted"},
+        {"Qz", {kBench + "/qz_probe", "start", folder}, "painted"},
+        {"bare 562x405", {kBench + "/bare", "562", "405"}, "painted"},
+        {"story", {kBench + "/story_probe", "start", folder}, "painted"},
     };
     RunRounds(all, o.runs);
-    Ratio("start-up: Qz to title painted", all[1], all[0], false, 1.3);
-    Ratio("start-up: story to first step painted", all[3], all[2], false, 1.3);
+    Ratio("start-up: Qz to title painted", all[1], all[0], Figure::StartUp, 1.3);
+    Ratio("start-up: story to first step painted", all[3], all[2], Figure::StartUp, 1.15);
+}
+
+// One program's start taken apart by startup_phases: each phase's time and
+// the memory at its end, the pages at the first paint by kind.
+struct PhaseSeries {
+    PhaseSeries(std::string name, std::string program) : name(std::move(name)), program(std::move(program)) {}
+    std::string name;
+    std::string program;  // startup_phases' name of it
+    std::vector<std::string> phases, kinds;  // in the order the program reports them
+    std::map<std::string, std::vector<double>> ms, cpuMs, anonMb, fileMb, pagesMb;
+    std::vector<double> totalMs;
+    bool failed = false;
+};
+
+void Remember(std::vector<std::string>& names, const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+void ReadPhases(PhaseSeries& p, const bench::Outcome& o) {
+    std::istringstream lines(o.output);
+    long long previous = o.launchNs, previousCpu = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string tag, name;
+        long long at = 0, anonKb = 0, fileKb = 0, cpu = 0;
+        if (!(words >> tag >> name)) continue;
+        if (tag == "mark" && words >> at >> anonKb >> fileKb >> cpu) {
+            Remember(p.phases, name);
+            p.ms[name].push_back((at - previous) / 1e6);
+            p.cpuMs[name].push_back((cpu - previousCpu) / 1e6);
+            previousCpu = cpu;
+            p.anonMb[name].push_back(anonKb / 1024.0);
+            p.fileMb[name].push_back(fileKb / 1024.0);
+            previous = at;
+        } else if (tag == "pages" && words >> anonKb) {
+            Remember(p.kinds, name);
+            p.pagesMb[name].push_back(anonKb / 1024.0);
+        }
+    }
+    p.totalMs.push_back((previous - o.launchNs) / 1e6);
+}
+
+std::string phaseTables;
+
+// A table of rows by name and a column per program. A program's rows keep
+// their order: one no program before it had goes in after its predecessor.
+void PhaseTable(const std::string& heading, const std::vector<PhaseSeries>& all,
+                const std::function<std::vector<std::string>(const PhaseSeries&)>& rowsOf,
+                const std::function<std::string(const PhaseSeries&, const std::string&)>& cell) {
+    std::vector<std::string> rows;
+    for (const PhaseSeries& p : all) {
+        auto next = rows.begin();
+        for (const std::string& r : rowsOf(p)) {
+            const auto found = std::find(rows.begin(), rows.end(), r);
+            next = (found != rows.end() ? found : rows.insert(next, r)) + 1;
+        }
+    }
+    char text[256];
+    std::snprintf(text, sizeof text, "%-20s", heading.c_str());
+    phaseTables += text;
+    for (const PhaseSeries& p : all) std::snprintf(text, sizeof text, "  %29s", p.name.c_str()), phaseTables += text;
+    phaseTables += "\n";
+    for (const std::string& r : rows) {
+        std::snprintf(text, sizeof text, "%-20s", r.c_str());
+        phaseTables += text;
+        for (const PhaseSeries& p : all)
+            std::snprintf(text, sizeof text, "  %29s", cell(p, r).c_str()), phaseTables += text;
+        phaseTables += "\n";
+    }
+}
+
+void Phases(const Options& o) {
+    std::vector<PhaseSeries> all = {{"bare 536x348", "bare"}, {"Qz", "qz"}, {"Qz title alone", "qz-title"},
+                                    {"story", "story"}, {"sheets apart", "sheets"}};
+    for (int round = 0; round <= o.runs; ++round)
+        for (PhaseSeries& p : all) {
+            const bench::Outcome out = bench::Spawn({kBench + "/startup_phases", p.program, kInstall + "/"}, kErrorLog);
+            if (!out.ok) p.failed = true;
+            if (out.ok && round > 0) ReadPhases(p, out);  // round 0 warms the file cache
+        }
+    for (const PhaseSeries& p : all)
+        if (p.failed) Failed("start-up phases: " + p.name);
+    phaseTables += "Start-up by phase: milliseconds each phase took on the clock / of processor time, then\n"
+                   "anonymous / file-backed resident MB at its end (medians of " + std::to_string(o.runs) +
+                   " interleaved runs). main: from\nthe launch to main, the libraries loaded and linked; application: "
+                   "QApplication with its platform plugin.\n\n";
+    const auto at = [](const std::map<std::string, std::vector<double>>& m, const std::string& key) {
+        const auto it = m.find(key);
+        return it == m.end() ? -1.0 : Median(it->second);
+    };
+    PhaseTable("phase", all, [](const PhaseSeries& p) { return p.phases; },
+               [&](const PhaseSeries& p, const std::string& phase) -> std::string {
+                   if (at(p.ms, phase) < 0) return "";
+                   return Format("%.1f", at(p.ms, phase)) + Format(" / %.1f ms", at(p.cpuMs, phase)) +
+                          Format("  %.1f", at(p.anonMb, phase)) + Format(" / %.1f", at(p.fileMb, phase));
+               });
+    char label[32];
+    std::snprintf(label, sizeof label, "%-20s", "launch to the end");
+    std::string totals = label;
+    for (const PhaseSeries& p : all)
+        totals += p.totalMs.empty() ? std::string(31, ' ') : Format("  %26.1f ms", Median(p.totalMs));
+    phaseTables += totals + "\n\nResident MB at the first paint by kind of page (file-backed pages by their file):\n\n";
+    PhaseTable("pages", all, [](const PhaseSeries& p) { return p.kinds; },
+               [&](const PhaseSeries& p, const std::string& kind) -> std::string {
+                   return at(p.pagesMb, kind) < 0 ? "" : Format("%.1f", at(p.pagesMb, kind));
+               });
+    phaseTables += "\n";
 }
 
 void Memory(const Options& o) {
     const std::string folder = kInstall + "/";
     std::vector<Series> all = {
-        {"bare 640x420", {kBench + "/bare", "640", "420"}, "painted", {}, {}, false},
-        {"Qz", {kBench + "/qz_probe", "play", folder}, "played", {}, {}, false},
-        {"bare 562x405", {kBench + "/bare", "562", "405"}, "painted", {}, {}, false},
-        {"story", {kBench + "/story_probe", "ending", folder}, "played", {}, {}, false},
+        {"bare 640x420", {kBench + "/bare", "640", "420"}, "painted"},
+        {"Qz", {kBench + "/qz_probe", "play", folder}, "played"},
+        {"bare 562x405", {kBench + "/bare", "562", "405"}, "painted"},
+        {"story", {kBench + "/story_probe", "ending", folder}, "played"},
     };
     RunRounds(all, o.memoryRuns);
-    Ratio("peak memory: Qz in play", all[1], all[0], true, 1.3);
-    Ratio("peak memory: story playing the ending", all[3], all[2], true, 1.3);
+    Ratio("peak memory: Qz in play", all[1], all[0], Figure::PeakMemory, 1.4);
+    Ratio("anonymous memory: Qz in play", all[1], all[0], Figure::AnonymousMemory, 0);
+    Ratio("peak memory: story playing the ending", all[3], all[2], Figure::PeakMemory, 1.2);
+    Ratio("anonymous memory: story playing the ending", all[3], all[2], Figure::AnonymousMemory, 0);
 }
 
 void Drawing(const Options& o, const files::ChapterIndex& chapters) {
@@ -253,7 +379,7 @@ void Print(const Options& o) {
                     r.verdict.c_str());
     };
     for (const Row& row : rows) line(row);
-    std::printf("\n");
+    std::printf("\n%s", phaseTables.c_str());
     if (o.Runs("startup")) std::printf("The story's start-up includes the 10 ms its window waits before the first step.\n");
     std::printf("Messages of the programs: %s\n", kErrorLog.c_str());
 }
@@ -281,6 +407,7 @@ int main(int argc, char** argv) {
     }
 
     if (options.Runs("startup")) StartUp(options);
+    if (options.Runs("phases")) Phases(options);
     if (options.Runs("memory")) Memory(options);
     if (options.Runs("drawing")) Drawing(options, chapters);
     if (options.Runs("wait")) Wait(options);

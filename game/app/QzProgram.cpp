@@ -11,7 +11,11 @@
 #include "platform/Path.h"
 
 QzProgram::QzProgram(const std::string& sheetFolder, platform::ProcessRunner* runner)
-    : title_(runner), game_({menu_, message_, stageSelect_}, sheetFolder) {
+    : title_(runner),
+      game_({[this]() -> dialogs::MenuWindow& { return Menu(); },
+             [this]() -> dialogs::MessageWindow& { return Message(); },
+             [this]() -> dialogs::StageSelectWindow& { return StageSelect(); }},
+            sheetFolder, GameWindow::Build::AtFirstShow) {
     title_.GameReadHenInfo = [this] { files::ReadHenInfo(game_.Game().HenInfo); };
     title_.GameShowModal = [this] { return game_.ShowModal(); };
 }

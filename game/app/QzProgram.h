@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Qz's program: its five windows, created in their order, and its message loop.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "game/app/TitleWindow.h"
@@ -10,9 +11,11 @@
 #include "game/window/GameWindow.h"
 #include "platform/qt/ChildProcess.h"
 
-// The program's five windows, created in their order: title, game, menu,
-// message, stage select. Only the title window is shown; closing it ends the
-// program. Each lives as long as the program.
+// The program's five windows: title and game created at start, in that
+// order; the game window builds its controls at its first showing, and the
+// menu, message and stage select windows are made at their first use. Only
+// the title window is shown; closing it ends the program. Each lives as long
+// as the program.
 class QzProgram {
 public:
     // The sprite sheets are read from sheetFolder (by default beside the
@@ -26,17 +29,22 @@ public:
 
     TitleWindow& Title() { return title_; }
     GameWindow& Game() { return game_; }
-    dialogs::MenuWindow& Menu() { return menu_; }
-    dialogs::MessageWindow& Message() { return message_; }
-    dialogs::StageSelectWindow& StageSelect() { return stageSelect_; }
+    dialogs::MenuWindow& Menu() { return Made(menu_); }
+    dialogs::MessageWindow& Message() { return Made(message_); }
+    dialogs::StageSelectWindow& StageSelect() { return Made(stageSelect_); }
 
 private:
     void SayThereIsNoIndex();
+    template <typename Window>
+    static Window& Made(std::optional<Window>& window) {
+        if (!window) window.emplace();
+        return *window;
+    }
 
     TitleWindow title_;
-    // Created before its dialogs, it holds them only to use them in a game.
+    // Created before its dialogs, it asks for them only in a game.
     GameWindow game_;
-    dialogs::MenuWindow menu_;
-    dialogs::MessageWindow message_;
-    dialogs::StageSelectWindow stageSelect_;
+    std::optional<dialogs::MenuWindow> menu_;
+    std::optional<dialogs::MessageWindow> message_;
+    std::optional<dialogs::StageSelectWindow> stageSelect_;
 };

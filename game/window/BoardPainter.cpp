@@ -32,14 +32,17 @@ Rect CellRect(int x, int y) {
 
 }  // namespace
 
-BoardPainter::BoardPainter() : screen_(kBoardWidth, kBoardHeight) {}
-
 void BoardPainter::LoadSheets(const std::string& folder) {
     ready_ = false;
     Bitmap mapChr, myChr;
     mapChr.LoadFromFile(folder + "MAPCHR01.BMP");
     myChr.LoadFromFile(folder + "MYCHR01.BMP");
     UseSheets(std::move(mapChr), std::move(myChr));
+}
+
+void BoardPainter::CheckSheets(const std::string& folder) {
+    Bitmap::CheckFile(folder + "MAPCHR01.BMP");
+    Bitmap::CheckFile(folder + "MYCHR01.BMP");
 }
 
 void BoardPainter::UseSheets(Bitmap mapChr, Bitmap myChr) {
@@ -53,6 +56,8 @@ void BoardPainter::UseSheets(Bitmap mapChr, Bitmap myChr) {
     mask_.CopyRect(kBoardRect, myChr_, kBoardRect, platform::MERGEPAINT);
 
     back_.Reset(kBoardWidth, kBoardHeight);
+    // Made with the sheets, not before: a window not yet shown holds no board.
+    if (screen_.Empty()) screen_.Reset(kBoardWidth, kBoardHeight);
     ready_ = true;
 }
 

@@ -19,13 +19,14 @@ constexpr int kBoardHeight = board::kMapHeight * kChip;  // 384
 // operation that shows something copies the whole back buffer to the screen.
 class BoardPainter {
 public:
-    BoardPainter();
-
     // Reads "MAPCHR01.BMP" and "MYCHR01.BMP" from folder (with its trailing
     // separator), then builds the mask and a white back buffer. Raises
     // FileError when a sheet is missing or unreadable; the painter then stays
     // not Ready and nothing may be drawn.
     void LoadSheets(const std::string& folder);
+    // Raises the FileError LoadSheets would for a sheet that is missing or not
+    // a bitmap, in the same order, reading only the sheets' headers.
+    static void CheckSheets(const std::string& folder);
     // The same from two sheets at hand.
     void UseSheets(platform::Bitmap mapChr, platform::Bitmap myChr);
     bool Ready() const { return ready_; }
@@ -46,8 +47,9 @@ public:
     const platform::Bitmap& MyChrBmp() const { return myChr_; }
     const platform::Bitmap& MaskBmp() const { return mask_; }
     const platform::Bitmap& BackBmp() const { return back_; }
-    // The board as the window shows it. Other windows may draw on it (the
-    // stage select shadow); the next copy of the back buffer covers that.
+    // The board as the window shows it: white once the sheets are in use,
+    // empty before. Other windows may draw on it (the stage select shadow);
+    // the next copy of the back buffer covers that.
     platform::Bitmap& Screen() { return screen_; }
     const platform::Bitmap& Screen() const { return screen_; }
     // Called after every change of the screen picture.

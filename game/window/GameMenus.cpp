@@ -39,7 +39,7 @@ private:
 }  // namespace
 
 void GameWindow::MenuWindow(int mode) {
-    dialogs::MenuWindow& menu = dialogs_.menu;
+    dialogs::MenuWindow& menu = dialogs_.menu();
     bool closeGame = false;
     {
         ShadowShown shadow(shpWinShadow);
@@ -77,7 +77,7 @@ void GameWindow::StageSelWin() {
         painter_.ScreenChanged();
     }
 
-    dialogs::StageSelectWindow& window = dialogs_.stageSelect;
+    dialogs::StageSelectWindow& window = dialogs_.stageSelect();
     const board::Progress& progress = Game().UsrData;
     dialogs::StageList list;
     list.NowRoute = progress.Route;

@@ -48,7 +48,10 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawImage(0, 0, painter_.Screen().Image());
+        if (painter_.Screen().Empty())
+            p.fillRect(rect(), Qt::white);
+        else
+            p.drawImage(0, 0, painter_.Screen().Image());
     }
 
 private:
@@ -73,15 +76,24 @@ QString Format5d(int32_t value) { return QString::asprintf("%5d", value); }
 
 }  // namespace
 
-GameWindow::GameWindow(const GameDialogs& dialogs, const std::string& sheetFolder)
+GameWindow::GameWindow(const GameDialogs& dialogs, const std::string& sheetFolder, Build build)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
+      sheetFolder_(sheetFolder.empty() ? platform::ExeFolder() : sheetFolder),
       session_(*this, std::make_unique<board::SeededRandom>(), std::make_unique<files::DiskStages>()) {
     setFont(platform::WindowFont(Face::PGothic, 12));
+    CreateTimers();
+    if (build == Build::AtCreation) BuildWindow();
+    FormCreate();
+}
+
+// What only a shown window needs: its controls and menus. A window built at
+// its first ShowModal spares the program's start their fonts and pictures.
+void GameWindow::BuildWindow() {
+    built_ = true;
     CreateControls();
     CreateMenus();
-    CreateTimers();
     pause_ = new window::GamePause(*imgBoard, {enemyTimers[0], enemyTimers[1], enemyTimers[2]});
     // Focus taken by another program, not by the game's own windows.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -89,7 +101,7 @@ GameWindow::GameWindow(const GameDialogs& dialogs, const std::string& sheetFolde
     });
     window::AddHelpMenu(*this, painter_);
     painter_.OnScreenChanged([this] { imgBoard->update(); });
-    FormCreate(sheetFolder.empty() ? platform::ExeFolder() : sheetFolder);
+    lbTitle->setText(QStringLiteral("－Mirok－"));
 }
 
 GameWindow::~GameWindow() { SetKeyPreview(false); }
@@ -182,12 +194,14 @@ void GameWindow::CreateTimers() {
     enemyTimers[0]->SetInterval(50);
 }
 
-void GameWindow::FormCreate(const std::string& sheetFolder) {
+void GameWindow::FormCreate() {
     platform::CentreWhenShown(*this);
-    lbTitle->setText(QStringLiteral("－Mirok－"));
     setWindowTitle(kCaption);
     try {
-        painter_.LoadSheets(sheetFolder);
+        if (built_)
+            painter_.LoadSheets(sheetFolder_);
+        else
+            window::BoardPainter::CheckSheets(sheetFolder_);
     } catch (const std::exception& e) {
         // Nothing is drawn without the sheets; a game start says why.
         sheetError_ = e.what();
@@ -202,8 +216,22 @@ void GameWindow::FormCreate(const std::string& sheetFolder) {
 
 // ---- modal showing ----
 
+// A sheet whose header passed the check at creation may still fail to decode;
+// the game start then says why.
+void GameWindow::LoadSheets() {
+    try {
+        painter_.LoadSheets(sheetFolder_);
+    } catch (const std::exception& e) {
+        sheetError_ = e.what();
+    }
+}
+
 int GameWindow::ShowModal() {
     modal_.SetResult(0);
+    if (!built_) {
+        BuildWindow();
+        if (sheetError_.empty()) LoadSheets();
+    }
     if (!painter_.Ready()) {
         QMessageBox box(QMessageBox::Critical, platform::ErrorTitle(),
                         QStringLiteral("スプライトシートを読み込めなかったため、ゲームを開始できません。\n") +
@@ -281,8 +309,9 @@ void GameWindow::SetStageLabel(const std::string& text) { ShowWhole(lbStage, QSt
 void GameWindow::SetHenName(const std::string& name) { ShowWhole(lbHenName, platform::FromShiftJis(name), 75); }
 
 int GameWindow::PutMes(const std::string& text) {
-    dialogs_.message.lbMes->setText(QString::fromStdString(text));
-    return dialogs_.message.ShowModal();
+    dialogs::MessageWindow& message = dialogs_.message();
+    message.lbMes->setText(QString::fromStdString(text));
+    return message.ShowModal();
 }
 
 // ---- timers ----
@@ -298,7 +327,7 @@ void GameWindow::SetTimer(int n, int intervalMs, bool enabled) {
 
 // While paused a slot's switch waits for the resume.
 void GameWindow::EnableTimer(int n, bool enabled) {
-    if (pause_->Paused())
+    if (pause_ && pause_->Paused())
         pause_->KeepEnabled(n, enabled);
     else if (platform::Timer* timer = TimerOf(n))
         timer->SetEnabled(enabled);

@@ -2,6 +2,7 @@
 // The game window: board view, status panel, menus, popup commands, enemy timers and keys.
 #pragma once
 #include <QMainWindow>
+#include <functional>
 #include <string>
 
 #include "game/board/BoardView.h"
@@ -30,11 +31,20 @@ namespace window {
 class GamePause;
 }
 
-// The modal windows the game window opens: the program owns them.
+// The modal windows the game window opens: the program owns them, and may
+// make each at its first use.
 struct GameDialogs {
-    dialogs::MenuWindow& menu;
-    dialogs::MessageWindow& message;
-    dialogs::StageSelectWindow& stageSelect;
+    GameDialogs(dialogs::MenuWindow& menu, dialogs::MessageWindow& message, dialogs::StageSelectWindow& stageSelect)
+        : menu([&menu]() -> dialogs::MenuWindow& { return menu; }),
+          message([&message]() -> dialogs::MessageWindow& { return message; }),
+          stageSelect([&stageSelect]() -> dialogs::StageSelectWindow& { return stageSelect; }) {}
+    GameDialogs(std::function<dialogs::MenuWindow&()> menu, std::function<dialogs::MessageWindow&()> message,
+                std::function<dialogs::StageSelectWindow&()> stageSelect)
+        : menu(std::move(menu)), message(std::move(message)), stageSelect(std::move(stageSelect)) {}
+
+    std::function<dialogs::MenuWindow&()> menu;
+    std::function<dialogs::MessageWindow&()> message;
+    std::function<dialogs::StageSelectWindow&()> stageSelect;
 };
 
 // The game window: the board, the status panel, the menus, the enemy timers
@@ -44,10 +54,16 @@ class GameWindow : public QMainWindow, public board::BoardView {
     Q_OBJECT
 
 public:
+    // When the controls, menus, pictures and sprite sheets are made: at
+    // creation, or at the first ShowModal. Built later, the window checks the
+    // sheets' headers at creation, so a missing sheet is reported as early.
+    enum class Build { AtCreation, AtFirstShow };
+
     // The sprite sheets are read from sheetFolder (with a trailing separator),
     // by default the folder of the executable. The dialogs are used only once
     // a game runs, so they may be created after the game window.
-    explicit GameWindow(const GameDialogs& dialogs, const std::string& sheetFolder = {});
+    explicit GameWindow(const GameDialogs& dialogs, const std::string& sheetFolder = {},
+                        Build build = Build::AtCreation);
     ~GameWindow() override;
 
     play::PlaySession& Session() { return session_; }
@@ -121,7 +137,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate(const std::string& sheetFolder);
+    void FormCreate();
+    void BuildWindow();
+    void LoadSheets();
     void CreateControls();
     void CreateMenus();
     void CreateTimers();
@@ -129,6 +147,8 @@ private:
     platform::Timer* TimerOf(int n) const;
 
     GameDialogs dialogs_;
+    const std::string sheetFolder_;
+    bool built_ = false;
     window::BoardPainter painter_;
     play::PlaySession session_;
     std::string sheetError_;

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/FileError.h"
 #include "platform/FileStream.h"
@@ -36,61 +40,170 @@ Span Clip(const Rect& dst, int dw, int dh, const Rect& src, int sw, int sh) {
     return s;
 }
 
-// Combines the source box into the destination box row by row. The operation
-// is fixed for the whole copy, so each row is one plain loop the compiler can
+// Combines the source box into the destination box row by row; rowOf(y)
+// gives the source's row y from the box's left edge on. The operation is fixed
+// for the whole copy, so each row is one plain loop the compiler can
 // vectorize; every board drawing copies the whole back buffer this way.
-template <typename Op>
-void Blit(QImage& to, const QImage& from, const Span& s, Op op) {
+template <typename RowOf, typename Op>
+void Blit(QImage& to, RowOf rowOf, const Span& s, Op op) {
     for (int row = 0; row < s.h; ++row) {
-        const auto* in = reinterpret_cast<const uint32_t*>(from.constScanLine(s.sy + row)) + s.sx;
+        const uint32_t* in = rowOf(s.sy + row);
         auto* out = reinterpret_cast<uint32_t*>(to.scanLine(s.dy + row)) + s.dx;
         for (int col = 0; col < s.w; ++col) out[col] = kOpaque | op(in[col], out[col]);
     }
+}
+
+// The colours of a picture numbered in the order they come, up to 256.
+class Palette {
+public:
+    // The number of the colour, a new one if need be; -1 once 256 are taken.
+    int IndexOf(QRgb color) {
+        // Open addressing on the colour's hash; no pixel is 0, as its alpha is full.
+        size_t at = (color * 0x9E3779B1u) >> (32 - kBits);
+        while (keys_[at] != 0 && keys_[at] != color) at = (at + 1) % keys_.size();
+        if (keys_[at] == color) return indices_[at];
+        if (colors_.size() == 256) return -1;
+        keys_[at] = color;
+        indices_[at] = uchar(colors_.size());
+        colors_.push_back(color);
+        return indices_[at];
+    }
+    const QList<QRgb>& Colors() const { return colors_; }
+
+private:
+    static constexpr int kBits = 10;  // four slots for every colour at most
+    std::array<QRgb, 1 << kBits> keys_{};
+    std::array<uchar, 1 << kBits> indices_{};
+    QList<QRgb> colors_;
+};
+
+// An image of at most 256 colours held at one byte a pixel, or a null image
+// when it has more. Qt's own conversion would dither those; this one keeps
+// every pixel or gives up. (Three bytes a pixel would hold the others in
+// less, but copying a cell from them takes three times as long.)
+QImage Indexed(const QImage& rgb) {
+    Palette palette;
+    // A picture of many colours mostly shows more than 256 in every eighth
+    // pixel already: those are looked at first.
+    for (int y = 0; y < rgb.height(); y += 2) {
+        const auto* in = reinterpret_cast<const uint32_t*>(rgb.constScanLine(y));
+        for (int x = y / 2 % 4; x < rgb.width(); x += 4)
+            if (palette.IndexOf(kOpaque | in[x]) < 0) return {};
+    }
+    QImage indexed(rgb.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(rgb.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        // Neighbours mostly share a colour: it is looked up only where it changes.
+        QRgb last = 0;
+        int index = 0;
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb pixel = kOpaque | in[x];
+            if (pixel != last) {
+                index = palette.IndexOf(pixel);
+                if (index < 0) return {};
+                last = pixel;
+            }
+            out[x] = uchar(index);
+        }
+    }
+    indexed.setColorTable(palette.Colors());
+    return indexed;
 }
 
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, uint32_t fill) { Reset(width, height, fill); }
 
+void Bitmap::Hold(QImage image) {
+    image_ = std::move(image);
+    palette_ = image_.format() == QImage::Format_Indexed8 ? image_.colorTable() : QList<QRgb>();
+}
+
+void Bitmap::Unpack() {
+    if (!palette_.isEmpty()) Hold(image_.convertToFormat(QImage::Format_RGB32));
+}
+
 void Bitmap::Reset(int width, int height, uint32_t fill) {
-    if (image_.size() != QSize(width, height) || image_.format() != QImage::Format_RGB32)
-        image_ = QImage(width, height, QImage::Format_RGB32);
+    if (image_.size() != QSize(width, height) || !palette_.isEmpty()) Hold(QImage(width, height, QImage::Format_RGB32));
     image_.fill(kOpaque | (fill & kRgb));
 }
 
-void Bitmap::LoadFromFile(const std::string& path) {
-    // The file layer raises its own error for a file that cannot be opened.
-    { const FileStream check(path, FileStream::Mode::OpenRead); }
-    // The decoder reads the file a row at a time; no copy of the whole file is held.
-    QImageReader reader(QFile::decodeName(NativePath(path).c_str()), "BMP");
-    QImage img;
-    if (!reader.read(&img) || img.isNull()) throw FileError(path, "Bitmap image is not valid: \"" + path + "\"");
-    image_ = img.convertToFormat(QImage::Format_RGB32);
+uint32_t Bitmap::At(const uchar* row, int x) const {
+    return palette_.isEmpty() ? reinterpret_cast<const uint32_t*>(row)[x] : palette_[row[x]];
 }
 
-uint32_t Bitmap::Pixel(int x, int y) const {
-    return reinterpret_cast<const uint32_t*>(image_.constScanLine(y))[x] & kRgb;
+const uint32_t* Bitmap::Row(int y, int x, int w, std::vector<uint32_t>& buffer) const {
+    const uchar* row = image_.constScanLine(y);
+    if (palette_.isEmpty()) return reinterpret_cast<const uint32_t*>(row) + x;
+    buffer.resize(size_t(w));
+    const QRgb* colors = palette_.constData();
+    for (int col = 0; col < w; ++col) buffer[size_t(col)] = colors[row[x + col]];
+    return buffer.data();
 }
+
+namespace {
+
+// The file layer raises its own error for a file that cannot be opened.
+void CheckOpens(const std::string& path) { const FileStream check(path, FileStream::Mode::OpenRead); }
+
+FileError NotABitmap(const std::string& path) {
+    return FileError(path, "Bitmap image is not valid: \"" + path + "\"");
+}
+
+// Only the built-in BMP decoder is asked: looking at the content would load
+// every image format plugin, and their libraries, first.
+std::unique_ptr<QImageReader> BmpReader(const std::string& path) {
+    auto reader = std::make_unique<QImageReader>(QFile::decodeName(NativePath(path).c_str()), "BMP");
+    reader->setAutoDetectImageFormat(false);
+    return reader;
+}
+
+}  // namespace
+
+void Bitmap::CheckFile(const std::string& path) {
+    CheckOpens(path);
+    if (!BmpReader(path)->size().isValid()) throw NotABitmap(path);
+}
+
+void Bitmap::LoadFromFile(const std::string& path) {
+    CheckOpens(path);
+    // The decoder reads the file a row at a time; no copy of the whole file is
+    // held.
+    QImage img;
+    if (!BmpReader(path)->read(&img) || img.isNull()) throw NotABitmap(path);
+    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+    const QImage indexed = Indexed(rgb);
+    Hold(indexed.isNull() ? rgb : indexed);
+}
+
+uint32_t Bitmap::Pixel(int x, int y) const { return At(image_.constScanLine(y), x) & kRgb; }
 
 void Bitmap::SetPixel(int x, int y, uint32_t rgb) {
+    Unpack();
     reinterpret_cast<uint32_t*>(image_.scanLine(y))[x] = kOpaque | (rgb & kRgb);
 }
 
 void Bitmap::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t rop) {
+    Unpack();
     const Span s = Clip(dst, Width(), Height(), srcBox, src.Width(), src.Height());
+    std::vector<uint32_t> buffer;
+    const auto source = [&](int y) { return src.Row(y, s.sx, s.w, buffer); };
     switch (rop) {
-        case MERGEPAINT: return Blit(image_, src.image_, s, [](uint32_t in, uint32_t out) { return ~in | out; });
-        case SRCPAINT: return Blit(image_, src.image_, s, [](uint32_t in, uint32_t out) { return in | out; });
-        case SRCAND: return Blit(image_, src.image_, s, [](uint32_t in, uint32_t out) { return in & out; });
-        default: return Blit(image_, src.image_, s, [](uint32_t in, uint32_t) { return in; });
+        case MERGEPAINT: return Blit(image_, source, s, [](uint32_t in, uint32_t out) { return ~in | out; });
+        case SRCPAINT: return Blit(image_, source, s, [](uint32_t in, uint32_t out) { return in | out; });
+        case SRCAND: return Blit(image_, source, s, [](uint32_t in, uint32_t out) { return in & out; });
+        default: return Blit(image_, source, s, [](uint32_t in, uint32_t) { return in; });
     }
 }
 
 void Bitmap::BrushCopy(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t replace,
                        uint32_t brush) {
+    Unpack();
     const Span s = Clip(dst, Width(), Height(), srcBox, src.Width(), src.Height());
+    std::vector<uint32_t> buffer;
     for (int row = 0; row < s.h; ++row) {
-        const auto* in = reinterpret_cast<const uint32_t*>(src.image_.constScanLine(s.sy + row)) + s.sx;
+        const uint32_t* in = src.Row(s.sy + row, s.sx, s.w, buffer);
         auto* out = reinterpret_cast<uint32_t*>(image_.scanLine(s.dy + row)) + s.dx;
         for (int col = 0; col < s.w; ++col) {
             const uint32_t p = in[col] & kRgb;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Rect.h"
 
@@ -17,7 +18,9 @@ enum RasterOp : uint32_t {
     SRCAND = 0x008800C6,      // source AND destination
 };
 
-// A 24-bit picture in memory. Pixels are 0xRRGGBB.
+// A 24-bit picture in memory. Pixels are 0xRRGGBB, held at four bytes each;
+// a bitmap of at most 256 colours read from a file is held at one byte a
+// pixel with its palette, and unpacked by the first drawing into it.
 class Bitmap {
 public:
     Bitmap() = default;
@@ -30,6 +33,9 @@ public:
     // Reads a .bmp file; raises FileError naming the file when it is missing
     // or is not a readable bitmap.
     void LoadFromFile(const std::string& path);
+    // Raises the FileError LoadFromFile would for a file that is missing or
+    // whose header is not a bitmap's, reading the header only.
+    static void CheckFile(const std::string& path);
 
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
@@ -47,12 +53,28 @@ public:
     void BrushCopy(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t replace,
                    uint32_t brush);
 
-    // The pixels as an image, for painting on a window.
+    // Holds the pixels at four bytes each, the form read fastest pixel by
+    // pixel; every drawing into the bitmap does this first.
+    void Unpack();
+
+    // The pixels as an image, for painting on a window; to draw on it, it is
+    // unpacked first.
     const QImage& Image() const { return image_; }
-    QImage& Image() { return image_; }
+    QImage& Image() {
+        Unpack();
+        return image_;
+    }
 
 private:
+    void Hold(QImage image);
+    // The pixel at x of a row of image_, as 0xFFRRGGBB.
+    uint32_t At(const uchar* row, int x) const;
+    // w pixels of row y from x on as 0xFFRRGGBB: the row itself when it has
+    // four bytes a pixel, else written into buffer.
+    const uint32_t* Row(int y, int x, int w, std::vector<uint32_t>& buffer) const;
+
     QImage image_;
+    QList<QRgb> palette_;  // the colours of a one-byte image; empty at four bytes
 };
 
 // A colour value 0x00BBGGRR turned into a pixel 0xRRGGBB.

@@ -54,6 +54,8 @@ void Canvas::SetBrushPattern(const Bitmap& tile) {
         return;
     }
     pattern_ = tile;
+    // A fill reads the tile once for every pixel it paints.
+    pattern_.Unpack();
     brushStyle_ = BrushStyle::Pattern;
 }
 

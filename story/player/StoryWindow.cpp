@@ -46,7 +46,7 @@ StoryWindow::StoryWindow(const QStringList& arguments, std::string patternFolder
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       canvas_(kClientWidth, kClientHeight, clBlack),
-      patternFolder_(std::move(patternFolder)) {
+      patternTile_(std::move(patternFolder)) {
     setFixedSize(kClientWidth, kClientHeight);
     setFont(platform::WindowFont(Face::PGothic, 12));
     platform::SetColors(this, clWhite, clBlack);
@@ -156,7 +156,7 @@ void StoryWindow::ShowStep() {
 }
 
 std::optional<std::string> StoryWindow::DrawStep() {
-    SceneDrawer scene(canvas_, scene_, patternFolder_);
+    SceneDrawer scene(canvas_, scene_, patternTile_);
     std::optional<std::string> failure;
     try {
         scene.ClearScene();

@@ -10,6 +10,7 @@
 
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Controls.h"
+#include "story/scenes/PatternTile.h"
 #include "story/scenes/SceneRecord.h"
 
 class QLabel;
@@ -66,7 +67,7 @@ private:
 
     platform::Canvas canvas_;
     SceneRecord scene_;
-    std::string patternFolder_;
+    PatternTile patternTile_;
     int32_t LastAniType = 0;
     int32_t LastSubNo = 0;
     bool patternReported_ = false;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/Path.h"
-#include "platform/qt/Bitmap.h"
 #include "story/scenes/Colors.h"
 #include "story/scenes/Scenes.h"
 
@@ -16,7 +15,10 @@ SceneDrawer::SceneDrawer(platform::Canvas& canvas, const SceneRecord& ani)
     : SceneDrawer(canvas, ani, platform::ExeFolder()) {}
 
 SceneDrawer::SceneDrawer(platform::Canvas& canvas, const SceneRecord& ani, std::string patternFolder)
-    : canvas_(canvas), ani_(ani), patternFolder_(std::move(patternFolder)) {}
+    : canvas_(canvas), ani_(ani), ownTile_(std::move(patternFolder)), tile_(ownTile_) {}
+
+SceneDrawer::SceneDrawer(platform::Canvas& canvas, const SceneRecord& ani, PatternTile& tile)
+    : canvas_(canvas), ani_(ani), ownTile_({}), tile_(tile) {}
 
 void SceneDrawer::Use(uint32_t pen, uint32_t brush) {
     canvas_.SetPenColor(pen);
@@ -149,14 +151,12 @@ void SceneDrawer::DrawFlag(int x, int y, uint32_t color) {
 }
 
 void SceneDrawer::FillPattern(int l, int t, int r, int b) {
-    platform::Bitmap tile;
     try {
-        tile.LoadFromFile(patternFolder_ + "MiniTail.bmp");
+        canvas_.SetBrushPattern(tile_.Get());
     } catch (...) {
         canvas_.SetBrushColor(clWhite);
         throw;
     }
-    canvas_.SetBrushPattern(tile);
     canvas_.FillRect({l, t, r, b});
     canvas_.SetBrushColor(clWhite);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/qt/Canvas.h"
+#include "story/scenes/PatternTile.h"
 #include "story/scenes/SceneRecord.h"
 
 namespace story {
@@ -21,6 +22,10 @@ public:
     SceneDrawer(platform::Canvas& canvas, const SceneRecord& ani);
     // The same, with the tile read from patternFolder (ending in "/").
     SceneDrawer(platform::Canvas& canvas, const SceneRecord& ani, std::string patternFolder);
+    // The same, with a tile that outlives this drawer and is read only once.
+    SceneDrawer(platform::Canvas& canvas, const SceneRecord& ani, PatternTile& tile);
+    // A copy would share the tile the original owns.
+    SceneDrawer(const SceneDrawer&) = delete;
 
     // Scene frame and figures.
     static int SceneCenterX();
@@ -71,7 +76,8 @@ private:
 
     platform::Canvas& canvas_;
     const SceneRecord& ani_;
-    std::string patternFolder_;
+    PatternTile ownTile_;
+    PatternTile& tile_;
 };
 
 }  // namespace story

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/FileError.h"
 #include "tests/support/TempDir.h"
 #include "platform/qt/Bitmap.h"
@@ -11,6 +16,21 @@ using platform::Rect;
 namespace {
 
 Bitmap OnePixel(uint32_t rgb) { return Bitmap(1, 1, rgb); }
+
+// A picture of w x h pixels cycling through the given number of colours, all
+// different, saved as a 24-bit .bmp file; its pixels are returned.
+std::vector<uint32_t> SaveColours(const std::string& path, int w, int h, int colours) {
+    QImage img(w, h, QImage::Format_RGB32);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t i = uint32_t((x + y * w) % colours);
+            pixels.push_back((i >> 8) << 16 | (i & 0xFF) << 8 | (0xFF - (i & 0xFF)));
+            img.setPixel(x, y, 0xFF000000u | pixels.back());
+        }
+    EXPECT_TRUE(img.save(QString::fromStdString(path), "BMP"));
+    return pixels;
+}
 
 }  // namespace
 
@@ -75,6 +95,65 @@ TEST(BitmapTest, ReadsBmpFilesAndRejectsOthers) {
     dir.Write("B.BMP", {'B', 'M', 1, 2, 3});
     EXPECT_THROW(bmp.LoadFromFile(dir / "B.BMP"), platform::FileError);
     EXPECT_THROW(bmp.LoadFromFile(dir / "C.BMP"), platform::FileError);
+}
+
+TEST(BitmapTest, ReadBitmapsOfFewColoursAreHeldAtOneBytePerPixelWithEveryPixel) {
+    const struct {
+        const char* what;
+        int colours, bytesPerPixel;
+    } kCases[] = {
+        {"one colour", 1, 1}, {"256 colours", 256, 1}, {"257 colours", 257, 4}, {"all different", 64 * 48, 4},
+    };
+    TempDir dir;
+    for (const auto& c : kCases) {
+        const std::vector<uint32_t> pixels = SaveColours(dir / "A.BMP", 64, 48, c.colours);
+        Bitmap bmp;
+        bmp.LoadFromFile(dir / "A.BMP");
+        EXPECT_EQ(std::as_const(bmp).Image().depth(), 8 * c.bytesPerPixel) << c.what;
+        bool same = true;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) same = same && bmp.Pixel(x, y) == pixels[size_t(y * 64 + x)];
+        EXPECT_TRUE(same) << c.what;
+    }
+}
+
+TEST(BitmapTest, ReadBitmapsDrawAsTheirPixelsWithEveryOperation) {
+    TempDir dir;
+    for (const int colours : {3, 1000}) {
+        const std::vector<uint32_t> pixels = SaveColours(dir / "A.BMP", 40, 30, colours);
+        Bitmap read;
+        read.LoadFromFile(dir / "A.BMP");
+        Bitmap drawn(40, 30);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) drawn.SetPixel(x, y, pixels[size_t(y * 40 + x)]);
+        for (const uint32_t rop : {platform::SRCCOPY, platform::MERGEPAINT, platform::SRCPAINT, platform::SRCAND}) {
+            Bitmap fromRead(40, 30, 0x3C5A96), fromDrawn(40, 30, 0x3C5A96);
+            fromRead.CopyRect({2, 3, 40, 30}, read, {0, 1, 38, 28}, rop);
+            fromDrawn.CopyRect({2, 3, 40, 30}, drawn, {0, 1, 38, 28}, rop);
+            EXPECT_EQ(fromRead.Image(), fromDrawn.Image()) << colours << " colours, operation " << rop;
+        }
+        Bitmap fromRead(40, 30), fromDrawn(40, 30);
+        fromRead.BrushCopy({0, 0, 40, 30}, read, {0, 0, 40, 30}, pixels[1], 0x000000);
+        fromDrawn.BrushCopy({0, 0, 40, 30}, drawn, {0, 0, 40, 30}, pixels[1], 0x000000);
+        EXPECT_EQ(fromRead.Image(), fromDrawn.Image()) << colours << " colours, brush copy";
+    }
+}
+
+TEST(BitmapTest, DrawingIntoAReadBitmapKeepsItsOtherPixels) {
+    TempDir dir;
+    for (const int colours : {3, 1000}) {
+        const std::vector<uint32_t> pixels = SaveColours(dir / "A.BMP", 8, 8, colours);
+        Bitmap bmp;
+        bmp.LoadFromFile(dir / "A.BMP");
+        bmp.SetPixel(1, 1, 0xABCDEF);
+        bmp.CopyRect({4, 4, 6, 6}, Bitmap(2, 2, 0x123456), {0, 0, 2, 2}, platform::SRCCOPY);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool copied = x >= 4 && x < 6 && y >= 4 && y < 6;
+                const uint32_t expected = x == 1 && y == 1 ? 0xABCDEF : copied ? 0x123456 : pixels[size_t(y * 8 + x)];
+                EXPECT_EQ(bmp.Pixel(x, y), expected) << colours << " colours at " << x << "," << y;
+            }
+    }
 }
 
 TEST(BitmapTest, ColourValuesBecomePixels) {

@@ -5,6 +5,7 @@
 #include "platform/FileError.h"
 #include "platform/Path.h"
 #include "platform/qt/Bitmap.h"
+#include "story/scenes/PatternTile.h"
 
 using namespace story;
 using platform::BrushStyle;
@@ -60,6 +61,20 @@ TEST_F(PatternTest, PatternFileIsReadAnewOnEveryCall) {
     EXPECT_EQ(At(220, 120), TileAt(220, 120, 1)) << "second box has the new tile";
     std::filesystem::remove(TileFolder() + "MiniTail.bmp");
     EXPECT_THROW(Drawer().FillPattern(250, 100, 300, 150), platform::FileError);
+}
+
+TEST_F(PatternTest, KeptTileIsReadOnceAndAMissingOneIsLookedForAgain) {
+    PatternTile kept(TileFolder());
+    SceneDrawer(canvas_, ani_, kept).FillPattern(150, 100, 200, 150);
+    WriteTile(TileFolder() + "MiniTail.bmp", 1);
+    SceneDrawer(canvas_, ani_, kept).FillPattern(200, 100, 250, 150);
+    EXPECT_EQ(At(220, 120), TileAt(220, 120, 0)) << "the tile read first is the one drawn";
+
+    PatternTile late(EmptyFolder());
+    EXPECT_THROW(SceneDrawer(canvas_, ani_, late).FillPattern(250, 100, 300, 150), platform::FileError);
+    WriteTile(EmptyFolder() + "MiniTail.bmp", 1);
+    SceneDrawer(canvas_, ani_, late).FillPattern(250, 100, 300, 150);
+    EXPECT_EQ(At(270, 120), TileAt(270, 120, 1)) << "a tile that was missing is read once it is there";
 }
 
 TEST_F(PatternTest, MissingOrUnreadablePatternRaisesAndLeavesTheBrushWhite) {
