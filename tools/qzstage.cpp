@@ -1,6 +1,7 @@
 // qzstage: compile, decompile, check and solve stages; build the chapters of
 // an installation.
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "tools/FileBytes.h"
 #include "tools/Solver.h"
 #include "tools/StageText.h"
+#include "tools/Tapes.h"
 
 using namespace qzstage;
 
@@ -28,6 +30,10 @@ const char kUsage[] =
     "  qzstage build [--story PROGRAM] [--pattern TILE] INSTALLDIR CHAPTERDIR...\n"
     "                                           chapter sources to HENIDX.INI and QZ_DAT/<folder>/,\n"
     "                                           with PROGRAM as STORY.EXE and TILE as MiniTail.bmp\n"
+    "  qzstage verify CHAPTERFOLDER             replays the chapter's shipped tapes (SOLUTION/) with the\n"
+    "                                           enemies; every stage must have one that clears it\n"
+    "  qzstage verify --tapes DIR               replays a player's tapes (DIR: TAPES/ in a chapter folder)\n"
+    "  qzstage record CHAPTERDIR                records the shipped tapes of a chapter source folder\n"
     "keys of a solution: U D L R step, u d l r turn only (Shift), * casts the spell (space);\n"
     "the solver plays without enemies and gives up after N positions (default 500000)\n";
 
@@ -128,6 +134,36 @@ int CheckCommand(const std::string& folder, size_t limit) {
     return 0;
 }
 
+// A table: stage, tape, result; the exit status tells whether every row passed.
+template <class Row>
+int PrintRows(const std::vector<Row>& rows) {
+    bool ok = !rows.empty();
+    for (const Row& r : rows) {
+        std::cout << r.stage << "  " << r.tape << "  " << r.result << "\n";
+        ok &= r.ok;
+    }
+    if (rows.empty()) std::cout << "no tapes\n";
+    return ok ? 0 : 1;
+}
+
+int Verify(const std::vector<std::string>& args) {
+    if (args.size() == 1) return PrintRows(VerifyTapes(args[0], args[0] + "/" + kSolutionFolder, true));
+    if (args.size() == 2 && args[0] == "--tapes") {
+        // TAPES/ lies in the chapter's folder.
+        const std::string chapter = std::filesystem::path(args[1] + "/").parent_path().parent_path().string();
+        return PrintRows(VerifyTapes(chapter, args[1], false));
+    }
+    std::cerr << kUsage;
+    return 2;
+}
+
+int Record(const std::string& sourceDir) {
+    Diagnostics errors;
+    const std::vector<RecordRow> rows = RecordSolutions(sourceDir, errors);
+    if (!errors.empty()) return Fail(errors);
+    return PrintRows(rows);
+}
+
 // build [--story PROGRAM] [--pattern TILE] INSTALLDIR CHAPTERDIR...
 int Build(std::vector<std::string> args) {
     ChapterCompanions companions;
@@ -164,6 +200,8 @@ int Run(const std::vector<std::string>& args) {
         if (rest.size() == 1) return command == "check" ? CheckCommand(rest[0], limit) : SolveCommand(rest[0], limit);
     }
     if (command == "build") return Build(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (command == "verify") return Verify(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (command == "record" && args.size() == 2) return Record(args[1]);
     std::cerr << kUsage;
     return 2;
 }

@@ -161,12 +161,25 @@ private:
             if (w[i] == k.name) kind = &k;
         if (!kind) Refuse("\"" + w[i] + "\" is no input");
         in.kind = kind->kind;
-        const std::vector<std::string> args(w.begin() + long(i) + 1, w.end());
+        std::vector<std::string> args(w.begin() + long(i) + 1, w.end());
+        if (args.empty() || !ReadCell(in, args.back())) Refuse("an input ends with its cell, @x,y");
+        args.pop_back();
         const bool shifted = in.kind == TapeInput::Kind::Key && args.size() == 2 && args[1] == "shift";
         if (args.size() != 1 && !shifted) Refuse(std::string(kind->name) + " takes one value");
         in.b = shifted;
         ReadValue(in, args[0]);
         return in;
+    }
+
+    static bool ReadCell(TapeInput& in, const std::string& word) {
+        const size_t comma = word.find(',');
+        if (word.size() < 4 || word[0] != '@' || comma == std::string::npos) return false;
+        const auto x = Number<int32_t>(word.substr(1, comma - 1), INT32_MIN, INT32_MAX);
+        const auto y = Number<int32_t>(word.substr(comma + 1), INT32_MIN, INT32_MAX);
+        if (!x || !y) return false;
+        in.x = *x;
+        in.y = *y;
+        return true;
     }
 
     void ReadValue(TapeInput& in, const std::string& value) const {
@@ -240,7 +253,7 @@ std::string WriteTape(const Tape& t) {
         text += std::string(" ") + kind.name;
         text += " " + std::to_string(in.a);
         if (in.kind == TapeInput::Kind::Key && in.b) text += " shift";
-        text += "\n";
+        text += " @" + std::to_string(in.x) + "," + std::to_string(in.y) + "\n";
     }
     text += "end " + std::to_string(t.inputs.size()) + " " + EndText(t.end) + "\n";
     return text;

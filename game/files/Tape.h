@@ -18,6 +18,9 @@ struct TapeInput {
     Kind kind = Kind::Key;
     int32_t a = 0;   // key: virtual key; char: code; enemy, save: slot
     int32_t b = 0;   // key: 1 with Shift
+    // The cell after it, a check that a replay still follows: the hero's, for
+    // a tick the enemy's.
+    int32_t x = 0, y = 0;
     bool operator==(const TapeInput&) const = default;
 };
 

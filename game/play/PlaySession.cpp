@@ -91,13 +91,15 @@ PlaySession::~PlaySession() = default;
 // message) is marked as inside it.
 template <class Play>
 auto PlaySession::Record(files::TapeInput::Kind kind, int32_t a, int32_t b, Play&& play) {
-    if (attempt_) attempt_->inputs.push_back({Now() - attemptStart_, depth_, kind, a, b});
+    const std::optional<size_t> entry = attempt_ ? std::optional(attempt_->inputs.size()) : std::nullopt;
+    if (entry) attempt_->inputs.push_back({Now() - attemptStart_, depth_, kind, a, b});
     const bool top = depth_ == 0;
     const uint32_t reads = stages_->reads;
     ++depth_;
     try {
         const auto result = play();
         --depth_;
+        if (entry && attempt_) NoteCell(attempt_->inputs[*entry]);
         if (top) AfterInput(kind == files::TapeInput::Kind::Key && a == 'G', reads);
         return result;
     } catch (...) {
@@ -137,6 +139,12 @@ void PlaySession::AfterInput(bool keyG, uint32_t readsBefore) {
             EndAttempt({files::TapeEnd::Kind::Left, 0});
     }
     if (started) BeginAttempt();
+}
+
+void PlaySession::NoteCell(files::TapeInput& in) const {
+    const bool tick = in.kind == files::TapeInput::Kind::Enemy && in.a >= 1 && in.a <= 3;
+    in.x = tick ? board_.Enemy[in.a].X : board_.MyX;
+    in.y = tick ? board_.Enemy[in.a].Y : board_.MyY;
 }
 
 void PlaySession::BeginAttempt() {

@@ -73,6 +73,7 @@ private:
     template <class Play>
     void Leave(Play&& play);
     void AfterInput(bool keyG, uint32_t readsBefore);
+    void NoteCell(files::TapeInput& in) const;
     void BeginAttempt();
     void EndAttempt(files::TapeEnd end);
     int64_t Now() const { return clock_(); }

@@ -112,28 +112,43 @@ bool TapePlayer::Step() {
         return false;
     }
     try {
-        PlayInput(in);
+        PlayInput(in, next_);
     } catch (const std::exception& e) {
         problem_ = "input " + std::to_string(next_) + ": " + e.what();
         return false;
     }
-    return true;
+    return problem_.empty();
 }
 
 // Inputs that arrived during the message now open, before it closes.
 void TapePlayer::PlayNested(int depth) {
-    while (!AtEnd() && tape_.inputs[next_].depth == depth) PlayInput(tape_.inputs[next_++]);
+    while (problem_.empty() && !AtEnd() && tape_.inputs[next_].depth == depth) {
+        ++next_;
+        PlayInput(tape_.inputs[next_ - 1], next_);
+    }
+}
+
+// The first input whose cell differs is where the replay parted from the recording.
+void TapePlayer::CheckCell(const files::TapeInput& in, size_t number) {
+    const board::Board& b = session_->Game();
+    const bool tick = in.kind == files::TapeInput::Kind::Enemy;
+    const int32_t x = tick ? b.Enemy[in.a].X : b.MyX, y = tick ? b.Enemy[in.a].Y : b.MyY;
+    if ((x != in.x || y != in.y) && problem_.empty())
+        problem_ = "ends at input " + std::to_string(number) + ": " +
+                   (tick ? "enemy " + std::to_string(in.a) : std::string("the hero")) + " at " + std::to_string(x) +
+                   "," + std::to_string(y) + ", recorded " + std::to_string(in.x) + "," + std::to_string(in.y);
 }
 
 // As the session received it; a save changes the game only by the lives it
 // puts into the record, and a replay writes no slot.
-void TapePlayer::PlayInput(const files::TapeInput& in) {
+void TapePlayer::PlayInput(const files::TapeInput& in, size_t number) {
     switch (in.kind) {
         case files::TapeInput::Kind::Key: session_->KeyDown(in.a, in.b != 0); break;
         case files::TapeInput::Kind::Char: session_->KeyPress(in.a); break;
         case files::TapeInput::Kind::Enemy: session_->MoveEnemy(in.a); break;
         case files::TapeInput::Kind::Save: session_->Game().UsrData.Zan = session_->Game().MyZan; break;
     }
+    CheckCell(in, number);
 }
 
 namespace {

@@ -34,7 +34,8 @@ public:
     // ones recorded.
     bool Start();
     // Plays the next input and those that arrived during its messages; false
-    // when the tape has none left or the input failed (Problem()).
+    // when the tape has none left, an input failed or the replay parted
+    // from the recording (Problem()).
     bool Step();
     // Inputs of the tape played so far, nested ones included.
     size_t Played() const { return next_; }
@@ -51,7 +52,8 @@ public:
 
 private:
     class View;
-    void PlayInput(const files::TapeInput& in);
+    void PlayInput(const files::TapeInput& in, size_t number);
+    void CheckCell(const files::TapeInput& in, size_t number);
     void PlayNested(int depth);
 
     files::Tape tape_;

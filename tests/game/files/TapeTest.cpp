@@ -25,10 +25,10 @@ Tape Sample(const std::string& chapter = "./QZ_DAT/SANSHOKU") {
     t.maxStage = 8;
     t.cleared[0] = '1';
     t.cleared[7] = '1';
-    t.inputs = {{0, 0, TapeInput::Kind::Key, 38, 0},   {120, 0, TapeInput::Kind::Key, 37, 1},
-                {125, 0, TapeInput::Kind::Char, 32, 0}, {350, 0, TapeInput::Kind::Enemy, 2, 0},
-                {900, 0, TapeInput::Kind::Key, 'G', 0}, {910, 1, TapeInput::Kind::Enemy, 1, 0},
-                {990, 0, TapeInput::Kind::Save, 3, 0}};
+    t.inputs = {{0, 0, TapeInput::Kind::Key, 38, 0, 6, 7},     {120, 0, TapeInput::Kind::Key, 37, 1, 6, 7},
+                {125, 0, TapeInput::Kind::Char, 32, 0, 6, 7},   {350, 0, TapeInput::Kind::Enemy, 2, 0, 10, 3},
+                {900, 0, TapeInput::Kind::Key, 'G', 0, 6, 8},   {910, 1, TapeInput::Kind::Enemy, 1, 0, -1, 12},
+                {990, 0, TapeInput::Kind::Save, 3, 0, 6, 8}};
     t.end = {TapeEnd::Kind::Clear, 3};
     return t;
 }
@@ -50,8 +50,8 @@ TEST(TapeTest, WrittenTapesReadBackTheSame) {
 TEST(TapeTest, OneInputALineThatAPersonCanRead) {
     const std::string text = files::WriteTape(Sample());
     EXPECT_NE(text.find("\nstage G05\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\n120 key 37 shift\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\n910 > enemy 1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n120 key 37 shift @6,7\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n910 > enemy 1 @-1,12\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nend 7 clear M\n"), std::string::npos) << text;
 }
 
@@ -77,17 +77,19 @@ TEST(TapeTest, MalformedTapesAreRefusedWithFileAndLine) {
         {replaced("rest 4", "rest -1"), "t.tap:6:"},
         {replaced("maxstage 8", "maxstage 34"), "t.tap:7:"},
         {replaced("cleared 1", "cleared 2"), "t.tap:8:"},
-        {replaced("0 key 38\n", "0 key\n"), "t.tap:9:"},
+        {replaced("0 key 38 @6,7\n", "0 key @6,7\n"), "t.tap:9:"},
+        {replaced("0 key 38 @6,7\n", "0 key 38\n"), "t.tap:9:"},
+        {replaced("0 key 38 @6,7\n", "0 key 38 @6;7\n"), "t.tap:9:"},
         {replaced("120 key 37 shift", "120 key 37 ctrl"), "t.tap:10:"},
         {replaced("125 char 32", "-125 char 32"), "t.tap:11:"},
         {replaced("350 enemy 2", "350 enemy 4"), "t.tap:12:"},
-        {replaced("0 key 38\n", "0 > key 38\n"), "t.tap:9:"},
+        {replaced("0 key 38", "0 > key 38"), "t.tap:9:"},
         {replaced("910 > enemy 1", "910 > > enemy 1"), "t.tap:14:"},
         {replaced("990 save 3", "990 jump 3"), "t.tap:15:"},
         {replaced("end 7", "end 6"), "t.tap:16:"},
         {replaced("clear M", "clear N"), "t.tap:16:"},
         {replaced("clear M", "won"), "t.tap:16:"},
-        {good + "0 key 38\n", "t.tap:17:"},
+        {good + "0 key 38 @6,7\n", "t.tap:17:"},
         {replaced("350 enemy", "99999999999999999999 enemy"), "t.tap:12:"},
     };
     for (const auto& c : kCases) {

@@ -145,8 +145,9 @@ TEST_F(TapeRecordingTest, ATapeHoldsItsStageAndStartAndTheTimesSinceTheStart) {
     EXPECT_EQ(t.rest, 5);
     EXPECT_EQ(t.maxStage, 2);
     ASSERT_EQ(t.inputs.size(), 2u);
-    EXPECT_EQ(t.inputs[0], (files::TapeInput{10, 0, files::TapeInput::Kind::Enemy, 1, 0}));
-    EXPECT_EQ(t.inputs[1], (files::TapeInput{20, 0, files::TapeInput::Kind::Key, platform::VK_UP, 1}));
+    const board::EnemySlot& wanderer = session.Game().Enemy[1];
+    EXPECT_EQ(t.inputs[0], (files::TapeInput{10, 0, files::TapeInput::Kind::Enemy, 1, 0, wanderer.X, wanderer.Y}));
+    EXPECT_EQ(t.inputs[1], (files::TapeInput{20, 0, files::TapeInput::Kind::Key, platform::VK_UP, 1, 6, 8}));
 }
 
 // The inputs that leave the stage end the attempt; the stage they start is a
@@ -167,7 +168,7 @@ TEST_F(TapeRecordingTest, LeavingTheStageEndsTheAttempt) {
 }
 
 // The generator's state is part of the tape: with another one the wanderer
-// walks elsewhere and the replay parts from the recording.
+// walks elsewhere, and the replay tells the tick where it parted.
 TEST_F(TapeRecordingTest, AnotherSeedPlaysAnotherGame) {
     session.NewGame();
     for (int i = 0; i < 30; ++i) Tick(1);
@@ -177,9 +178,11 @@ TEST_F(TapeRecordingTest, AnotherSeedPlaysAnotherGame) {
     SilentView silent;
     play::TapePlayer player(tape, silent, Chapter());
     ASSERT_TRUE(player.Start());
-    bool parted = false;
-    for (size_t step = 0; player.Step(); ++step) parted |= play::StateImage(player.Session().Game()) != images[0][step];
-    EXPECT_TRUE(parted);
+    size_t same = 0;
+    while (player.Step()) EXPECT_EQ(play::StateImage(player.Session().Game()), images[0][same++]);
+    EXPECT_LT(same, 30u);
+    EXPECT_EQ(player.Problem().rfind("ends at input " + std::to_string(same + 1) + ": enemy 1 at ", 0), 0u)
+        << player.Problem();
 }
 
 TEST_F(TapeRecordingTest, VerifyTellsWhereAnEditedTapeFails) {
@@ -196,7 +199,7 @@ TEST_F(TapeRecordingTest, VerifyTellsWhereAnEditedTapeFails) {
     edited.inputs[1].a = platform::VK_DOWN;
     const play::Verdict v = play::VerifyTape(edited, Chapter());
     EXPECT_FALSE(v.ok);
-    EXPECT_EQ(v.text, "ends at input 4: the stage is still in play, recorded clear B");
+    EXPECT_EQ(v.text, "ends at input 2: the hero at 6,9, recorded 6,7");
 
     Tape early = tapes[0];
     early.inputs.push_back(early.inputs[0]);
