@@ -33,6 +33,8 @@ std::string BestTapePath(const std::string& chapterPath, int32_t route, int32_t 
 }
 
 void KeepTape(const Tape& tape) {
+    // An attempt outside any chapter (no chapter in use) has no folder to go to.
+    if (tape.chapter.empty()) return;
     std::error_code ignored;  // a folder that cannot be made fails at the write, naming the file
     std::filesystem::create_directories(platform::NativePath(TapeFolder(tape.chapter)), ignored);
     const std::string text = WriteTape(tape);

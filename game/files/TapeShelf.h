@@ -17,7 +17,7 @@ std::string BestTapePath(const std::string& chapterPath, int32_t route, int32_t 
 
 // Keeps an ended attempt as the chapter's last, and as its stage's best when
 // it clears with fewer inputs than the kept best (or the kept one is gone or
-// unreadable). Each file is replaced by rename: a write that fails raises
+// unreadable); a tape of no chapter is not kept. Each file is replaced by rename: a write that fails raises
 // FileError and leaves the older tape whole.
 void KeepTape(const Tape& tape);
 

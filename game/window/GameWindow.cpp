@@ -17,6 +17,7 @@
 #include "game/files/StageFiles.h"
 #include "game/dialogs/MessageWindow.h"
 #include "game/files/ChapterFiles.h"
+#include "game/files/TapeShelf.h"
 #include "game/window/StatusPictures.h"
 #include "platform/Path.h"
 #include "platform/qt/Controls.h"
@@ -80,6 +81,7 @@ GameWindow::GameWindow(const GameDialogs& dialogs, const std::string& sheetFolde
     CreateMenus();
     CreateTimers();
     painter_.OnScreenChanged([this] { imgBoard->update(); });
+    session_.OnAttemptEnd([](const files::Tape& tape) { platform::Guarded([&] { files::KeepTape(tape); }); });
     FormCreate(sheetFolder.empty() ? platform::ExeFolder() : sheetFolder);
 }
 
@@ -205,7 +207,9 @@ int GameWindow::ShowModal() {
     }
     // Activation by the title window starts a game; coming back from the
     // game's own modal windows does not.
-    return modal_.Run(*this, [this] { platform::Guarded([this] { FormActivate(); }); });
+    const int result = modal_.Run(*this, [this] { platform::Guarded([this] { FormActivate(); }); });
+    session_.Quit();
+    return result;
 }
 
 void GameWindow::SetModalResult(int result) { modal_.SetResult(result); }
