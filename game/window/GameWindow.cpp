@@ -18,6 +18,7 @@
 #include "game/dialogs/MessageWindow.h"
 #include "game/files/ChapterFiles.h"
 #include "game/files/TapeShelf.h"
+#include "game/window/Replay.h"
 #include "game/window/StatusPictures.h"
 #include "platform/Path.h"
 #include "platform/qt/Controls.h"
@@ -156,6 +157,8 @@ void GameWindow::CreateMenus() {
     mnuPutVersion = system->addAction(QStringLiteral("バージョン"));
     connect(mnuPutVersion, &QAction::triggered, this,
             [this] { platform::Guarded([this] { mnuPutVersionClick(); }); });
+    replay_ = new window::Replay(*this);
+    replay_->AddMenu(*menuBar());
 
     stageFileMenu = new QMenu(this);
     ppMnu_MapDataWrite = stageFileMenu->addAction(QStringLiteral("データ書き込み"));
@@ -228,11 +231,16 @@ void GameWindow::PutChip(int x, int y, uint8_t code, uint8_t mode) {
 }
 
 void GameWindow::PutMap() {
-    if (painter_.Ready()) painter_.PutMap(Game());
+    if (painter_.Ready()) painter_.PutMap(Shown());
 }
 
 void GameWindow::PutMyChara(int x, int y, uint8_t show) {
-    if (painter_.Ready()) painter_.PutMyChara(Game(), x, y, show);
+    if (painter_.Ready()) painter_.PutMyChara(Shown(), x, y, show);
+}
+
+const board::Board& GameWindow::Shown() const {
+    const board::Board* played = replay_ ? replay_->ShownBoard() : nullptr;
+    return played ? *played : session_.Game();
 }
 
 void GameWindow::maskButtonClick() {
@@ -242,7 +250,7 @@ void GameWindow::maskButtonClick() {
 // ---- status panel ----
 
 void GameWindow::PutStatus(uint8_t life, uint8_t magic, uint8_t rest) {
-    const board::Board& game = Game();
+    const board::Board& game = Shown();
     if (life == 1) lblMyLife->setText(Format5d(game.MyLife));
     if (magic == 1) {
         imgMagic1->setVisible(game.MyMagic == board::mgMakeBlock);
@@ -322,6 +330,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) { HandleKey(*event); }
 // A key gives its key-down call first, then, when it types a character, the
 // key-press call.
 void GameWindow::HandleKey(QKeyEvent& event) {
+    if (replay_->Playing()) return replay_->Key(event);
     const int key = platform::VirtualKey(event);
     const bool shift = event.modifiers() & Qt::ShiftModifier;
     platform::Guarded([&] { FormKeyDown(key, shift); });

@@ -25,6 +25,10 @@ class Shape;
 class Timer;
 }
 
+namespace window {
+class Replay;
+}
+
 // The modal windows the game window opens: the program owns them.
 struct GameDialogs {
     dialogs::MenuWindow& menu;
@@ -48,6 +52,10 @@ public:
     play::PlaySession& Session() { return session_; }
     board::Board& Game() { return session_.Game(); }
     window::BoardPainter& Painter() { return painter_; }
+    // The menu "リプレイ" and its playbacks; while one plays, the window
+    // shows its board.
+    window::Replay& Replays() { return *replay_; }
+    const board::Board& Shown() const;
 
     // Shows the window modally and starts a new game; returns the modal
     // result: 99 for a completed chapter, 2 when the window was closed.
@@ -125,6 +133,7 @@ private:
     GameDialogs dialogs_;
     window::BoardPainter painter_;
     play::PlaySession session_;
+    window::Replay* replay_ = nullptr;
     std::string sheetError_;
     bool keyPreview_ = false;
     platform::ModalLoop modal_;

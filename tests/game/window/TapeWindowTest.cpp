@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -13,6 +16,7 @@
 #include "game/files/TapeShelf.h"
 #include "game/play/TapePlayer.h"
 #include "game/window/GameWindow.h"
+#include "game/window/Replay.h"
 #include "platform/qt/Timer.h"
 #include "tests/support/TempDir.h"
 
@@ -135,4 +139,46 @@ TEST_F(TapeWindowTest, APlayAtTheWindowReplaysWithoutIt) {
     const files::TapeLoad last = files::LoadTape(files::LastTapePath(dir.Path()));
     ASSERT_TRUE(last.tape) << last.error;
     EXPECT_EQ(*last.tape, tapes[1]);
+}
+
+// A playback draws its own game on the window and changes nothing of the
+// game in play: Esc puts the screen, the panel and the timers back.
+TEST_F(TapeWindowTest, APlaybackLeavesTheGameAsItWas) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.FormActivate();
+    for (int n = 1; n <= 3; ++n) form.enemyTimers[n - 1]->SetEnabled(false);
+    Tick(1);
+    Key(Qt::Key_Left);
+    Tick(2);
+    const std::vector<uint8_t> game = play::StateImage(form.Game());
+    const QImage screen = form.Painter().Screen().Image();
+    const QString life = form.lblMyLife->text();
+    form.enemyTimers[1]->SetEnabled(true);
+
+    window::Replay& replay = form.Replays();
+    replay.menu->aboutToShow();
+    EXPECT_TRUE(replay.mnuReplayAttempt->isEnabled());
+    EXPECT_FALSE(replay.mnuReplayLast->isEnabled());
+    EXPECT_FALSE(replay.mnuReplayCleared->isEnabled());
+    replay.mnuReplayAttempt->trigger();
+    ASSERT_TRUE(replay.Playing());
+    EXPECT_FALSE(form.enemyTimers[1]->Ticking());
+    ASSERT_NE(replay.ShownBoard(), &form.Game());
+    EXPECT_EQ(replay.ShownBoard()->MyX, 6);  // the start of the stage
+    QTest::keyClick(&form, Qt::Key_Space);
+    EXPECT_TRUE(replay.Paused());
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&form, Qt::Key_Right);
+    EXPECT_EQ(play::StateImage(*replay.ShownBoard()), game);  // three inputs on: where the game stands
+    QTest::keyClick(&form, Qt::Key_Plus);
+    QTest::keyClick(&form, Qt::Key_Plus);
+    EXPECT_EQ(replay.Speed(), 4);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(replay.Playing());
+
+    EXPECT_EQ(play::StateImage(form.Game()), game);
+    EXPECT_EQ(form.Painter().Screen().Image(), screen);
+    EXPECT_EQ(form.lblMyLife->text(), life);
+    EXPECT_TRUE(form.enemyTimers[1]->Ticking());
+    EXPECT_TRUE(tapes.empty());  // the attempt in play goes on
 }
