@@ -88,6 +88,7 @@ void LoadWithoutEnemies(Board& b, const StageData& stage) {
 SolveResult Solve(const StageData& stage, size_t stateLimit) {
     SilentView view;
     play::PlaySession session(view, std::make_unique<SeededRandom>(0), ClearWatch::NextStages());
+    session.SetRecording(false);
     Board& b = session.Game();
     LoadWithoutEnemies(b, stage);
 

@@ -147,7 +147,13 @@ void PlaySession::NoteCell(files::TapeInput& in) const {
     in.y = tick ? board_.Enemy[in.a].Y : board_.MyY;
 }
 
+void PlaySession::SetRecording(bool on) {
+    recording_ = on;
+    if (!on) attempt_.reset();
+}
+
 void PlaySession::BeginAttempt() {
+    if (!recording_) return;
     files::Tape t;
     t.chapter = board_.HenInfo.Path;
     t.route = board_.UsrData.Route;

@@ -66,6 +66,9 @@ public:
     const std::optional<files::Tape>& Attempt() const { return attempt_; }
     // The game is put away (the window closes): the attempt in play ends.
     void Quit();
+    // On by default. The solver's search, which sets positions up by hand
+    // and presses millions of keys, records nothing.
+    void SetRecording(bool on);
 
 private:
     template <class Play>
@@ -85,6 +88,7 @@ private:
     std::function<void(const files::Tape&)> keep_;
     std::optional<files::Tape> attempt_;
     int64_t attemptStart_ = 0;
+    bool recording_ = true;
     int depth_ = 0;  // inputs under way: more than one while a message lets timers tick
 };
 

@@ -223,3 +223,13 @@ TEST_F(TapeRecordingTest, ANestedInputWithoutItsMessageIsRefused) {
     EXPECT_FALSE(v.ok);
     EXPECT_EQ(v.text, "input 2 arrived during a message that never opened");
 }
+
+TEST_F(TapeRecordingTest, WithRecordingOffNoAttemptIsKept) {
+    session.SetRecording(false);
+    session.NewGame();
+    Key(platform::VK_UP);
+    Key(platform::VK_UP);  // a clear
+    session.Quit();
+    EXPECT_FALSE(session.Attempt());
+    EXPECT_TRUE(tapes.empty());
+}
