@@ -13,7 +13,7 @@
 #include "game/play/TapePlayer.h"
 #include "platform/Path.h"
 #include "tools/FileBytes.h"
-#include "tools/Solver.h"
+#include "game/play/Solver.h"
 
 namespace qzstage {
 
@@ -130,7 +130,7 @@ PacedPlay PlayPaced(const CompiledChapter& chapter, StageId id, const std::strin
         } else {
             const char key = keys[used++];
             nextKey += paceMs;
-            if (key != '.') Press(session, KeyFor(key).value());
+            if (key != '.') play::Press(session, play::KeyFor(key).value());
         }
         out.lostLife |= b.MyZan < rest || b.MyLife <= 0;
     }
@@ -183,7 +183,7 @@ std::vector<RecordRow> RecordSolutions(const std::string& sourceDir, Diagnostics
     for (const auto& [id, stage] : chapter->stages) {
         const std::vector<uint8_t> source = ReadFileBytes(sourceDir + "/" + StageName(id) + ".txt");
         const std::map<int32_t, std::string> walks = Walkthroughs({source.begin(), source.end()});
-        const SolveResult solved = Solve(stage);
+        const play::SolveResult solved = play::Solve(stage);
         for (int32_t route = board::rtB; route <= board::rtM; ++route) {
             const bool last = id.number >= chapter->info.maxStage;
             if (!last && !chapter->stages.count({route, id.number + 1})) continue;

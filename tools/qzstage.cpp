@@ -11,7 +11,7 @@
 #include "tools/Chapter.h"
 #include "tools/Check.h"
 #include "tools/FileBytes.h"
-#include "tools/Solver.h"
+#include "game/play/Solver.h"
 #include "tools/StageText.h"
 #include "tools/Tapes.h"
 
@@ -102,7 +102,7 @@ int SolveCommand(const std::string& file, size_t limit) {
     const StageProblems problems = CheckStage(*stage, file);
     Warn(problems.errors);
     Warn(problems.warnings);
-    const SolveResult r = Solve(*stage, limit);
+    const play::SolveResult r = play::Solve(*stage, limit);
     if (r.Solvable())
         std::cout << "shortest: " << Keys(r.shortest) << " to route " << board::RouteLetter(r.shortestRoute) << "\n";
     else
@@ -186,7 +186,7 @@ int Run(const std::vector<std::string>& args) {
     if (command == "decompile" && (args.size() == 2 || args.size() == 3))
         return Decompile(args[1], args.size() == 3 ? args[2] : "");
     if (command == "check" || command == "solve") {
-        size_t limit = kDefaultStateLimit;
+        size_t limit = play::kDefaultStateLimit;
         std::vector<std::string> rest(args.begin() + 1, args.end());
         if (rest.size() == 3 && rest[0] == "--limit") {
             const auto n = ParseNumber(rest[1], 1, 100000000);

@@ -1,7 +1,9 @@
 // The replay menu and the playback of tapes in the game window.
 #include "game/window/Replay.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include "game/board/Routes.h"
 #include "game/files/StageFiles.h"
 #include "game/files/TapeShelf.h"
+#include "game/play/Solver.h"
 #include "game/play/TapePlayer.h"
 #include "game/window/GameWindow.h"
 #include "platform/Path.h"
@@ -25,6 +28,39 @@ namespace window {
 namespace {
 
 constexpr int kMaxSpeed = 8;
+constexpr int kHintMs = 2000;
+constexpr int kCell = 32;
+
+// An arrow over the board from the hero's cell one cell the given way; it
+// takes no clicks and goes away by itself.
+class HintArrow : public QWidget {
+public:
+    HintArrow(QWidget* board, int x, int y, int direction) : QWidget(board), x_(x), y_(y), direction_(direction) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(board->rect());
+        show();
+        QTimer::singleShot(kHintMs, this, [this] { deleteLater(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        static const QPointF kStep[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+        const QPointF step = kStep[direction_];
+        const QPointF from(x_ * kCell + kCell / 2.0, y_ * kCell + kCell / 2.0);
+        const QPointF tip = from + step * kCell * 1.2;
+        const QPointF side(-step.y(), step.x());
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(255, 255, 0), 6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(from, tip - step * 8);
+        p.setPen(QPen(Qt::black, 2));
+        p.setBrush(QColor(255, 255, 0));
+        p.drawPolygon(QPolygonF({tip, tip - step * 14 + side * 10, tip - step * 14 - side * 10}));
+    }
+
+private:
+    int x_, y_, direction_;
+};
 constexpr char kSolutionFolder[] = "\\SOLUTION\\";
 constexpr char kLastTape[] = "LAST.TAP";
 
@@ -73,6 +109,20 @@ void Replay::AddMenu(QMenuBar& bar) {
     connect(mnuReplaySolution, &QAction::triggered, this, [this] {
         if (const auto tape = SolutionTape()) Play(*tape);
     });
+    connect(mnuHint, &QAction::triggered, this, [this] { ShowHint(); });
+}
+
+// Searches from the game as it stands, enemies left out; changes nothing.
+void Replay::ShowHint() {
+    const board::Board& game = window_.Game();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<int32_t> direction = play::HintDirection(game);
+    QApplication::restoreOverrideCursor();
+    if (!direction) {
+        QMessageBox::information(&window_, tr("ヒント"), tr("探索の上限までにクリアへの道が見つかりませんでした。"));
+        return;
+    }
+    new HintArrow(window_.imgBoard, game.MyX, game.MyY, *direction);
 }
 
 void Replay::UpdateMenu() {
@@ -82,6 +132,7 @@ void Replay::UpdateMenu() {
     mnuReplayLast->setEnabled(idle && LastTape().has_value());
     mnuReplayCleared->setEnabled(idle && !ClearedStages(chapter).isEmpty());
     mnuReplaySolution->setEnabled(idle && SolutionTape().has_value());
+    mnuHint->setEnabled(idle);
 }
 
 std::optional<files::Tape> Replay::LastTape() const {

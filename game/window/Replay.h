@@ -46,6 +46,9 @@ public:
     const board::Board* ShownBoard() const;
     bool Paused() const { return paused_; }
     int Speed() const { return speed_; }
+    // An arrow on the board for two seconds toward the hero's next step on
+    // a shortest way to a clear, or a message that none was found.
+    void ShowHint();
     // Plays the next input now.
     void StepOnce();
     void End();

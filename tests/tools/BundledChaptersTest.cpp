@@ -102,7 +102,7 @@ TEST_F(BundledChaptersTest, EverySolutionClearsItsStageInTheGame) {
                 size_t pressed = 0;
                 for (const char k : *keys) {
                     if (!view.messages.empty()) break;
-                    Press(session, KeyFor(k).value());
+                    play::Press(session, play::KeyFor(k).value());
                     ++pressed;
                 }
                 EXPECT_EQ(pressed, keys->size()) << what << ": cleared early";
