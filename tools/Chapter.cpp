@@ -139,19 +139,11 @@ std::vector<uint8_t> HenIdxBytes(const std::vector<ChapterInfo>& chapters) {
     return {ini.begin(), ini.end()};
 }
 
-namespace {
-
-struct CompiledChapter {
-    ChapterInfo info;
-    std::map<StageId, board::StageData> stages;
-};
-
-// Reads and compiles one chapter source folder; adds to errors.
-std::optional<CompiledChapter> CompileChapter(const fs::path& dir, Diagnostics& errors) {
+std::optional<CompiledChapter> CompileChapter(const std::string& dir, Diagnostics& errors) {
     const size_t before = errors.size();
-    const fs::path chapterFile = dir / "chapter.txt";
+    const fs::path chapterFile = fs::path(dir) / "chapter.txt";
     if (!fs::is_regular_file(chapterFile)) {
-        errors.push_back({dir.string(), 0, "no chapter.txt in this folder"});
+        errors.push_back({dir, 0, "no chapter.txt in this folder"});
         return std::nullopt;
     }
     ChapterParse chapter = ParseChapterText(ReadSourceText(chapterFile.string()), chapterFile.string());
@@ -182,18 +174,26 @@ std::optional<CompiledChapter> CompileChapter(const fs::path& dir, Diagnostics& 
         errors.insert(errors.end(), problems.errors.begin(), problems.errors.end());
         out.stages[*id] = *parsed.stage;
     }
-    if (!out.stages.count(StageId{0, 0})) errors.push_back({dir.string(), 0, "no N00.txt: every game starts there"});
+    if (!out.stages.count(StageId{0, 0})) errors.push_back({dir, 0, "no N00.txt: every game starts there"});
     if (errors.size() != before) return std::nullopt;
     return out;
 }
-
-}  // namespace
 
 namespace {
 
 // Copied with its permissions, so the story program stays runnable.
 void CopyCompanion(const std::string& from, const std::string& to) {
     if (!from.empty()) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+}
+
+// The author's tapes beside the stage sources, into SOLUTION/.
+void CopyTapes(const std::string& sourceDir, const std::string& folder) {
+    const std::string target = folder + "/" + kSolutionFolder;
+    fs::remove_all(target);
+    fs::create_directories(target);
+    for (const fs::directory_entry& e : fs::directory_iterator(sourceDir))
+        if (e.is_regular_file() && e.path().extension() == ".tap")
+            fs::copy_file(e.path(), target + "/" + e.path().filename().string());
 }
 
 }  // namespace
@@ -206,17 +206,20 @@ bool BuildInstallation(const std::string& installDir, const std::vector<std::str
     try {
         std::vector<CompiledChapter> chapters;
         std::map<std::string, std::string> folders;
+        std::vector<std::string> dirs;
         for (const std::string& dir : sourceDirs) {
             auto chapter = CompileChapter(dir, errors);
             if (!chapter) continue;
             if (const auto [it, added] = folders.try_emplace(chapter->info.folder, dir); !added)
                 errors.push_back({dir, 0, "folder '" + chapter->info.folder + "' is used by " + it->second + " too"});
             chapters.push_back(std::move(*chapter));
+            dirs.push_back(dir);
         }
         if (errors.size() != before) return false;
 
         std::vector<ChapterInfo> index;
-        for (const CompiledChapter& c : chapters) {
+        for (size_t i = 0; i < chapters.size(); ++i) {
+            const CompiledChapter& c = chapters[i];
             const std::string folder = installDir + "/" + files::kDataFolder + "/" + c.info.folder;
             for (int32_t route = board::rtN; route <= board::rtM; ++route)
                 fs::create_directories(folder + "/" + platform::NativePath(board::RouteFolder(route)));
@@ -224,6 +227,7 @@ bool BuildInstallation(const std::string& installDir, const std::vector<std::str
             for (const auto& [id, stage] : c.stages) WriteFileBytes(StageFilePath(folder, id), EncodeStage(stage));
             CopyCompanion(companions.storyProgram, folder + "/STORY.EXE");
             CopyCompanion(companions.patternTile, folder + "/MiniTail.bmp");
+            CopyTapes(dirs[i], folder);
             index.push_back(c.info);
         }
         WriteFileBytes(installDir + "/HENIDX.INI", HenIdxBytes(index));

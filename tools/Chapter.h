@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/board/StageData.h"
 #include "tools/Diagnostic.h"
 
 namespace qzstage {
@@ -44,6 +46,18 @@ std::vector<uint8_t> HenIdxBytes(const std::vector<ChapterInfo>& chapters);
 
 // UTF-8 to Shift-JIS; nothing when a character has no Shift-JIS form.
 std::optional<std::string> ToShiftJis(const std::string& utf8);
+
+// A chapter source folder compiled: its descriptor and every stage.
+struct CompiledChapter {
+    ChapterInfo info;
+    std::map<StageId, board::StageData> stages;
+};
+// Reads and compiles one chapter source folder; adds to errors.
+std::optional<CompiledChapter> CompileChapter(const std::string& dir, Diagnostics& errors);
+
+// The folder of a compiled chapter holding the author's tapes, one per stage
+// and route a stage clears to ("B05-G.tap"), copied from the source folder.
+constexpr char kSolutionFolder[] = "SOLUTION";
 
 // Files every chapter folder gets beside its stages, when given: the story
 // program as STORY.EXE and the pattern tile it reads beside itself.

@@ -25,7 +25,7 @@ struct ChapterAnalysis {
     int32_t maxStage = 0;
     std::map<StageId, StageAnalysis> stages;
 };
-ChapterAnalysis AnalyzeChapter(const ChapterStages& chapter, size_t stateLimit = kDefaultStateLimit);
+ChapterAnalysis AnalyzeChapter(const ChapterStages& chapter, size_t stateLimit = play::kDefaultStateLimit);
 
 // The exit a stage's own route leaves by (for N-00 its shortest exit).
 const ExitAnalysis* OwnExit(StageId id, const StageAnalysis& stage);

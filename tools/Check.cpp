@@ -151,7 +151,7 @@ ChapterReport CheckChapter(const std::string& folder, size_t stateLimit) {
             report.errors.insert(report.errors.end(), problems.errors.begin(), problems.errors.end());
             continue;
         }
-        SolveResult solution = Solve(*stage, stateLimit);
+        play::SolveResult solution = play::Solve(*stage, stateLimit);
         if (!solution.complete)
             error(path, "search stopped after " + std::to_string(solution.states) +
                             " positions: its routes are not proven (raise the limit)");

@@ -6,7 +6,7 @@
 #include "game/board/StageData.h"
 #include "tools/Chapter.h"
 #include "tools/Diagnostic.h"
-#include "tools/Solver.h"
+#include "game/play/Solver.h"
 
 namespace qzstage {
 
@@ -20,7 +20,7 @@ StageProblems CheckStage(const board::StageData& stage, const std::string& file)
 
 struct StageReport {
     StageId id;
-    SolveResult solution;
+    play::SolveResult solution;
 };
 
 struct ChapterReport {
@@ -33,6 +33,6 @@ struct ChapterReport {
 // Checks a compiled chapter folder: the descriptor, every stage file of the
 // chapter (size, values, enclosure, solvable), and that every route a stage
 // clears to has its next stage unless the stage is the chapter's last.
-ChapterReport CheckChapter(const std::string& folder, size_t stateLimit = kDefaultStateLimit);
+ChapterReport CheckChapter(const std::string& folder, size_t stateLimit = play::kDefaultStateLimit);
 
 }  // namespace qzstage

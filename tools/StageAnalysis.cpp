@@ -15,6 +15,7 @@
 namespace qzstage {
 
 using namespace board;
+using namespace play;
 
 namespace {
 

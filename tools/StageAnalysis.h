@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/board/StageData.h"
-#include "tools/Solver.h"
+#include "game/play/Solver.h"
 
 namespace qzstage {
 
@@ -92,6 +92,6 @@ struct StageAnalysis {
 
 // Searches every position of the stage without enemies (up to stateLimit),
 // measures each route's shortest clear, then plays them with the enemies.
-StageAnalysis AnalyzeStage(const board::StageData& stage, size_t stateLimit = kDefaultStateLimit);
+StageAnalysis AnalyzeStage(const board::StageData& stage, size_t stateLimit = play::kDefaultStateLimit);
 
 }  // namespace qzstage

@@ -3,6 +3,7 @@
 // an installation.
 #include <QCoreApplication>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -15,8 +16,9 @@
 #include "tools/ChapterLimits.h"
 #include "tools/Check.h"
 #include "tools/FileBytes.h"
-#include "tools/Solver.h"
+#include "game/play/Solver.h"
 #include "tools/StageText.h"
+#include "tools/Tapes.h"
 
 using namespace qzstage;
 
@@ -39,6 +41,10 @@ const char kUsage[] =
     "                                           (CHAPTER: a chapter source or compiled chapter folder);\n"
     "                                           --limits fails on every breach of the goals, which\n"
     "                                           --goal sets (implies --limits)\n"
+    "  qzstage verify CHAPTERFOLDER             replays the chapter's shipped tapes (SOLUTION/) with the\n"
+    "                                           enemies; every stage must have one that clears it\n"
+    "  qzstage verify --tapes DIR               replays a player's tapes (DIR: TAPES/ in a chapter folder)\n"
+    "  qzstage record CHAPTERDIR                records the shipped tapes of a chapter source folder\n"
     "keys of a solution: U D L R step, u d l r turn only (Shift), * casts the spell (space);\n"
     "the solver plays without enemies and gives up after N positions (default 500000)\n";
 
@@ -102,7 +108,7 @@ int SolveCommand(const std::string& file, size_t limit) {
     const StageProblems problems = CheckStage(*stage, file);
     Warn(problems.errors);
     Warn(problems.warnings);
-    const SolveResult r = Solve(*stage, limit);
+    const play::SolveResult r = play::Solve(*stage, limit);
     if (r.Solvable())
         std::cout << "shortest: " << Keys(r.shortest) << " to route " << board::RouteLetter(r.shortestRoute) << "\n";
     else
@@ -134,6 +140,36 @@ int CheckCommand(const std::string& folder, size_t limit) {
     return 0;
 }
 
+// A table: stage, tape, result; the exit status tells whether every row passed.
+template <class Row>
+int PrintRows(const std::vector<Row>& rows) {
+    bool ok = !rows.empty();
+    for (const Row& r : rows) {
+        std::cout << r.stage << "  " << r.tape << "  " << r.result << "\n";
+        ok &= r.ok;
+    }
+    if (rows.empty()) std::cout << "no tapes\n";
+    return ok ? 0 : 1;
+}
+
+int Verify(const std::vector<std::string>& args) {
+    if (args.size() == 1) return PrintRows(VerifyTapes(args[0], args[0] + "/" + kSolutionFolder, true));
+    if (args.size() == 2 && args[0] == "--tapes") {
+        // TAPES/ lies in the chapter's folder.
+        const std::string chapter = std::filesystem::path(args[1] + "/").parent_path().parent_path().string();
+        return PrintRows(VerifyTapes(chapter, args[1], false));
+    }
+    std::cerr << kUsage;
+    return 2;
+}
+
+int Record(const std::string& sourceDir) {
+    Diagnostics errors;
+    const std::vector<RecordRow> rows = RecordSolutions(sourceDir, errors);
+    if (!errors.empty()) return Fail(errors);
+    return PrintRows(rows);
+}
+
 // build [--story PROGRAM] [--pattern TILE] INSTALLDIR CHAPTERDIR...
 int Build(std::vector<std::string> args) {
     ChapterCompanions companions;
@@ -152,7 +188,7 @@ int Build(std::vector<std::string> args) {
 
 // analyze [--limit N] [--tsv] [--limits] [--goal NAME=VALUE]... CHAPTER
 int Analyze(std::vector<std::string> args) {
-    size_t limit = kDefaultStateLimit;
+    size_t limit = play::kDefaultStateLimit;
     bool tsv = false;
     std::optional<ChapterLimits> goals;
     while (args.size() > 1 && args[0].rfind("--", 0) == 0) {
@@ -200,7 +236,7 @@ int Run(const std::vector<std::string>& args) {
     if (command == "decompile" && (args.size() == 2 || args.size() == 3))
         return Decompile(args[1], args.size() == 3 ? args[2] : "");
     if (command == "check" || command == "solve") {
-        size_t limit = kDefaultStateLimit;
+        size_t limit = play::kDefaultStateLimit;
         std::vector<std::string> rest(args.begin() + 1, args.end());
         if (rest.size() == 3 && rest[0] == "--limit") {
             const auto n = ParseNumber(rest[1], 1, 100000000);
@@ -215,6 +251,8 @@ int Run(const std::vector<std::string>& args) {
     }
     if (command == "analyze") return Analyze(std::vector<std::string>(args.begin() + 1, args.end()));
     if (command == "build") return Build(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (command == "verify") return Verify(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (command == "record" && args.size() == 2) return Record(args[1]);
     std::cerr << kUsage;
     return 2;
 }

@@ -42,6 +42,7 @@ public:
     EnemySlot Enemy[4];               // slots 1..3; element 0 is not used
     Progress UsrData;                 // the stage played and what is cleared
     ChapterInUse HenInfo;             // the chapter in use
+    int32_t ClearedTo = 0;            // the route the last clear led to, for whoever watches the play
 
     // ---- grid ----
     static bool OnBoard(int x, int y) { return x >= 0 && x < kMapWidth && y >= 0 && y < kMapHeight; }

@@ -145,6 +145,7 @@ void Board::StageClear(int32_t nextRoute) {
     for (int n = 1; n <= 3; ++n) view_.EnableTimer(n, false);
     view_.PutMes("STAGE CLEAR");
     MarkCleared();
+    ClearedTo = nextRoute;
     if (int64_t(UsrData.StageNo) + 1 <= HenInfo.MaxStage)
         StartStage(nextRoute, UsrData.StageNo + 1);
     else

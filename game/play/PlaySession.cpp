@@ -1,10 +1,36 @@
 // SPDX-License-Identifier: MIT
 #include "game/play/PlaySession.h"
 
+#include <chrono>
+
 #include "game/files/SaveSlots.h"
 #include "platform/KeyCodes.h"
 
 namespace play {
+
+// The session's stage source around the one it was given: counts the stages
+// read and keeps the bytes of the last, so that an attempt knows its stage.
+class StageWatch : public board::StageSource {
+public:
+    explicit StageWatch(std::unique_ptr<board::StageSource> stages) : stages_(std::move(stages)) {}
+
+    std::vector<uint8_t> ReadStage(const std::string& chapterPath, int32_t route, int32_t number) override {
+        std::vector<uint8_t> bytes = stages_->ReadStage(chapterPath, route, number);
+        last = bytes;
+        ++reads;
+        return bytes;
+    }
+    void WriteStage(const std::string& chapterPath, int32_t route, int32_t number,
+                    const std::vector<uint8_t>& bytes) override {
+        stages_->WriteStage(chapterPath, route, number, bytes);
+    }
+
+    uint32_t reads = 0;
+    std::vector<uint8_t> last;
+
+private:
+    std::unique_ptr<board::StageSource> stages_;
+};
 
 namespace {
 
@@ -48,20 +74,137 @@ KeyDialog DialogOfChar(int ch) {
 
 }  // namespace
 
-PlaySession::PlaySession(BoardView& view, std::unique_ptr<Random> random, std::unique_ptr<StageSource> stages)
-    : random_(std::move(random)), stages_(std::move(stages)), board_(view, *random_, *stages_) {}
-
-void PlaySession::KeyDown(int virtualKey, bool shift) { board_.PushKey(ActionOfKey(virtualKey), !shift); }
-
-KeyDialog PlaySession::KeyPress(int ch) {
-    const KeyDialog dialog = DialogOfChar(ch);
-    if (dialog == KeyDialog::None) board_.PushKey(ActionOfChar(ch), true);
-    return dialog;
+int64_t SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-bool PlaySession::MoveEnemy(int n) { return board_.MoveEnemy(n); }
+PlaySession::PlaySession(BoardView& view, std::unique_ptr<Random> random, std::unique_ptr<StageSource> stages)
+    : random_(std::move(random)),
+      stages_(std::make_unique<StageWatch>(std::move(stages))),
+      board_(view, *random_, *stages_),
+      clock_(SteadyMs) {}
 
-void PlaySession::NewGame() { board_.NewGame(); }
+PlaySession::~PlaySession() = default;
+
+// Every input that stays on the stage goes on the attempt's tape before it is
+// played; one that arrives while another is under way (a timer during its
+// message) is marked as inside it.
+template <class Play>
+auto PlaySession::Record(files::TapeInput::Kind kind, int32_t a, int32_t b, Play&& play) {
+    const std::optional<size_t> entry = attempt_ ? std::optional(attempt_->inputs.size()) : std::nullopt;
+    if (entry) attempt_->inputs.push_back({Now() - attemptStart_, depth_, kind, a, b});
+    const bool top = depth_ == 0;
+    const uint32_t reads = stages_->reads;
+    ++depth_;
+    try {
+        const auto result = play();
+        --depth_;
+        if (entry && attempt_) NoteCell(attempt_->inputs[*entry]);
+        if (top) AfterInput(kind == files::TapeInput::Kind::Key && a == 'G', reads);
+        return result;
+    } catch (...) {
+        --depth_;
+        if (top && attempt_) EndAttempt({board_.ClearedTo ? files::TapeEnd::Kind::Clear : files::TapeEnd::Kind::Left,
+                                         std::exchange(board_.ClearedTo, 0)});
+        throw;
+    }
+}
+
+// A new game, a load, a chosen stage: the attempt ends where it stood, and
+// the stage they start is a new one.
+template <class Play>
+void PlaySession::Leave(Play&& play) {
+    if (attempt_ && depth_ == 0) EndAttempt({files::TapeEnd::Kind::Left, 0});
+    const uint32_t reads = stages_->reads;
+    ++depth_;
+    try {
+        play();
+    } catch (...) {
+        --depth_;
+        throw;
+    }
+    --depth_;
+    if (depth_ == 0 && stages_->reads != reads) BeginAttempt();
+}
+
+// A G key either restarts the stage or ends the game.
+void PlaySession::AfterInput(bool keyG, uint32_t readsBefore) {
+    const bool started = stages_->reads != readsBefore;
+    if (attempt_) {
+        if (board_.ClearedTo)
+            EndAttempt({files::TapeEnd::Kind::Clear, std::exchange(board_.ClearedTo, 0)});
+        else if (keyG)
+            EndAttempt({started ? files::TapeEnd::Kind::GiveUp : files::TapeEnd::Kind::GameOver, 0});
+        else if (started)
+            EndAttempt({files::TapeEnd::Kind::Left, 0});
+    }
+    if (started) BeginAttempt();
+}
+
+void PlaySession::NoteCell(files::TapeInput& in) const {
+    const bool tick = in.kind == files::TapeInput::Kind::Enemy && in.a >= 1 && in.a <= 3;
+    in.x = tick ? board_.Enemy[in.a].X : board_.MyX;
+    in.y = tick ? board_.Enemy[in.a].Y : board_.MyY;
+}
+
+void PlaySession::SetRecording(bool on) {
+    recording_ = on;
+    if (!on) attempt_.reset();
+}
+
+void PlaySession::BeginAttempt() {
+    if (!recording_) return;
+    files::Tape t;
+    t.chapter = board_.HenInfo.Path;
+    t.route = board_.UsrData.Route;
+    t.stage = board_.UsrData.StageNo;
+    t.digest = files::StageDigest(stages_->last);
+    t.seed = random_->State();
+    t.rest = board_.MyZan;
+    t.maxStage = board_.HenInfo.MaxStage;
+    t.cleared[0] = board_.UsrData.ClearN00 == 1 ? '1' : '0';
+    for (size_t i = 0; i < std::size(board_.UsrData.Clear); ++i)
+        t.cleared[i + 1] = board_.UsrData.Clear[i] == 1 ? '1' : '0';
+    board_.ClearedTo = 0;
+    attempt_ = std::move(t);
+    attemptStart_ = Now();
+}
+
+void PlaySession::EndAttempt(files::TapeEnd end) {
+    if (!attempt_) return;
+    attempt_->end = end;
+    files::Tape ended = std::move(*attempt_);
+    attempt_.reset();
+    if (keep_) keep_(ended);
+}
+
+void PlaySession::Quit() {
+    if (depth_ == 0) EndAttempt({files::TapeEnd::Kind::Quit, 0});
+}
+
+void PlaySession::KeyDown(int virtualKey, bool shift) {
+    Record(files::TapeInput::Kind::Key, virtualKey, shift, [&] {
+        board_.PushKey(ActionOfKey(virtualKey), !shift);
+        return true;
+    });
+}
+
+KeyDialog PlaySession::KeyPress(int ch) {
+    return Record(files::TapeInput::Kind::Char, ch, 0, [&] {
+        const KeyDialog dialog = DialogOfChar(ch);
+        if (dialog == KeyDialog::None) board_.PushKey(ActionOfChar(ch), true);
+        return dialog;
+    });
+}
+
+bool PlaySession::MoveEnemy(int n) {
+    return Record(files::TapeInput::Kind::Enemy, n, 0, [&] { return board_.MoveEnemy(n); });
+}
+
+void PlaySession::NewGame() {
+    Leave([&] { board_.NewGame(); });
+}
 
 void PlaySession::Reset() {
     board_.ClearProgress();
@@ -69,17 +212,26 @@ void PlaySession::Reset() {
 }
 
 bool PlaySession::LoadSlot(int slot) {
-    const bool found = files::LoadUsrData(board_, slot);
-    board_.StartStage(board_.UsrData.Route, board_.UsrData.StageNo);
+    bool found = false;
+    Leave([&] {
+        found = files::LoadUsrData(board_, slot);
+        board_.StartStage(board_.UsrData.Route, board_.UsrData.StageNo);
+    });
     return found;
 }
 
-void PlaySession::SaveSlot(int slot) { files::SaveUsrData(board_, slot); }
+void PlaySession::SaveSlot(int slot) {
+    Record(files::TapeInput::Kind::Save, slot, 0, [&] { return files::SaveUsrData(board_, slot); });
+}
 
-void PlaySession::StartStage(int32_t route, int32_t number) { board_.StartStage(route, number); }
+void PlaySession::StartStage(int32_t route, int32_t number) {
+    Leave([&] { board_.StartStage(route, number); });
+}
 
-// The enemies run on with the period and sprite their slots held.
+// The enemies run on with the period and sprite their slots held. The stage
+// file is no stage of the chapter: nothing is recorded until the next start.
 void PlaySession::ReadStageFile() {
+    if (attempt_ && depth_ == 0) EndAttempt({files::TapeEnd::Kind::Left, 0});
     board_.ReadMapData(kDeveloperRoute, kDeveloperStage);
     BoardView& view = board_.View();
     view.PutStatus(1, 1, 1);

@@ -1,22 +1,29 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/board/Board.h"
+#include "game/files/Tape.h"
 
 namespace play {
 
 // What a typed character asks of the game window besides the rules.
 enum class KeyDialog { None, StageSelect, Menu };
 
+class StageWatch;
+
 // One game in play: the board with its generator and its stage source. Every
 // input that changes the game enters here as one call, from the game window,
-// the solver, the harnesses and the tests alike.
+// the solver, the harnesses and the tests alike, and is recorded here: each
+// attempt at a stage, from its start to its end, is a tape.
 class PlaySession {
 public:
     PlaySession(board::BoardView& view, std::unique_ptr<board::Random> random,
                 std::unique_ptr<board::StageSource> stages);
+    ~PlaySession();
 
     // The state, for drawing it and for setting up a position. Play goes
     // through the calls below.
@@ -49,10 +56,41 @@ public:
     // The popup menu's "データ書き込み": the game as it stands into N-01.
     void WriteStageFile();
 
+    // ---- the recording ----
+    // Milliseconds on a steady clock; the times on a tape count from the
+    // stage's start. By default the system's steady clock.
+    using Clock = std::function<int64_t()>;
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
+    // Told of every attempt that ends, with its tape.
+    void OnAttemptEnd(std::function<void(const files::Tape&)> keep) { keep_ = std::move(keep); }
+    // The attempt in play so far; none before the first stage start.
+    const std::optional<files::Tape>& Attempt() const { return attempt_; }
+    // The game is put away (the window closes): the attempt in play ends.
+    void Quit();
+    // On by default. The solver's search, which sets positions up by hand
+    // and presses millions of keys, records nothing.
+    void SetRecording(bool on);
+
 private:
+    template <class Play>
+    auto Record(files::TapeInput::Kind kind, int32_t a, int32_t b, Play&& play);
+    template <class Play>
+    void Leave(Play&& play);
+    void AfterInput(bool keyG, uint32_t readsBefore);
+    void NoteCell(files::TapeInput& in) const;
+    void BeginAttempt();
+    void EndAttempt(files::TapeEnd end);
+    int64_t Now() const { return clock_(); }
+
     std::unique_ptr<board::Random> random_;
-    std::unique_ptr<board::StageSource> stages_;
+    std::unique_ptr<StageWatch> stages_;
     board::Board board_;
+    Clock clock_;
+    std::function<void(const files::Tape&)> keep_;
+    std::optional<files::Tape> attempt_;
+    int64_t attemptStart_ = 0;
+    bool recording_ = true;
+    int depth_ = 0;  // inputs under way: more than one while a message lets timers tick
 };
 
 }  // namespace play

@@ -20,6 +20,8 @@
 #include "game/files/ChapterFiles.h"
 #include "game/window/GamePause.h"
 #include "game/window/HelpMenu.h"
+#include "game/files/TapeShelf.h"
+#include "game/window/Replay.h"
 #include "game/window/StatusPictures.h"
 #include "platform/Path.h"
 #include "platform/qt/Controls.h"
@@ -84,6 +86,7 @@ GameWindow::GameWindow(const GameDialogs& dialogs, const std::string& sheetFolde
       session_(*this, std::make_unique<board::SeededRandom>(), std::make_unique<files::DiskStages>()) {
     setFont(platform::WindowFont(Face::PGothic, 12));
     CreateTimers();
+    session_.OnAttemptEnd([](const files::Tape& tape) { platform::Guarded([&] { files::KeepTape(tape); }); });
     if (build == Build::AtCreation) BuildWindow();
     FormCreate();
 }
@@ -175,6 +178,8 @@ void GameWindow::CreateMenus() {
     mnuPutVersion = system->addAction(QStringLiteral("バージョン"));
     connect(mnuPutVersion, &QAction::triggered, this,
             [this] { platform::Guarded([this] { mnuPutVersionClick(); }); });
+    replay_ = new window::Replay(*this);
+    replay_->AddMenu(*menuBar());
 
     stageFileMenu = new QMenu(this);
     ppMnu_MapDataWrite = stageFileMenu->addAction(QStringLiteral("データ書き込み"));
@@ -242,7 +247,9 @@ int GameWindow::ShowModal() {
     }
     // Activation by the title window starts a game; coming back from the
     // game's own modal windows does not.
-    return modal_.Run(*this, [this] { platform::Guarded([this] { FormActivate(); }); });
+    const int result = modal_.Run(*this, [this] { platform::Guarded([this] { FormActivate(); }); });
+    session_.Quit();
+    return result;
 }
 
 void GameWindow::SetModalResult(int result) { modal_.SetResult(result); }
@@ -261,11 +268,16 @@ void GameWindow::PutChip(int x, int y, uint8_t code, uint8_t mode) {
 }
 
 void GameWindow::PutMap() {
-    if (painter_.Ready()) painter_.PutMap(Game());
+    if (painter_.Ready()) painter_.PutMap(Shown());
 }
 
 void GameWindow::PutMyChara(int x, int y, uint8_t show) {
-    if (painter_.Ready()) painter_.PutMyChara(Game(), x, y, show);
+    if (painter_.Ready()) painter_.PutMyChara(Shown(), x, y, show);
+}
+
+const board::Board& GameWindow::Shown() const {
+    const board::Board* played = replay_ ? replay_->ShownBoard() : nullptr;
+    return played ? *played : session_.Game();
 }
 
 void GameWindow::maskButtonClick() {
@@ -275,7 +287,7 @@ void GameWindow::maskButtonClick() {
 // ---- status panel ----
 
 void GameWindow::PutStatus(uint8_t life, uint8_t magic, uint8_t rest) {
-    const board::Board& game = Game();
+    const board::Board& game = Shown();
     if (life == 1) lblMyLife->setText(Format5d(game.MyLife));
     if (magic == 1) {
         imgMagic1->setVisible(game.MyMagic == board::mgMakeBlock);
@@ -360,6 +372,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) { HandleKey(*event); }
 // A key gives its key-down call first, then, when it types a character, the
 // key-press call.
 void GameWindow::HandleKey(QKeyEvent& event) {
+    if (replay_->Playing()) return replay_->Key(event);
     if (pause_->TakeKey(event)) return;
     const int key = platform::VirtualKey(event);
     const bool shift = event.modifiers() & Qt::ShiftModifier;

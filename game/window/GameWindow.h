@@ -29,6 +29,7 @@ class Timer;
 
 namespace window {
 class GamePause;
+class Replay;
 }
 
 // The modal windows the game window opens: the program owns them, and may
@@ -70,6 +71,10 @@ public:
     board::Board& Game() { return session_.Game(); }
     window::BoardPainter& Painter() { return painter_; }
     window::GamePause& Pausing() { return *pause_; }
+    // The menu "リプレイ" and its playbacks; while one plays, the window
+    // shows its board.
+    window::Replay& Replays() { return *replay_; }
+    const board::Board& Shown() const;
 
     // Shows the window modally and starts a new game; returns the modal
     // result: 99 for a completed chapter, 2 when the window was closed.
@@ -151,6 +156,7 @@ private:
     bool built_ = false;
     window::BoardPainter painter_;
     play::PlaySession session_;
+    window::Replay* replay_ = nullptr;
     std::string sheetError_;
     bool keyPreview_ = false;
     platform::ModalLoop modal_;

@@ -10,7 +10,7 @@
 #include "game/play/PlaySession.h"
 #include "tools/Chapter.h"
 #include "tools/FileBytes.h"
-#include "tools/Solver.h"
+#include "game/play/Solver.h"
 #include "tools/StageText.h"
 
 using namespace qzstage;
@@ -148,7 +148,7 @@ Outcome PlayWithEnemies(const StageData& stage, const std::string& keys, uint32_
             if (key != '.') {
                 const int32_t spell = b.MyMagic;
                 const std::vector<uint8_t> before(std::begin(b.MapGrid), std::end(b.MapGrid));
-                Press(session, KeyFor(key).value());
+                play::Press(session, play::KeyFor(key).value());
                 if (key == '*' && !std::equal(before.begin(), before.end(), b.MapGrid))
                     out.spellsThatWorked.insert(spell);
             }

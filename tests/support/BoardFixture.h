@@ -28,6 +28,8 @@ public:
         draws.pop_front();
         return v;
     }
+    // Scripted draws resume from nowhere; the count of draws stands in.
+    uint64_t State() const override { return ranges.size(); }
 };
 
 // One character per cell, in the cell alphabet of the chapter sources

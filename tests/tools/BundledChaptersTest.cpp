@@ -9,6 +9,7 @@
 #include "tests/support/TempDir.h"
 #include "tools/Check.h"
 #include "tools/FileBytes.h"
+#include "tools/Tapes.h"
 
 using namespace qzstage;
 namespace fs = std::filesystem;
@@ -102,7 +103,7 @@ TEST_F(BundledChaptersTest, EverySolutionClearsItsStageInTheGame) {
                 size_t pressed = 0;
                 for (const char k : *keys) {
                     if (!view.messages.empty()) break;
-                    Press(session, KeyFor(k).value());
+                    play::Press(session, play::KeyFor(k).value());
                     ++pressed;
                 }
                 EXPECT_EQ(pressed, keys->size()) << what << ": cleared early";
@@ -118,5 +119,22 @@ TEST_F(BundledChaptersTest, EverySolutionClearsItsStageInTheGame) {
                 }
             }
         }
+    }
+}
+
+// Every route the solver finds for a stage has a shipped tape, and every
+// shipped tape clears its stage with the enemies on the board.
+TEST_F(BundledChaptersTest, ShippedTapesClearEveryRouteWithTheEnemies) {
+    ASSERT_TRUE(built_) << buildErrors_.at(0).ToString();
+    for (const Chapter& c : chapters_) {
+        for (const StageReport& stage : c.report.stages) {
+            for (int32_t route = 1; route <= 3; ++route) {
+                if (!stage.solution.routes[size_t(route)]) continue;
+                EXPECT_TRUE(fs::is_regular_file(c.folder + "/SOLUTION/" + SolutionTapeName(stage.id, route)))
+                    << c.folder << " " << SolutionTapeName(stage.id, route);
+            }
+        }
+        for (const VerifyRow& row : VerifyTapes(c.folder, c.folder + "/SOLUTION", true))
+            EXPECT_TRUE(row.ok) << c.folder << " " << row.tape << ": " << row.result;
     }
 }

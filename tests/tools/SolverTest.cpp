@@ -4,7 +4,7 @@
 #include "game/board/Board.h"
 #include "tests/support/Recorder.h"
 #include "tests/tools/StageFixtures.h"
-#include "tools/Solver.h"
+#include "game/play/Solver.h"
 
 using namespace qzstage;
 using board::StageData;
@@ -35,13 +35,13 @@ Replay Play(const StageData& stage, const std::string& keys) {
     Session s;
     board::Board& b = s.play.Game();
     b.HenInfo.MaxStage = 1;
-    LoadWithoutEnemies(b, stage);
+    play::LoadWithoutEnemies(b, stage);
     Replay r;
     for (const char k : keys) {
-        const auto key = KeyFor(k);
+        const auto key = play::KeyFor(k);
         EXPECT_TRUE(key) << "key '" << k << "'";
         if (!key) break;
-        Press(s.play, *key);
+        play::Press(s.play, *key);
         ++r.keysUsed;
         if (b.UsrData.StageNo == 1) {
             EXPECT_EQ(s.view.messages.back(), "STAGE CLEAR");
@@ -68,18 +68,18 @@ TEST(SolverTest, KeysDoTheGameActions) {
     for (int y = 1; y < 11; ++y) room.push_back("#...........#");
     const StageData field = StageFrom("hero 5 5\nlife 1\nmagic make", room);
     for (const auto& k : kKeys) {
-        const auto key = KeyFor(k.key);
+        const auto key = play::KeyFor(k.key);
         ASSERT_TRUE(key) << k.key;
         Session s;
-        LoadWithoutEnemies(s.play.Game(), field);
-        Press(s.play, *key);
+        play::LoadWithoutEnemies(s.play.Game(), field);
+        play::Press(s.play, *key);
         const board::Board& b = s.play.Game();
         EXPECT_EQ(b.MyX, k.x) << k.key;
         EXPECT_EQ(b.MyY, k.y) << k.key;
         EXPECT_EQ(b.MyDir, k.dir) << k.key;
         EXPECT_EQ(b.CodeAt(5, 6) == board::mcMagicBlock, k.block) << k.key;
     }
-    for (const char bad : {'x', ' ', 'G', '\0'}) EXPECT_FALSE(KeyFor(bad)) << int(bad);
+    for (const char bad : {'x', ' ', 'G', '\0'}) EXPECT_FALSE(play::KeyFor(bad)) << int(bad);
 }
 
 TEST(SolverTest, FindsTheShortestClearAndEveryRoute) {
@@ -114,7 +114,7 @@ TEST(SolverTest, FindsTheShortestClearAndEveryRoute) {
     };
     for (const auto& c : kCases) {
         const StageData stage = StageFrom(c.head, c.rows);
-        const SolveResult r = Solve(stage);
+        const play::SolveResult r = play::Solve(stage);
         EXPECT_TRUE(r.complete) << c.what;
         EXPECT_EQ(r.Solvable(), c.shortest != 0) << c.what;
         EXPECT_EQ(r.shortest.size(), c.shortest) << c.what << ": " << r.shortest;
@@ -138,7 +138,7 @@ TEST(SolverTest, PlaysWithoutEnemies) {
     // solver leaves every enemy out.
     const StageData stage =
         StageFrom("hero 1 1\nlife 1\nenemy 1 on 3 1 chaser B", {"#############", "#.G.X########"});
-    const SolveResult r = Solve(stage);
+    const play::SolveResult r = play::Solve(stage);
     EXPECT_EQ(r.shortest, "RR");
     EXPECT_EQ(r.shortestRoute, 2);
 }
@@ -148,14 +148,14 @@ TEST(SolverTest, StopsAtThePositionLimit) {
     for (int y = 1; y < 11; ++y) room.push_back("#...........#");
     room[3] = "#..G.....X..#";
     const StageData stage = StageFrom("hero 1 1\nlife 1\nmagic make", room);
-    const SolveResult r = Solve(stage, 50);
+    const play::SolveResult r = play::Solve(stage, 50);
     EXPECT_FALSE(r.complete);
     EXPECT_EQ(r.states, 50u);
 
     // A limit of exactly the positions there are still completes the search.
     const StageData corridor = StageFrom("hero 2 1\nlife 1", {"#############", "#..G.X#######"});
-    const SolveResult all = Solve(corridor);
+    const play::SolveResult all = play::Solve(corridor);
     ASSERT_TRUE(all.complete);
-    EXPECT_TRUE(Solve(corridor, all.states).complete);
-    EXPECT_FALSE(Solve(corridor, all.states - 1).complete);
+    EXPECT_TRUE(play::Solve(corridor, all.states).complete);
+    EXPECT_FALSE(play::Solve(corridor, all.states - 1).complete);
 }

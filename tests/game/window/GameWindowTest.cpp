@@ -17,6 +17,7 @@
 #include "game/dialogs/MessageWindow.h"
 #include "game/dialogs/StageSelectWindow.h"
 #include "game/window/GameWindow.h"
+#include "game/window/Replay.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/ShiftJis.h"
@@ -156,10 +157,17 @@ TEST_F(GameWindowTest, CreationSetsTextsMenusTimersAndTheHero) {
         EXPECT_EQ(flag->pixmap().size(), QSize(32, 32));
 
     const QList<QAction*> menus = form.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("システム"));
-    EXPECT_EQ(menus[2]->text(), QStringLiteral("ヘルプ"));
+    EXPECT_EQ(menus[3]->text(), QStringLiteral("ヘルプ"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("リプレイ"));
+    const window::Replay& replay = form.Replays();
+    EXPECT_EQ(menus[2]->menu()->actions(),
+              (QList<QAction*>{replay.mnuReplayAttempt, replay.mnuReplayLast, replay.mnuReplayCleared,
+                               replay.mnuReplaySolution, replay.mnuHint}));
+    const char* const kReplayTexts[] = {"この面を最初から", "前の面", "クリアした面…", "解き方を見る", "ヒント"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(menus[2]->menu()->actions()[i]->text(), QString::fromUtf8(kReplayTexts[i]));
     EXPECT_EQ(menus[0]->menu()->actions(), QList<QAction*>{form.Exit1});
     EXPECT_EQ(menus[1]->menu()->actions(), QList<QAction*>{form.mnuPutVersion});
     EXPECT_EQ(form.Exit1->text(), QStringLiteral("終了"));

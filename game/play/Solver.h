@@ -10,7 +10,7 @@
 #include "game/board/StageData.h"
 #include "game/play/PlaySession.h"
 
-namespace qzstage {
+namespace play {
 
 // Keys of a solution, one character per key press: U D L R step, u d l r
 // turn on the spot (the arrow with Shift), * casts the spell (space). Each is
@@ -26,7 +26,7 @@ inline constexpr char kSolutionKeys[] = "UDLRudlr*";
 
 // Presses the key as the game window hands it on: its key-down, then the
 // character it types (the space bar's blank).
-void Press(play::PlaySession& session, const SolutionKey& key);
+void Press(PlaySession& session, const SolutionKey& key);
 
 // Puts a stage into a board as a stage start would, with every enemy slot
 // left out: the solver and the replays play without enemies.
@@ -61,8 +61,13 @@ struct SolveResult {
 };
 
 // Breadth-first search over the positions of a stage (board, hero cell,
-// facing, spell), played by the game's own rules without enemies. Stops
-// after stateLimit positions.
+// facing, spell), played by the game's own rules without enemies, the hero
+// facing down as a stage starts. Stops after stateLimit positions.
 SolveResult Solve(const board::StageData& stage, size_t stateLimit = kDefaultStateLimit);
 
-}  // namespace qzstage
+// The way the hero's next key on a shortest way to a clear from the game as
+// it stands points (0 up, 1 down, 2 left, 3 right; a spell is cast the way
+// he faces), enemies left out; none when no clear is found within stateLimit.
+std::optional<int32_t> HintDirection(const board::Board& game, size_t stateLimit = kDefaultStateLimit);
+
+}  // namespace play

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/Solver.h"
+#include "game/play/Solver.h"
 
 #include <cstring>
 #include <unordered_map>
@@ -8,7 +8,7 @@
 #include "game/board/SilentView.h"
 #include "platform/KeyCodes.h"
 
-namespace qzstage {
+namespace play {
 
 using namespace board;
 
@@ -60,7 +60,7 @@ std::optional<SolutionKey> KeyFor(char key) {
     }
 }
 
-void Press(play::PlaySession& session, const SolutionKey& key) {
+void Press(PlaySession& session, const SolutionKey& key) {
     session.KeyDown(key.virtualKey, key.shift);
     if (key.virtualKey == platform::VK_SPACE) session.KeyPress(' ');
 }
@@ -72,11 +72,15 @@ void LoadWithoutEnemies(Board& b, const StageData& stage) {
     for (int n = 1; n <= 3; ++n) b.Enemy[n].Active = 0;
 }
 
-SolveResult Solve(const StageData& stage, size_t stateLimit) {
+namespace {
+
+SolveResult SolveFacing(const StageData& stage, int32_t facing, size_t stateLimit) {
     SilentView view;
-    play::PlaySession session(view, std::make_unique<SeededRandom>(0), ClearWatch::NextStages());
+    PlaySession session(view, std::make_unique<SeededRandom>(0), ClearWatch::NextStages());
+    session.SetRecording(false);
     Board& b = session.Game();
     LoadWithoutEnemies(b, stage);
+    b.MyDir = facing;
 
     struct Step {
         uint32_t parent;
@@ -128,4 +132,20 @@ SolveResult Solve(const StageData& stage, size_t stateLimit) {
     return result;
 }
 
-}  // namespace qzstage
+}  // namespace
+
+SolveResult Solve(const StageData& stage, size_t stateLimit) { return SolveFacing(stage, 1, stateLimit); }
+
+std::optional<int32_t> HintDirection(const Board& game, size_t stateLimit) {
+    const SolveResult r = SolveFacing(game.TakeStage(), game.MyDir, stateLimit);
+    if (!r.Solvable()) return std::nullopt;
+    switch (r.shortest[0]) {
+    case 'U': case 'u': return 0;
+    case 'D': case 'd': return 1;
+    case 'L': case 'l': return 2;
+    case 'R': case 'r': return 3;
+    default: return game.MyDir;
+    }
+}
+
+}  // namespace play

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "game/files/TapeShelf.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "game/board/Routes.h"
+#include "platform/FileStream.h"
+#include "platform/Path.h"
+
+namespace files {
+
+namespace {
+
+void WriteText(const std::string& path, const std::string& text) {
+    platform::FileStream out(path, platform::FileStream::Mode::Replace);
+    out.Write(text.data(), text.size());
+    out.Commit();
+}
+
+bool BetterThanKept(const Tape& tape, const std::string& path) {
+    const TapeLoad kept = LoadTape(path);
+    return !kept.tape || tape.inputs.size() < kept.tape->inputs.size();
+}
+
+}  // namespace
+
+std::string TapeFolder(const std::string& chapterPath) { return chapterPath + "\\TAPES"; }
+
+std::string LastTapePath(const std::string& chapterPath) { return TapeFolder(chapterPath) + "\\LAST.TAP"; }
+
+std::string BestTapePath(const std::string& chapterPath, int32_t route, int32_t number) {
+    return TapeFolder(chapterPath) + "\\" + board::StageName(route, number) + ".TAP";
+}
+
+void KeepTape(const Tape& tape) {
+    // An attempt outside any chapter (no chapter in use) has no folder to go to.
+    if (tape.chapter.empty()) return;
+    std::error_code ignored;  // a folder that cannot be made fails at the write, naming the file
+    std::filesystem::create_directories(platform::NativePath(TapeFolder(tape.chapter)), ignored);
+    const std::string text = WriteTape(tape);
+    WriteText(LastTapePath(tape.chapter), text);
+    const std::string best = BestTapePath(tape.chapter, tape.route, tape.stage);
+    if (tape.Clears() && BetterThanKept(tape, best)) WriteText(best, text);
+}
+
+TapeLoad LoadTape(const std::string& path) {
+    if (!platform::FileExists(path)) return {};
+    platform::FileStream in(path, platform::FileStream::Mode::OpenRead);
+    std::string text;
+    char chunk[4096];
+    while (const size_t n = in.Read(chunk, sizeof chunk)) text.append(chunk, n);
+    TapeParse parsed = ReadTape(text, platform::NativePath(path));
+    return {std::move(parsed.tape), std::move(parsed.error)};
+}
+
+}  // namespace files
