@@ -1,6 +1,7 @@
 // Reading .bmp files and copying rectangles with the raster operations.
 #include "platform/qt/Bitmap.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
@@ -62,8 +63,19 @@ void Bitmap::LoadFromFile(const std::string& path) {
     { const FileStream check(path, FileStream::Mode::OpenRead); }
     // The decoder reads the file a row at a time; no copy of the whole file is held.
     QImageReader reader(QFile::decodeName(NativePath(path).c_str()), "BMP");
+    Decode(reader, path);
+}
+
+void Bitmap::LoadFromBytes(const std::string& name, const uint8_t* data, size_t size) {
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "BMP");
+    Decode(reader, name);
+}
+
+void Bitmap::Decode(QImageReader& reader, const std::string& name) {
     QImage img;
-    if (!reader.read(&img) || img.isNull()) throw FileError(path, "Bitmap image is not valid: \"" + path + "\"");
+    if (!reader.read(&img) || img.isNull()) throw FileError(name, "Bitmap image is not valid: \"" + name + "\"");
     image_ = img.convertToFormat(QImage::Format_RGB32);
 }
 

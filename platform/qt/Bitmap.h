@@ -1,10 +1,13 @@
 // Bitmaps in memory: .bmp reading and the bit-block transfers the game uses.
 #pragma once
 #include <QImage>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "platform/Rect.h"
+
+class QImageReader;
 
 namespace platform {
 
@@ -29,6 +32,9 @@ public:
     // Reads a .bmp file; raises FileError naming the file when it is missing
     // or is not a readable bitmap.
     void LoadFromFile(const std::string& path);
+    // Reads a .bmp held in memory; raises FileError naming name when it is not
+    // a readable bitmap.
+    void LoadFromBytes(const std::string& name, const uint8_t* data, size_t size);
 
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
@@ -51,6 +57,8 @@ public:
     QImage& Image() { return image_; }
 
 private:
+    void Decode(QImageReader& reader, const std::string& name);
+
     QImage image_;
 };
 
