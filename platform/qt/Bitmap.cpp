@@ -2,6 +2,7 @@
 // Reading .bmp files and copying rectangles with the raster operations.
 #include "platform/qt/Bitmap.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
@@ -170,8 +171,20 @@ void Bitmap::LoadFromFile(const std::string& path) {
     CheckOpens(path);
     // The decoder reads the file a row at a time; no copy of the whole file is
     // held.
+    Decode(*BmpReader(path), path);
+}
+
+void Bitmap::LoadFromBytes(const std::string& name, const uint8_t* data, size_t size) {
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "BMP");
+    reader.setAutoDetectImageFormat(false);
+    Decode(reader, name);
+}
+
+void Bitmap::Decode(QImageReader& reader, const std::string& name) {
     QImage img;
-    if (!BmpReader(path)->read(&img) || img.isNull()) throw NotABitmap(path);
+    if (!reader.read(&img) || img.isNull()) throw NotABitmap(name);
     const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
     const QImage indexed = Indexed(rgb);
     Hold(indexed.isNull() ? rgb : indexed);

@@ -2,11 +2,14 @@
 // Bitmaps in memory: .bmp reading and the bit-block transfers the game uses.
 #pragma once
 #include <QImage>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/Rect.h"
+
+class QImageReader;
 
 namespace platform {
 
@@ -36,6 +39,9 @@ public:
     // Raises the FileError LoadFromFile would for a file that is missing or
     // whose header is not a bitmap's, reading the header only.
     static void CheckFile(const std::string& path);
+    // Reads a .bmp held in memory; raises FileError naming name when it is not
+    // a readable bitmap.
+    void LoadFromBytes(const std::string& name, const uint8_t* data, size_t size);
 
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
@@ -72,6 +78,7 @@ private:
     // w pixels of row y from x on as 0xFFRRGGBB: the row itself when it has
     // four bytes a pixel, else written into buffer.
     const uint32_t* Row(int y, int x, int w, std::vector<uint32_t>& buffer) const;
+    void Decode(QImageReader& reader, const std::string& name);
 
     QImage image_;
     QList<QRgb> palette_;  // the colours of a one-byte image; empty at four bytes

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -24,7 +25,16 @@
 
 namespace {
 
-constexpr int kEventsPerStage = 200000;
+// The short soak of every test run; `make soak` asks for a total of its own
+// in QZ_SOAK_EVENTS, shared out over the stages.
+constexpr long long kEventsPerStage = 200000;
+
+long long EventsPerStage(size_t stages) {
+    const char* total = std::getenv("QZ_SOAK_EVENTS");
+    const long long asked = total ? std::atoll(total) : 0;
+    if (asked <= 0) return kEventsPerStage;
+    return (asked + static_cast<long long>(stages) - 1) / static_cast<long long>(stages);
+}
 
 struct Stage {
     std::string file;  // the stage file, for messages
@@ -110,7 +120,7 @@ struct Figures {
     long long events = 0, violations = 0, clears = 0, restarts = 0;
 };
 
-void Soak(const Chapter& chapter, const Stage& stage, uint32_t seed, Figures& figures) {
+void Soak(const Chapter& chapter, const Stage& stage, uint32_t seed, long long events, Figures& figures) {
     WatchingView view;
     play::PlaySession session(view, std::make_unique<board::SeededRandom>(seed),
                               std::make_unique<board::MemoryStages>(chapter.stages));
@@ -126,7 +136,7 @@ void Soak(const Chapter& chapter, const Stage& stage, uint32_t seed, Figures& fi
 
     std::mt19937 keys(seed);
     static const int kArrows[] = {platform::VK_UP, platform::VK_DOWN, platform::VK_LEFT, platform::VK_RIGHT};
-    for (int i = 0; i < kEventsPerStage; ++i) {
+    for (long long i = 0; i < events; ++i) {
         const int32_t stageBefore = game.UsrData.StageNo, routeBefore = game.UsrData.Route;
         const unsigned roll = keys() % 1000;
         try {
@@ -161,14 +171,15 @@ TEST(SoakTest, EveryBundledStageKeepsItsInvariantsUnderRandomPlay) {
     std::sort(stages.begin(), stages.end(),
               [](const auto& a, const auto& b) { return a.second->file < b.second->file; });
     ASSERT_FALSE(stages.empty()) << "no stage files below " << QZ_INSTALL_DIR << "/QZ_DAT";
+    const long long events = EventsPerStage(stages.size());
     Figures figures;
     uint32_t seed = 1;
-    for (const auto& [chapter, stage] : stages) Soak(*chapter, *stage, seed++, figures);
+    for (const auto& [chapter, stage] : stages) Soak(*chapter, *stage, seed++, events, figures);
     std::printf("soak: %zu stages, %lld events, %lld stage changes, %lld starts, %lld violations\n", stages.size(),
                 figures.events, figures.clears, figures.restarts, figures.violations);
     RecordProperty("stages", int(stages.size()));
     RecordProperty("events", std::to_string(figures.events));
     RecordProperty("violations", std::to_string(figures.violations));
     EXPECT_EQ(figures.violations, 0);
-    EXPECT_EQ(figures.events, static_cast<long long>(stages.size()) * kEventsPerStage);
+    EXPECT_EQ(figures.events, static_cast<long long>(stages.size()) * events);
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Sprite sheets and the pattern tile of any size and content: the two sheets
-// loaded by the painter and every chip code drawn from them in both modes,
-// also at cells off the board; the tile loaded as the story loads it and used
-// as the brush of fills, shapes and flood fills. Each bitmap comes either as
-// the raw bytes of a file or as a picture of a size and colours the input
-// gives, written as a .bmp.
+// taken by the painter and every chip code drawn from them in both modes,
+// also at cells off the board; the tile used as the brush of fills, shapes and
+// flood fills, as the story's pattern fills use it. Each bitmap comes either
+// as the raw bytes of a file or as a picture of a size and colours the input
+// gives, as a .bmp; it is decoded from memory, as the game decodes its files.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QImageReader>
@@ -12,10 +12,8 @@
 #include <vector>
 
 #include "game/window/BoardPainter.h"
-#include "tests/support/FuzzSupport.h"
 #include "platform/FileError.h"
 #include "platform/qt/Canvas.h"
-#include "story/scenes/Scenes.h"
 
 namespace {
 
@@ -49,36 +47,40 @@ const std::vector<uint8_t>& PaletteBmp(int w, int h, const uint32_t (&palette)[4
     return bmp;
 }
 
-// A file for one bitmap: raw bytes, or a picture of one colour with up to four
-// boxes of others on it (exact white among them, the colour that matters most).
-void MakeBitmapFile(FuzzedDataProvider& in, const std::string& path, int maxSide) {
-    if (in.ConsumeBool()) {
-        const std::string raw = in.ConsumeRandomLengthString(2048);
-        fuzz::WriteFile(path, reinterpret_cast<const uint8_t*>(raw.data()), raw.size());
-        return;
+// One bitmap: raw bytes, or a picture of one colour with up to four boxes of
+// others on it (exact white among them, the colour that matters most). False
+// when its bytes are no bitmap, as a file of them would be refused.
+bool MakeBitmap(FuzzedDataProvider& in, const char* name, int maxSide, platform::Bitmap& bitmap) {
+    try {
+        if (in.ConsumeBool()) {
+            const std::string raw = in.ConsumeRandomLengthString(2048);
+            bitmap.LoadFromBytes(name, reinterpret_cast<const uint8_t*>(raw.data()), raw.size());
+            return true;
+        }
+        const int w = in.ConsumeIntegralInRange(1, maxSide);
+        const int h = in.ConsumeIntegralInRange(1, maxSide);
+        const uint32_t palette[4] = {0xFFFFFF, 0x000000, in.ConsumeIntegral<uint32_t>(), in.ConsumeIntegral<uint32_t>()};
+        static std::vector<uint8_t> pixels;
+        pixels.assign(size_t(w) * size_t(h), in.ConsumeIntegralInRange<uint8_t>(0, 3));
+        for (int boxes = in.ConsumeIntegralInRange(0, 4); boxes > 0; --boxes) {
+            const int x = in.ConsumeIntegralInRange(0, w - 1), y = in.ConsumeIntegralInRange(0, h - 1);
+            const int bw = in.ConsumeIntegralInRange(1, w - x), bh = in.ConsumeIntegralInRange(1, h - y);
+            const uint8_t color = in.ConsumeIntegralInRange<uint8_t>(0, 3);
+            for (int row = y; row < y + bh; ++row)
+                std::memset(&pixels[size_t(row) * size_t(w) + size_t(x)], color, size_t(bw));
+        }
+        const std::vector<uint8_t>& bmp = PaletteBmp(w, h, palette, pixels);
+        bitmap.LoadFromBytes(name, bmp.data(), bmp.size());
+        return true;
+    } catch (const platform::FileError&) {
+        return false;
     }
-    const int w = in.ConsumeIntegralInRange(1, maxSide);
-    const int h = in.ConsumeIntegralInRange(1, maxSide);
-    const uint32_t palette[4] = {0xFFFFFF, 0x000000, in.ConsumeIntegral<uint32_t>(), in.ConsumeIntegral<uint32_t>()};
-    static std::vector<uint8_t> pixels;
-    pixels.assign(size_t(w) * size_t(h), in.ConsumeIntegralInRange<uint8_t>(0, 3));
-    for (int boxes = in.ConsumeIntegralInRange(0, 4); boxes > 0; --boxes) {
-        const int x = in.ConsumeIntegralInRange(0, w - 1), y = in.ConsumeIntegralInRange(0, h - 1);
-        const int bw = in.ConsumeIntegralInRange(1, w - x), bh = in.ConsumeIntegralInRange(1, h - y);
-        const uint8_t color = in.ConsumeIntegralInRange<uint8_t>(0, 3);
-        for (int row = y; row < y + bh; ++row) std::memset(&pixels[size_t(row) * size_t(w) + size_t(x)], color, size_t(bw));
-    }
-    fuzz::WriteFile(path, PaletteBmp(w, h, palette, pixels));
 }
 
-void DrawSheets(FuzzedDataProvider& in, const std::string& folder) {
+void DrawSheets(FuzzedDataProvider& in, const platform::Bitmap& mapChr, const platform::Bitmap& myChr) {
     // One painter for the run, as the game window has: every load starts it afresh.
     static window::BoardPainter painter;
-    try {
-        painter.LoadSheets(folder);
-    } catch (const platform::FileError&) {
-        return;  // the game window then draws nothing at all
-    }
+    painter.UseSheets(mapChr, myChr);
     for (int code = 0; code < 256; ++code) {
         painter.DrawChip(code % board::kMapWidth, code / board::kMapWidth % board::kMapHeight, uint8_t(code), 1);
         painter.DrawChip(code % board::kMapWidth, code / board::kMapWidth % board::kMapHeight, uint8_t(code), 2);
@@ -92,19 +94,11 @@ void DrawSheets(FuzzedDataProvider& in, const std::string& folder) {
 
 // A small canvas: the tiling works alike on any, and a small one keeps the
 // runs quick. Boxes reach beyond it on every side.
-void DrawPattern(FuzzedDataProvider& in, const std::string& folder) {
+void DrawPattern(FuzzedDataProvider& in, const platform::Bitmap& tile) {
     const auto coord = [&in] { return in.ConsumeIntegralInRange(-100, 200); };
     platform::Canvas canvas(72, 56);
-    story::SceneRecord ani{};
-    story::SceneDrawer scenes(canvas, ani, folder);
-    try {
-        scenes.FillPattern(coord(), coord(), coord(), coord());
-    } catch (const platform::FileError&) {
-        return;  // the picture stops at its first pattern fill
-    }
-    platform::Bitmap tile;
-    tile.LoadFromFile(folder + "MiniTail.bmp");
     canvas.SetBrushPattern(tile);
+    canvas.FillRect({coord(), coord(), coord(), coord()});
     canvas.Rectangle(coord(), coord(), coord(), coord());
     canvas.Ellipse(coord(), coord(), coord(), coord());
     canvas.Polygon({{coord(), coord()}, {coord(), coord()}, {coord(), coord()}});
@@ -119,11 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // reader's business, held low here so each run stays quick.
     QImageReader::setAllocationLimit(16);
     FuzzedDataProvider in(data, size);
-    const std::string folder = fuzz::Scratch() + "/";
-    MakeBitmapFile(in, folder + "MAPCHR01.BMP", kMaxSheetSide);
-    MakeBitmapFile(in, folder + "MYCHR01.BMP", kMaxSheetSide);
-    MakeBitmapFile(in, folder + "MiniTail.bmp", kMaxTileSide);
-    DrawSheets(in, folder);
-    DrawPattern(in, folder);
+    // Kept from run to run, as the painter keeps its sheets.
+    static platform::Bitmap mapChr, myChr, tile;
+    const bool mapRead = MakeBitmap(in, "MAPCHR01.BMP", kMaxSheetSide, mapChr);
+    const bool myRead = MakeBitmap(in, "MYCHR01.BMP", kMaxSheetSide, myChr);
+    const bool tileRead = MakeBitmap(in, "MiniTail.bmp", kMaxTileSide, tile);
+    // A sheet not read: the game window draws nothing at all.
+    if (mapRead && myRead) DrawSheets(in, mapChr, myChr);
+    // A tile not read: the picture stops at its first pattern fill.
+    if (tileRead) DrawPattern(in, tile);
     return 0;
 }

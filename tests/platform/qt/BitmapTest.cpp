@@ -154,6 +154,30 @@ TEST(BitmapTest, DrawingIntoAReadBitmapKeepsItsOtherPixels) {
                 EXPECT_EQ(bmp.Pixel(x, y), expected) << colours << " colours at " << x << "," << y;
             }
     }
+
+// The harnesses decode from memory what the game reads from files: both roads
+// must give the same picture and refuse the same bytes.
+TEST(BitmapTest, ReadsBmpBytesAsItReadsTheFile) {
+    TempDir dir;
+    QImage img(3, 2, QImage::Format_RGB32);
+    img.fill(0xFF445566);
+    img.setPixel(2, 1, 0xFFFFFFFF);
+    ASSERT_TRUE(img.save(QString::fromStdString(dir / "A.BMP"), "BMP"));
+    Bitmap fromFile, fromBytes;
+    fromFile.LoadFromFile(dir / "A.BMP");
+    const std::vector<uint8_t> bytes = dir.Read("A.BMP");
+    fromBytes.LoadFromBytes("A.BMP", bytes.data(), bytes.size());
+    EXPECT_EQ(fromBytes.Image(), fromFile.Image());
+    EXPECT_EQ(fromBytes.Pixel(2, 1), 0xFFFFFFu);
+
+    const uint8_t broken[] = {'B', 'M', 1, 2, 3};
+    try {
+        fromBytes.LoadFromBytes("B.BMP", broken, sizeof broken);
+        ADD_FAILURE() << "broken bytes were read";
+    } catch (const platform::FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("B.BMP"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(fromBytes.LoadFromBytes("C.BMP", nullptr, 0), platform::FileError);
 }
 
 TEST(BitmapTest, ColourValuesBecomePixels) {
