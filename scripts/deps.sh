@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs, on Debian 12 as root, only the packages that are missing.
 set -e
-PKGS="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev \
+PKGS="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools \
+libgtest-dev libgmock-dev \
 libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho xvfb xauth imagemagick \
 clang-14 libclang-rt-14-dev"
 missing=""

@@ -1,4 +1,5 @@
 #include "game/board/Board.h"
+#include "game/board/Translatable.h"
 
 namespace board {
 
@@ -142,7 +143,7 @@ void Board::StageClear(int32_t nextRoute) {
     SetFloor(Offset(MyX, MyDX), Offset(MyY, MyDY), true);
     UpdateMyChara();
     for (int n = 1; n <= 3; ++n) view_.EnableTimer(n, false);
-    view_.PutMes("STAGE CLEAR");
+    view_.PutMes(QZ_TRANSLATE_NOOP("BoardView", "STAGE CLEAR"));
     MarkCleared();
     if (int64_t(UsrData.StageNo) + 1 <= HenInfo.MaxStage)
         StartStage(nextRoute, UsrData.StageNo + 1);

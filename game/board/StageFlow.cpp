@@ -1,4 +1,5 @@
 #include "game/board/Board.h"
+#include "game/board/Translatable.h"
 
 namespace board {
 
@@ -23,13 +24,13 @@ void Board::NewGame() {
 }
 
 bool Board::GiveUp() {
-    view_.PutMes("ＧＩＶＥ　ＵＰ");
+    view_.PutMes(QZ_TRANSLATE_NOOP("BoardView", "ＧＩＶＥ　ＵＰ"));
     if (MyZan > 0) {
         --MyZan;
         StartStage(UsrData.Route, UsrData.StageNo);
         return true;
     }
-    view_.PutMes("ＧＡＭＥ　ＯＶＥＲ");
+    view_.PutMes(QZ_TRANSLATE_NOOP("BoardView", "ＧＡＭＥ　ＯＶＥＲ"));
     return false;
 }
 

@@ -1,0 +1,18 @@
+// The program's texts in the desktop's language.
+#include "platform/qt/Translation.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+namespace platform {
+
+void InstallTranslation(const QString& program) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(), program, QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+}  // namespace platform
