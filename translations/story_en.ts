@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>掲示板</source>
-        <translation>Notices</translation>
+        <translation>NOTICES</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>長老：「入口からの道を知っておるのは、島でお前だけじゃな。</source>
-        <translation>Elder: &quot;Thou alone on the isle knowest the way in front.</translation>
+        <translation>Elder: &quot;Thou alone on the isle knowest the way in by the front.</translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;&#x3000;これからは、出口から入ると覚えておくのじゃぞ。」</source>

@@ -1,0 +1,21 @@
+// The test application of a desktop set to English: the language comes from
+// the environment, as the programs take it, and both programs' texts are in.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <optional>
+
+#include "platform/qt/Translation.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    qputenv("LANGUAGE", "en");
+    std::optional<QApplication> app;
+    if (!GTEST_FLAG_GET(list_tests)) {
+        app.emplace(argc, argv);
+        QApplication::setApplicationName("Qz");
+        platform::InstallTranslation(QStringLiteral("qz"));
+        platform::InstallTranslation(QStringLiteral("story"));
+    }
+    return RUN_ALL_TESTS();
+}
