@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Mirok：「おや？&#x3000;掲示板に何か書いてあるぞ。何だろう？」</source>
-        <translation>Mirok: &quot;Huh? There&apos;s something on the notice board.&quot;</translation>
+        <translation>Mirok: &quot;Huh? Something&apos;s up on the notice board. What is it?&quot;</translation>
     </message>
     <message>
         <source>Mirok：「なになに……今週末はクリスタル祭りか。」</source>
