@@ -7,12 +7,14 @@
 
 namespace platform {
 
-void InstallTranslation(const QString& program) {
+QTranslator* InstallTranslation(const QString& program) {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(), program, QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(translator);
-    else
+    if (!translator->load(QLocale(), program, QStringLiteral("_"), QStringLiteral(":/i18n"))) {
         delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
 }
 
 }  // namespace platform

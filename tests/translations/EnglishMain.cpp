@@ -6,6 +6,10 @@
 #include <optional>
 
 #include "platform/qt/Translation.h"
+#include "tests/translations/EnglishMain.h"
+
+QTranslator* qzEnglish = nullptr;
+QTranslator* storyEnglish = nullptr;
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -14,8 +18,8 @@ int main(int argc, char** argv) {
     if (!GTEST_FLAG_GET(list_tests)) {
         app.emplace(argc, argv);
         QApplication::setApplicationName("Qz");
-        platform::InstallTranslation(QStringLiteral("qz"));
-        platform::InstallTranslation(QStringLiteral("story"));
+        qzEnglish = platform::InstallTranslation(QStringLiteral("qz"));
+        storyEnglish = platform::InstallTranslation(QStringLiteral("story"));
     }
     return RUN_ALL_TESTS();
 }

@@ -10,15 +10,20 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTranslator>
+#include <functional>
 
 #include "game/app/QzProgram.h"
 #include "game/dialogs/BoardTexts.h"
+#include "game/window/StatusPictures.h"
 #include "platform/qt/ShiftJis.h"
 #include "story/player/Script.h"
 #include "story/player/StoryWindow.h"
+#include "story/scenes/Scenes.h"
 #include "tests/support/Installation.h"
 #include "tests/support/KeysAndClicks.h"
 #include "tests/support/ModalScript.h"
+#include "tests/translations/EnglishMain.h"
 
 namespace {
 
@@ -62,11 +67,29 @@ bool Fits(const QLabel& label) {
 // No Japanese in the window but the chapter data, and every label shown whole.
 void ExpectEnglish(const QWidget& window, const QStringList& chapterData = {}) {
     for (const QString& text : ShownTexts(window)) {
-        if (!chapterData.contains(text)) EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
+        if (chapterData.contains(text)) continue;
+        EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
     }
     for (const QLabel* label : window.findChildren<QLabel*>())
         EXPECT_TRUE(Fits(*label)) << label->text().toStdString() << " is cut at "
                                   << label->contentsRect().width() << " pixels";
+}
+
+// A picture drawn in English, and again with the translator taken out.
+std::pair<QImage, QImage> EnglishAndJapanese(QTranslator* english, const std::function<QImage()>& draw) {
+    const QImage inEnglish = draw();
+    QCoreApplication::removeTranslator(english);
+    const QImage inJapanese = draw();
+    QCoreApplication::installTranslator(english);
+    return {inEnglish, inJapanese};
+}
+
+QImage Sign(void (story::SceneDrawer::*draw)()) {
+    platform::Canvas canvas(562, 405, 0);
+    story::SceneRecord scene;
+    story::SceneDrawer drawer(canvas, scene, QZ_INSTALL_DIR "/");
+    (drawer.*draw)();
+    return canvas.Image();
 }
 
 class EnglishTest : public ::testing::Test, public Installation {
@@ -149,4 +172,15 @@ TEST(EnglishStoryTest, EveryLineIsEnglishAndFitsTheMessageBox) {
             }
     }
     EXPECT_GT(lines, 60) << "the two scripts";
+}
+
+TEST(EnglishPicturesTest, CaptionsAndSignsInsidePicturesAreDrawnInEnglish) {
+    ASSERT_NE(qzEnglish, nullptr) << "LANGUAGE=en finds the built-in English";
+    ASSERT_NE(storyEnglish, nullptr);
+    const auto [panel, panelJa] =
+        EnglishAndJapanese(qzEnglish, [] { return window::StatusPanelPicture(1).toImage(); });
+    EXPECT_NE(panel, panelJa) << "the status panel's captions";
+    const auto [treasury, treasuryJa] =
+        EnglishAndJapanese(storyEnglish, [] { return Sign(&story::SceneDrawer::DrawTreasureRoom); });
+    EXPECT_NE(treasury, treasuryJa) << "the treasure sign";
 }
