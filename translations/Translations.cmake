@@ -4,7 +4,7 @@
 set(QZ_TRANSLATIONS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # The rules mark their texts with their own Qt-free spelling of the marker.
-set(QZ_LUPDATE_OPTIONS -locations none -I ${PROJECT_SOURCE_DIR} -tr-function-alias QT_TRANSLATE_NOOP+=QZ_TRANSLATE_NOOP)
+set(QZ_LUPDATE_OPTIONS -locations none -tr-function-alias QT_TRANSLATE_NOOP+=QZ_TRANSLATE_NOOP)
 
 # Every source lupdate reads for a program: the folders that hold its texts.
 function(qz_translation_sources out)
@@ -29,7 +29,8 @@ function(qz_translations library program)
   qt_add_resources(${library} ${program}_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}
                    FILES ${qm_files})
   add_test(NAME translations_${program}
-           COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate> "-DOPTIONS=${QZ_LUPDATE_OPTIONS}"
+           COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>
+                   "-DOPTIONS=${QZ_LUPDATE_OPTIONS};-I;${PROJECT_SOURCE_DIR}"
                    "-DTS_FILES=${ts_files}" "-DSOURCES=${sources}" -DWORK=${CMAKE_CURRENT_BINARY_DIR}/ts-check
                    -P ${QZ_TRANSLATIONS_DIR}/CheckTranslations.cmake)
 endfunction()
