@@ -2,19 +2,22 @@
 #include "platform/qt/Translation.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 namespace platform {
 
-QTranslator* InstallTranslation(const QString& program) {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QLocale(), program, QStringLiteral("_"), QStringLiteral(":/i18n"))) {
-        delete translator;
-        return nullptr;
+QTranslator* InstallTranslation(const QString& program, const QStringList& languages) {
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    for (const QString& language : languages) {
+        const QLocale locale(language);
+        if (locale.language() == QLocale::Japanese) return nullptr;
+        if (translator->load(locale, program, QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+            QCoreApplication::installTranslator(translator.get());
+            return translator.release();
+        }
     }
-    QCoreApplication::installTranslator(translator);
-    return translator;
+    return nullptr;
 }
 
 }  // namespace platform

@@ -12,11 +12,13 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <functional>
+#include <memory>
 
 #include "game/app/QzProgram.h"
 #include "game/dialogs/BoardTexts.h"
 #include "game/window/StatusPictures.h"
 #include "platform/qt/ShiftJis.h"
+#include "platform/qt/Translation.h"
 #include "story/player/Script.h"
 #include "story/player/StoryWindow.h"
 #include "story/scenes/Scenes.h"
@@ -183,4 +185,19 @@ TEST(EnglishPicturesTest, CaptionsAndSignsInsidePicturesAreDrawnInEnglish) {
     const auto [treasury, treasuryJa] =
         EnglishAndJapanese(storyEnglish, [] { return Sign(&story::SceneDrawer::DrawTreasureRoom); });
     EXPECT_NE(treasury, treasuryJa) << "the treasure sign";
+}
+
+TEST(LanguageChoiceTest, TheFirstDesktopLanguageWithATranslationUnlessJapaneseComesFirst) {
+    const struct {
+        QStringList languages;
+        const char* installed;  // the translation's language, "" for none
+    } cases[] = {
+        {{"en"}, "en"},       {{"en-GB"}, "en"}, {{"fr", "en-US"}, "en"}, {{"ja"}, ""},
+        {{"ja-JP", "en"}, ""}, {{"C"}, ""},      {{"fr"}, ""},            {{}, ""},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<QTranslator> installed(platform::InstallTranslation(QStringLiteral("qz"), c.languages));
+        EXPECT_EQ(installed ? installed->language().toStdString() : std::string(), c.installed)
+            << c.languages.join(':').toStdString();
+    }
 }
