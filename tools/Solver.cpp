@@ -11,13 +11,6 @@ namespace qzstage {
 
 using namespace board;
 
-namespace {
-
-constexpr char kKeys[] = "UDLRudlr*";
-
-// What a position holds: the board, the hero's cell, facing and spell.
-constexpr size_t kPositionSize = kMapCells + 4 * sizeof(int32_t);
-
 std::string TakePosition(const Board& b) {
     std::string pos(kPositionSize, '\0');
     std::memcpy(pos.data(), b.MapGrid, kMapCells);
@@ -37,26 +30,19 @@ void PutPosition(Board& b, const std::string& pos) {
     b.MyDX = b.MyDY = 0;
 }
 
-// A clear is seen as the game sees it: the next stage is started. Each
-// route's first stage is an empty stage here, so starting it changes nothing
-// but the board and the progress record, which then names the route.
-class ClearWatch {
-public:
-    static std::unique_ptr<StageSource> NextStages() {
-        auto stages = std::make_unique<MemoryStages>();
-        for (int32_t route = rtB; route <= rtM; ++route) stages->Put(route, 1, {});
-        return stages;
-    }
-    // Arms the board for one key press from stage 0 of a one-stage chapter.
-    static void Arm(Board& b) {
-        b.UsrData.Route = rtN;
-        b.UsrData.StageNo = 0;
-        b.HenInfo.MaxStage = 1;
-    }
-    static int32_t ClearedTo(const Board& b) { return b.UsrData.StageNo == 1 ? b.UsrData.Route : 0; }
-};
+std::unique_ptr<StageSource> ClearWatch::NextStages() {
+    auto stages = std::make_unique<MemoryStages>();
+    for (int32_t route = rtB; route <= rtM; ++route) stages->Put(route, 1, {});
+    return stages;
+}
 
-}  // namespace
+void ClearWatch::Arm(Board& b) {
+    b.UsrData.Route = rtN;
+    b.UsrData.StageNo = 0;
+    b.HenInfo.MaxStage = 1;
+}
+
+int32_t ClearWatch::ClearedTo(const Board& b) { return b.UsrData.StageNo == 1 ? b.UsrData.Route : 0; }
 
 std::optional<SolutionKey> KeyFor(char key) {
     switch (key) {
@@ -113,7 +99,7 @@ SolveResult Solve(const StageData& stage, size_t stateLimit) {
         const std::string& pos = *queue[head].first;
         const uint32_t node = queue[head].second;
         ++head;
-        for (const char* k = kKeys; *k; ++k) {
+        for (const char* k = kSolutionKeys; *k; ++k) {
             PutPosition(b, pos);
             ClearWatch::Arm(b);
             Press(session, *KeyFor(*k));

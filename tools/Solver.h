@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,9 @@ struct SolutionKey {
 };
 std::optional<SolutionKey> KeyFor(char key);
 
+// Every key a search tries, in the order it tries them.
+inline constexpr char kSolutionKeys[] = "UDLRudlr*";
+
 // Presses the key as the game window hands it on: its key-down, then the
 // character it types (the space bar's blank).
 void Press(play::PlaySession& session, const SolutionKey& key);
@@ -26,6 +30,22 @@ void Press(play::PlaySession& session, const SolutionKey& key);
 // Puts a stage into a board as a stage start would, with every enemy slot
 // left out: the solver and the replays play without enemies.
 void LoadWithoutEnemies(board::Board& board, const board::StageData& stage);
+
+// A position of a search: the board, the hero's cell, facing and spell.
+constexpr size_t kPositionSize = board::kMapCells + 4 * sizeof(int32_t);
+std::string TakePosition(const board::Board& b);
+// Puts a position back into a board, the hero standing still.
+void PutPosition(board::Board& b, const std::string& pos);
+
+// A clear is seen as the game sees it: the next stage is started. Each
+// route's first stage is an empty stage here, so starting it changes nothing
+// but the board and the progress record, which then names the route.
+struct ClearWatch {
+    static std::unique_ptr<board::StageSource> NextStages();
+    // Arms the board for one key press from stage 0 of a one-stage chapter.
+    static void Arm(board::Board& b);
+    static int32_t ClearedTo(const board::Board& b);
+};
 
 constexpr size_t kDefaultStateLimit = 500000;
 

@@ -8,6 +8,8 @@
 
 #include "game/board/Routes.h"
 #include "tools/Chapter.h"
+#include "tools/ChapterAnalysis.h"
+#include "tools/ChapterLimits.h"
 #include "tools/Check.h"
 #include "tools/FileBytes.h"
 #include "tools/Solver.h"
@@ -28,6 +30,12 @@ const char kUsage[] =
     "  qzstage build [--story PROGRAM] [--pattern TILE] INSTALLDIR CHAPTERDIR...\n"
     "                                           chapter sources to HENIDX.INI and QZ_DAT/<folder>/,\n"
     "                                           with PROGRAM as STORY.EXE and TILE as MiniTail.bmp\n"
+    "  qzstage analyze [--limit N] [--tsv] [--limits] [--goal NAME=VALUE]... CHAPTER\n"
+    "                                           per stage and exit: shortest solution, dead positions,\n"
+    "                                           enemies at several paces; per route the ramp\n"
+    "                                           (CHAPTER: a chapter source or compiled chapter folder);\n"
+    "                                           --limits fails on every breach of the goals, which\n"
+    "                                           --goal sets (implies --limits)\n"
     "keys of a solution: U D L R step, u d l r turn only (Shift), * casts the spell (space);\n"
     "the solver plays without enemies and gives up after N positions (default 500000)\n";
 
@@ -144,6 +152,50 @@ int Build(std::vector<std::string> args) {
     return BuildInstallation(args[0], chapters, companions, errors) ? 0 : Fail(errors);
 }
 
+// analyze [--limit N] [--tsv] [--limits] [--goal NAME=VALUE]... CHAPTER
+int Analyze(std::vector<std::string> args) {
+    size_t limit = kDefaultStateLimit;
+    bool tsv = false;
+    std::optional<ChapterLimits> goals;
+    while (args.size() > 1 && args[0].rfind("--", 0) == 0) {
+        const std::string option = args[0];
+        args.erase(args.begin());
+        if (option == "--tsv") {
+            tsv = true;
+        } else if (option == "--limits") {
+            goals = goals.value_or(ChapterLimits{});
+        } else if (option == "--goal" && args.size() > 1) {
+            goals = goals.value_or(ChapterLimits{});
+            if (!goals->Set(args[0])) {
+                std::cerr << "qzstage: --goal takes NAME=VALUE, the names and defaults: " << ChapterLimits::Names()
+                          << "\n";
+                return 2;
+            }
+            args.erase(args.begin());
+        } else if (const auto n = option == "--limit" && args.size() > 1 ? ParseNumber(args[0], 1, 100000000)
+                                                                          : std::nullopt) {
+            limit = size_t(*n);
+            args.erase(args.begin());
+        } else {
+            std::cerr << kUsage;
+            return 2;
+        }
+    }
+    if (args.size() != 1) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    Diagnostics errors;
+    const auto chapter = LoadChapterStages(args[0], errors);
+    if (!chapter) return Fail(errors);
+    const ChapterAnalysis analysis = AnalyzeChapter(*chapter, limit);
+    (tsv ? PrintTsv : PrintTable)(std::cout, analysis);
+    if (!goals) return 0;
+    const Diagnostics breaches = CheckLimits(*chapter, analysis, *goals);
+    for (const Diagnostic& d : breaches) std::cerr << "limit: " << d.ToString() << "\n";
+    return breaches.empty() ? 0 : 1;
+}
+
 int Run(const std::vector<std::string>& args) {
     const std::string command = args.empty() ? "" : args[0];
     if (command == "compile" && args.size() == 3) return Compile(args[1], args[2]);
@@ -163,6 +215,7 @@ int Run(const std::vector<std::string>& args) {
         }
         if (rest.size() == 1) return command == "check" ? CheckCommand(rest[0], limit) : SolveCommand(rest[0], limit);
     }
+    if (command == "analyze") return Analyze(std::vector<std::string>(args.begin() + 1, args.end()));
     if (command == "build") return Build(std::vector<std::string>(args.begin() + 1, args.end()));
     std::cerr << kUsage;
     return 2;

@@ -1,0 +1,476 @@
+#include "tools/StageAnalysis.h"
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "game/board/Routes.h"
+#include "game/board/SilentView.h"
+#include "game/play/PlaySession.h"
+
+namespace qzstage {
+
+using namespace board;
+
+namespace {
+
+constexpr size_t kKeyCount = sizeof kSolutionKeys - 1;
+constexpr uint32_t kNoNode = std::numeric_limits<uint32_t>::max();
+
+int CellOf(int x, int y) { return x + kMapWidth * y; }
+
+// Every position reachable without enemies, with the key that leads from
+// each to the next: a breadth-first search as the solver's, keeping the graph.
+struct SearchGraph {
+    bool complete = false;
+    std::vector<uint32_t> parent;
+    std::vector<char> key;             // the key from the parent
+    std::vector<uint32_t> depth;
+    std::vector<uint32_t> edges;       // kKeyCount per node; kNoNode for a clear or beyond the limit
+    std::vector<uint8_t> clears;       // per node: does some key clear the stage
+    std::set<int> heroCells;           // every cell the hero stands on in some position
+    std::array<std::optional<std::string>, 4> routes;
+
+    size_t Size() const { return parent.size(); }
+    std::string KeysTo(uint32_t node, char last) const {
+        std::string keys(1, last);
+        for (uint32_t n = node; n != 0; n = parent[n]) keys.insert(keys.begin(), key[n]);
+        return keys;
+    }
+};
+
+// Positions deeper than maxDepth keys are not followed: the search stops
+// there as if at the limit.
+SearchGraph Explore(const StageData& stage, size_t stateLimit, uint32_t maxDepth = kNoNode) {
+    SilentView view;
+    play::PlaySession session(view, std::make_unique<SeededRandom>(0), ClearWatch::NextStages());
+    Board& b = session.Game();
+    LoadWithoutEnemies(b, stage);
+
+    SearchGraph g;
+    std::unordered_map<std::string, uint32_t> seen;
+    std::vector<const std::string*> positions;
+    auto add = [&](std::string pos, uint32_t parent, char key, uint32_t depth) {
+        const auto it = seen.emplace(std::move(pos), uint32_t(g.Size())).first;
+        positions.push_back(&it->first);
+        g.parent.push_back(parent);
+        g.key.push_back(key);
+        g.depth.push_back(depth);
+        g.clears.push_back(0);
+        g.heroCells.insert(CellOf(b.MyX, b.MyY));
+        return it->second;
+    };
+    add(TakePosition(b), 0, 0, 0);
+    bool stopped = false;
+    for (uint32_t node = 0; node < g.Size(); ++node) {
+        for (size_t k = 0; k < kKeyCount; ++k) {
+            PutPosition(b, *positions[node]);
+            ClearWatch::Arm(b);
+            Press(session, *KeyFor(kSolutionKeys[k]));
+            uint32_t to = kNoNode;
+            if (const int32_t route = ClearWatch::ClearedTo(b)) {
+                g.clears[node] = 1;
+                if (!g.routes[size_t(route)]) g.routes[size_t(route)] = g.KeysTo(node, kSolutionKeys[k]);
+            } else if (std::string next = TakePosition(b); seen.count(next)) {
+                to = seen.at(next);
+            } else if (seen.size() < stateLimit && g.depth[node] < maxDepth) {
+                to = add(std::move(next), node, kSolutionKeys[k], g.depth[node] + 1);
+            } else {
+                stopped = true;
+            }
+            g.edges.push_back(to);
+        }
+    }
+    g.complete = !stopped;
+    return g;
+}
+
+// Positions from which a clear can still be reached, walking the edges back
+// from every position that clears.
+std::vector<bool> Alive(const SearchGraph& g) {
+    const size_t n = g.Size();
+    std::vector<uint32_t> start(n + 1, 0);
+    for (const uint32_t to : g.edges)
+        if (to != kNoNode) ++start[to + 1];
+    for (size_t i = 0; i < n; ++i) start[i + 1] += start[i];
+    std::vector<uint32_t> from(start.back());
+    std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+    for (size_t e = 0; e < g.edges.size(); ++e)
+        if (g.edges[e] != kNoNode) from[fill[g.edges[e]]++] = uint32_t(e / kKeyCount);
+
+    std::vector<bool> alive(n, false);
+    std::vector<uint32_t> todo;
+    for (uint32_t i = 0; i < n; ++i)
+        if (g.clears[i]) {
+            alive[i] = true;
+            todo.push_back(i);
+        }
+    while (!todo.empty()) {
+        const uint32_t node = todo.back();
+        todo.pop_back();
+        for (uint32_t e = start[node]; e < start[node + 1]; ++e)
+            if (!alive[from[e]]) {
+                alive[from[e]] = true;
+                todo.push_back(from[e]);
+            }
+    }
+    return alive;
+}
+
+bool IsPushable(uint8_t code) {
+    return code == mcCrystalG || code == mcCrystalM || code == mcCrystalB || code == mcMagicBlock;
+}
+
+uint32_t MechanicOfCell(uint8_t code) {
+    switch (code) {
+    case mcCrystalG: case mcCrystalM: case mcCrystalB: return mkPush;
+    case mcMagicBlock: return mkPushBlock;
+    case mcSwitchG: case mcSwitchM: case mcSwitchB: return mkSwitch;
+    case mcGateG: case mcGateM: case mcGateB: return mkGate;
+    case mcWalkerBar: return mkWalkerBar;
+    case mcPickup1: case mcPickup2: case mcPickup3: case mcPickup4: return mkPickup;
+    case mcMagicItem: return mkMagicItem;
+    case mcOneUp: return mkOneUp;
+    default: return 0;
+    }
+}
+
+uint32_t MechanicOfSpell(int32_t spell) {
+    switch (spell) {
+    case mgMakeBlock: return mkMakeBlock;
+    case mgEraseBlock: return mkEraseBlock;
+    case mgSwap: return mkSwap;
+    default: return 0;
+    }
+}
+
+// Which object stands where, so that "objects moved" counts each once.
+class ObjectTracker {
+public:
+    explicit ObjectTracker(const Board& b) { Sync(b); }
+    void Moved(int from, int to) {
+        const auto it = ids_.find(from);
+        if (it == ids_.end()) return;
+        moved_.insert(it->second);
+        const int id = it->second;
+        ids_.erase(it);
+        ids_[to] = id;
+    }
+    // After a spell: blocks made get a name of their own, erased ones lose theirs.
+    void Sync(const Board& b) {
+        for (auto it = ids_.begin(); it != ids_.end();)
+            it = IsPushable(b.MapGrid[it->first]) ? std::next(it) : ids_.erase(it);
+        for (int c = 0; c < kMapCells; ++c)
+            if (IsPushable(b.MapGrid[c]) && !ids_.count(c)) ids_[c] = next_++;
+    }
+    int MovedCount() const { return int(moved_.size()); }
+
+private:
+    std::map<int, int> ids_;
+    std::set<int> moved_;
+    int next_ = 0;
+};
+
+struct Step {
+    int dx;
+    int dy;
+};
+
+std::optional<Step> StepOf(char key) {
+    switch (key) {
+    case 'U': return Step{0, -1};
+    case 'D': return Step{0, 1};
+    case 'L': return Step{-1, 0};
+    case 'R': return Step{1, 0};
+    default: return std::nullopt;
+    }
+}
+
+bool OnBoard(int x, int y) { return x >= 0 && x < kMapWidth && y >= 0 && y < kMapHeight; }
+
+// The cells an enemy may ever move through: everything but what blocks it
+// for good (walls, obstacles, gates; walker bars for wanderers). Crystals,
+// blocks, switches and items count as open, since play may move or take them.
+std::set<int> EnemyRange(const StageData& stage, const StageEntry& enemy) {
+    const bool wanderer = enemy.Kind == ekWanderer;
+    auto open = [&](uint8_t code) {
+        switch (code) {
+        case mcWall: case mcObstacle: case mcGateG: case mcGateM: case mcGateB:
+        case mcGateUpG: case mcGateUpM: case mcGateUpB: return false;
+        case mcWalkerBar: return !wanderer;
+        default: return true;
+        }
+    };
+    std::set<int> range;
+    std::vector<std::pair<int, int>> todo = {{enemy.X, enemy.Y}};
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        if (!OnBoard(x, y) || !range.insert(CellOf(x, y)).second) continue;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if ((dx || dy) && (wanderer || !(dx && dy)) && OnBoard(x + dx, y + dy) && open(stage.At(x + dx, y + dy)))
+                    todo.push_back({x + dx, y + dy});
+    }
+    return range;
+}
+
+uint32_t MechanicOfEnemy(int32_t kind) {
+    switch (kind) {
+    case ekChaser: return mkChaser;
+    case ekSwapChaser: return mkSwapChaser;
+    case ekWanderer: return mkWanderer;
+    default: return 0;
+    }
+}
+
+// The game window's three timers on a simulated clock. A timer that is set or
+// switched on starts counting afresh, as the window's timers do.
+class ClockView : public SilentView {
+public:
+    struct Timer {
+        int interval = 0;
+        bool enabled = false;
+        long due = 0;
+    };
+    long now = 0;
+    Timer timers[4];
+
+    void SetTimer(int n, int interval, bool enabled) override { timers[n] = {interval, enabled, now + interval}; }
+    void EnableTimer(int n, bool enabled) override {
+        timers[n].enabled = enabled;
+        timers[n].due = now + timers[n].interval;
+    }
+};
+
+// The stage as N-00 of a one-stage chapter whose next stages are empty:
+// reaching one tells the route.
+std::unique_ptr<StageSource> ChapterOf(const StageData& stage) {
+    auto stages = std::make_unique<MemoryStages>();
+    stages->Put(rtN, 0, EncodeStage(stage));
+    for (int32_t route = rtB; route <= rtM; ++route) stages->Put(route, 1, {});
+    return stages;
+}
+
+// A game of the stage with its enemies, as the game window plays it: keys
+// at a steady pace, the timers ticking in between (a tick due at the moment
+// of a key comes first).
+class TimedPlay {
+public:
+    explicit TimedPlay(const StageData& stage, uint32_t seed)
+        : session_(view_, std::make_unique<SeededRandom>(seed), ChapterOf(stage)) {
+        session_.Game().HenInfo.MaxStage = 1;
+        session_.NewGame();
+        life_ = Game().MyLife;
+        rest_ = Game().MyZan;
+    }
+    const Board& Game() const { return session_.Game(); }
+    bool Cleared() const { return Game().UsrData.StageNo == 1; }
+    int32_t Route() const { return Game().UsrData.Route; }
+
+    // Lets ms pass, then presses the key ('.' presses none).
+    void Key(char key, int ms) {
+        Wait(ms);
+        if (key != '.' && !Cleared()) {
+            Press(session_, *KeyFor(key));
+            Watch();
+        }
+    }
+    void Wait(int ms) {
+        const long until = view_.now + ms;
+        while (!Cleared()) {
+            int tick = 0;
+            long when = until;
+            for (int n = 1; n <= 3; ++n)
+                if (view_.timers[n].enabled && view_.timers[n].interval > 0 && view_.timers[n].due <= when) {
+                    when = view_.timers[n].due;
+                    tick = n;
+                }
+            if (!tick) break;
+            view_.now = when;
+            view_.timers[tick].due += view_.timers[tick].interval;
+            session_.MoveEnemy(tick);
+            Watch();
+        }
+        view_.now = until;
+    }
+    int hits = 0;
+    int livesLost = 0;
+
+private:
+    void Watch() {
+        const Board& b = Game();
+        if (Cleared()) return;
+        if (b.MyLife < life_) hits += life_ - b.MyLife;
+        if (b.MyZan < rest_) {
+            livesLost += rest_ - b.MyZan;
+            if (life_ == 0) hits += rest_ - b.MyZan;
+        }
+        life_ = b.MyLife;
+        rest_ = b.MyZan;
+    }
+    ClockView view_;
+    play::PlaySession session_;
+    int32_t life_ = 0;
+    int32_t rest_ = 0;
+};
+
+PaceFigures PlayAtPace(const StageData& stage, const ExitAnalysis& exit, int keyMs) {
+    PaceFigures worst;
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        TimedPlay play(stage, seed);
+        for (const char key : exit.keys) play.Key(key, keyMs);
+        worst.hits = std::max(worst.hits, play.hits);
+        worst.lifeLost |= play.livesLost > 0;
+        worst.cleared &= play.Cleared() && play.Route() == exit.route;
+    }
+    return worst;
+}
+
+// At every position along the solution played at 0.5 s a key: does standing
+// still for 3 s from there hurt, or cost a life?
+void MeasurePauses(const StageData& stage, ExitAnalysis& exit) {
+    constexpr int kPaceMs = 500;
+    size_t hurts = 0, costs = 0, tried = 0;
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed)
+        for (size_t stop = 0; stop < exit.keys.size(); ++stop) {
+            TimedPlay play(stage, seed);
+            for (size_t k = 0; k < stop; ++k) play.Key(exit.keys[k], kPaceMs);
+            if (play.Cleared()) break;
+            const int hitsBefore = play.hits;
+            const int lostBefore = play.livesLost;
+            play.Wait(kPauseMs);
+            ++tried;
+            hurts += play.hits > hitsBefore;
+            costs += play.livesLost > lostBefore;
+        }
+    if (!tried) return;
+    exit.pauseHurts = double(hurts) / double(tried);
+    exit.pauseCostsLife = double(costs) / double(tried);
+}
+
+void MeasureEnemies(const StageData& stage, StageAnalysis& a) {
+    std::set<int> heroCells;
+    for (const ExitAnalysis& exit : a.exits) heroCells.insert(exit.figures.heroCells.begin(), exit.figures.heroCells.end());
+    for (size_t slot = 0; slot < stage.Enemy.size(); ++slot) {
+        const StageEntry& e = stage.Enemy[slot];
+        if (e.Active != 1) continue;
+        a.enemies = true;
+        const std::set<int> range = EnemyRange(stage, e);
+        const bool reaches = std::any_of(range.begin(), range.end(), [&](int c) { return heroCells.count(c) > 0; });
+        a.reaches[slot] = reaches;
+        if (reaches) a.enemyMechanics |= MechanicOfEnemy(e.Kind);
+    }
+    if (!a.enemies) return;
+    for (ExitAnalysis& exit : a.exits) {
+        for (size_t p = 0; p < kPacesMs.size(); ++p) exit.paces[p] = PlayAtPace(stage, exit, kPacesMs[p]);
+        MeasurePauses(stage, exit);
+    }
+}
+
+// Fixed floor is needed where it stands in the way: with ordinary floor in
+// its place the exit would be shorter. A probe, bounded to keep the analysis
+// of a chapter to seconds: a shortcut deeper than the bound goes unseen.
+constexpr size_t kFixedFloorProbeLimit = 20000;
+
+void MarkFixedFloorNeeds(const StageData& stage, size_t stateLimit, StageAnalysis& a) {
+    if (a.exits.empty() || std::find(stage.MapGrid.begin(), stage.MapGrid.end(), mcFixedFloor) == stage.MapGrid.end())
+        return;
+    StageData plain = stage;
+    std::replace(plain.MapGrid.begin(), plain.MapGrid.end(), uint8_t(mcFixedFloor), uint8_t(mcFloor));
+    size_t longest = 0;
+    for (const ExitAnalysis& e : a.exits) longest = std::max(longest, e.keys.size());
+    const SearchGraph g = Explore(plain, std::min(stateLimit, kFixedFloorProbeLimit), uint32_t(longest - 1));
+    for (ExitAnalysis& e : a.exits)
+        if (const auto& keys = g.routes[size_t(e.route)]; keys && keys->size() < e.keys.size())
+            e.figures.mechanics |= mkFixedFloor;
+}
+
+}  // namespace
+
+std::string MechanicNames(uint32_t mechanics) {
+    static const char* const kNames[] = {"push",  "block",   "make",   "erase", "swap",  "switch",  "gate",  "fixed",
+                                         "bar",   "pickup",  "item",   "oneup", "chaser", "swapchaser", "wanderer"};
+    std::string names;
+    for (size_t bit = 0; bit < std::size(kNames); ++bit)
+        if (mechanics & (1u << bit)) names += (names.empty() ? "" : ",") + std::string(kNames[bit]);
+    return names.empty() ? "-" : names;
+}
+
+SolutionFigures MeasureSolution(const StageData& stage, const std::string& keys) {
+    SilentView view;
+    play::PlaySession session(view, std::make_unique<SeededRandom>(0), ClearWatch::NextStages());
+    Board& b = session.Game();
+    LoadWithoutEnemies(b, stage);
+    ClearWatch::Arm(b);
+    ObjectTracker objects(b);
+    SolutionFigures f;
+    f.heroCells.insert(CellOf(b.MyX, b.MyY));
+    for (const char key : keys) {
+        const auto solutionKey = KeyFor(key);
+        if (!solutionKey || ClearWatch::ClearedTo(b)) break;
+        ++f.keys;
+        const int x = b.MyX, y = b.MyY;
+        const int32_t spell = b.MyMagic;
+        const std::vector<uint8_t> before(std::begin(b.MapGrid), std::end(b.MapGrid));
+        const auto step = StepOf(key);
+        const bool targetOnBoard = step && OnBoard(x + step->dx, y + step->dy);
+        const uint8_t target = targetOnBoard ? b.MapGrid[CellOf(x + step->dx, y + step->dy)] : uint8_t(mcWall);
+        Press(session, *solutionKey);
+        const bool cleared = ClearWatch::ClearedTo(b) != 0;
+        if (!cleared) f.heroCells.insert(CellOf(b.MyX, b.MyY));
+        if (step && (cleared || b.MyX != x || b.MyY != y)) {
+            f.mechanics |= MechanicOfCell(target);
+            if (IsPushable(target)) {
+                ++f.pushes;
+                const int at = CellOf(x + step->dx, y + step->dy);
+                objects.Moved(at, at + CellOf(step->dx, step->dy));
+            }
+        } else if (key == '*' && !cleared && !std::equal(before.begin(), before.end(), b.MapGrid)) {
+            ++f.casts;
+            f.mechanics |= MechanicOfSpell(spell);
+            objects.Sync(b);
+        }
+    }
+    f.objects = objects.MovedCount();
+    return f;
+}
+
+const ExitAnalysis* StageAnalysis::Exit(int32_t route) const {
+    for (const ExitAnalysis& e : exits)
+        if (e.route == route) return &e;
+    return nullptr;
+}
+
+const ExitAnalysis* StageAnalysis::Shortest() const {
+    const ExitAnalysis* best = nullptr;
+    for (const ExitAnalysis& e : exits)
+        if (!best || e.keys.size() < best->keys.size()) best = &e;
+    return best;
+}
+
+StageAnalysis AnalyzeStage(const StageData& stage, size_t stateLimit) {
+    const SearchGraph g = Explore(stage, stateLimit);
+    StageAnalysis a;
+    a.complete = g.complete;
+    a.positions = g.Size();
+    a.walkable = g.heroCells.size();
+    if (g.complete) {
+        const std::vector<bool> alive = Alive(g);
+        for (size_t i = 0; i < g.Size(); ++i)
+            if (!alive[i]) {
+                ++a.dead;
+                if (!a.lostIn || g.depth[i] < *a.lostIn) a.lostIn = g.depth[i];
+            }
+    }
+    for (int32_t route = rtB; route <= rtM; ++route)
+        if (const auto& keys = g.routes[size_t(route)]) a.exits.push_back({route, *keys, MeasureSolution(stage, *keys)});
+    MarkFixedFloorNeeds(stage, stateLimit, a);
+    MeasureEnemies(stage, a);
+    return a;
+}
+
+}  // namespace qzstage
