@@ -1,40 +1,25 @@
-BUILD ?= build
-TYPE ?= RelWithDebInfo
-JOBS ?= $(shell nproc)
-
-# `make test` builds apart from `make run`: everything under AddressSanitizer
-# and UndefinedBehaviorSanitizer with clang, the libFuzzer harnesses included,
-# and runs every test there (each fuzzer for a short fixed time).
-TEST_BUILD ?= build-asan
-TEST_CXX ?= clang++-14
-# Leaks of Qt's and the font system's own one-time allocations are listed in
-# the suppression file; anything else leaking fails its test.
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-
-.PHONY: deps configure build run test bench clean
+# SPDX-License-Identifier: MIT
+# Short names for the scripts, which need no make (see the README).
+.PHONY: deps build run test bench package clean
 
 deps:
-	@bash scripts/deps.sh
+	@bash scripts/deps.sh play
 
-configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE)
+build:
+	@bash scripts/build
 
-build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+run:
+	@bash scripts/play
 
-run: build
-	cd $(BUILD)/install && ./Qz
+test:
+	@bash scripts/test
 
-test: deps
-	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-		-DCMAKE_CXX_COMPILER=$(TEST_CXX) -DQZ_SANITIZE=ON -DQZ_FUZZ=ON
-	cmake --build $(TEST_BUILD) -j $(JOBS)
-	cd $(TEST_BUILD) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-
-bench: deps
+bench:
+	@bash scripts/deps.sh bench
 	@bash bench/run
 
+package:
+	@bash scripts/package
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD)
+	rm -rf build build-asan build-deb

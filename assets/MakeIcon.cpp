@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the game's icon for the desktop's menus in each size n given after
 // the output folder, as "<n>x<n>/apps/qz.png" below it, as icon themes lay
 // them out. The three crystals of

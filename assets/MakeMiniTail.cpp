@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws "MiniTail.bmp", the stone-wall tile the story's pictures repeat over
 // walls. The pictures flood-fill up to black outlines across the pattern, so
 // the tile holds no black pixel: a fill then never stops inside the wall.

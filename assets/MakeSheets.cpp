@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the game's two sprite sheets: "MAPCHR01.BMP" holds a 32 x 32 picture
 // for every tile code, "MYCHR01.BMP" the hero and the enemies. A code is the
 // place of its picture: low four bits the column, high four bits the row.

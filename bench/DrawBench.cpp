@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing benchmarks: the board, the status panel and every story picture, timed in processor time.
 #include "bench/DrawBench.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing benchmarks the driver runs beside its start-up and memory figures.
 #pragma once
 #include <map>

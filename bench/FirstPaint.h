@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reports the moment a window has painted for the first time, for the start-up figures.
 #pragma once
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qz as its program start builds it, watched for the benchmarks. Run it with
 // the installation folder as the current directory:
 //   qz_probe start FOLDER          reports "painted" once the title window has painted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a probe as a child process and reads what it reports, for the whole-program figures.
 #include "bench/Spawn.h"
 

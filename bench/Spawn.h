@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Child processes for the benchmarks: start, read the report, wait, peak memory.
 #pragma once
 #include <string>

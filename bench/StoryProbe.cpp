@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // story as its program start builds it, watched for the benchmarks:
 //   story_probe start FOLDER    reports "painted" once the opening's first step has painted
 //   story_probe ending FOLDER   plays the whole ending and its closing letters without the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick of start-up and memory: a bare Qt Widgets program that opens
 // one window of the given client size, paints it once and ends.
 #include <QApplication>

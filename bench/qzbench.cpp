@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qzbench: start-up, memory, drawing, the wait for the story and the chapter
 // check, printed as one table. Every figure stands beside a yardstick measured
 // in the same run, so a busy machine moves both alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Named colours of the class library, shared by the windows and the canvas.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file error and its message, as the class library words it.
 #include "platform/FileError.h"
 

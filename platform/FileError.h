@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error every file operation raises, naming the file.
 #pragma once
 #include <stdexcept>

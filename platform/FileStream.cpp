@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File streams over POSIX calls: read, create, replace by rename.
 #include "platform/FileStream.h"
 

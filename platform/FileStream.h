@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File streams that read and write little-endian values and raise FileError naming the file.
 #pragma once
 #include <cstddef>

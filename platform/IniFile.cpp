@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // INI files read and written with the platform's rules.
 #include "platform/IniFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // INI files by section and key: case-insensitive names, decimal or hex integers, writes that keep the rest.
 #pragma once
 #include <cstdint>

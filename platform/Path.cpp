@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paths as the system writes them, turned into file system paths; the executable's folder.
 #include "platform/Path.h"
 

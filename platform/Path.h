@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paths as the system writes them (with a backslash) turned into file system paths, and the executable's folder.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A rectangle with exclusive right and bottom edges, as the drawing calls take it.
 #pragma once
 

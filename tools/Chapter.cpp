@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/Chapter.h"
 
 #include <QString>
@@ -24,11 +25,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kMaxIniText = 1023;
-
-std::string ReadText(const fs::path& path) {
-    const std::vector<uint8_t> bytes = ReadFileBytes(path.string());
-    return std::string(bytes.begin(), bytes.end());
-}
 
 bool FolderNameOk(const std::string& folder) {
     return !folder.empty() && folder != "." && folder != ".." &&
@@ -158,7 +154,7 @@ std::optional<CompiledChapter> CompileChapter(const fs::path& dir, Diagnostics& 
         errors.push_back({dir.string(), 0, "no chapter.txt in this folder"});
         return std::nullopt;
     }
-    ChapterParse chapter = ParseChapterText(ReadText(chapterFile), chapterFile.string());
+    ChapterParse chapter = ParseChapterText(ReadSourceText(chapterFile.string()), chapterFile.string());
     errors.insert(errors.end(), chapter.errors.begin(), chapter.errors.end());
     if (!chapter.chapter) return std::nullopt;
 
@@ -178,7 +174,7 @@ std::optional<CompiledChapter> CompileChapter(const fs::path& dir, Diagnostics& 
                               "maxstage (" + std::to_string(out.info.maxStage) + ")"});
             continue;
         }
-        StageParse parsed = ParseStageText(ReadText(source), source.string());
+        StageParse parsed = ParseStageText(ReadSourceText(source.string()), source.string());
         errors.insert(errors.end(), parsed.errors.begin(), parsed.errors.end());
         if (!parsed.stage) continue;
         // An installed stage must be one the game can play safely.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/Check.h"
 
 #include <cstring>

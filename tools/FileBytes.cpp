@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/FileBytes.h"
 
 #include "platform/FileStream.h"
@@ -18,6 +19,14 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path) {
     while (const size_t n = in.Read(chunk, sizeof chunk)) bytes.insert(bytes.end(), chunk, chunk + n);
     return bytes;
 }
+
+std::string SourceText(const std::vector<uint8_t>& bytes) {
+    std::string text(bytes.begin(), bytes.end());
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    return text;
+}
+
+std::string ReadSourceText(const std::string& path) { return SourceText(ReadFileBytes(path)); }
 
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     platform::FileStream out(path, platform::FileStream::Mode::Create);

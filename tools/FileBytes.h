@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -15,5 +16,10 @@ std::optional<board::StageData> WholeStage(const std::vector<uint8_t>& bytes);
 // Whole-file helpers; they raise platform::FileError naming the file.
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// The text of a source file, without the UTF-8 byte order mark that some
+// editors put before it.
+std::string SourceText(const std::vector<uint8_t>& bytes);
+std::string ReadSourceText(const std::string& path);
 
 }  // namespace qzstage

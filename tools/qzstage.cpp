@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 // qzstage: compile, decompile, check and solve stages; build the chapters of
 // an installation.
+#include <QCoreApplication>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "game/board/Routes.h"
+#include "platform/qt/CommandLine.h"
 #include "tools/Chapter.h"
 #include "tools/ChapterAnalysis.h"
 #include "tools/ChapterLimits.h"
@@ -48,13 +51,8 @@ void Warn(const Diagnostics& list) {
     for (const Diagnostic& d : list) std::cerr << "warning: " << d.ToString() << "\n";
 }
 
-std::string ReadText(const std::string& path) {
-    const std::vector<uint8_t> bytes = ReadFileBytes(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 int Compile(const std::string& source, const std::string& target) {
-    StageParse parsed = ParseStageText(ReadText(source), source);
+    StageParse parsed = ParseStageText(ReadSourceText(source), source);
     if (!parsed.stage) return Fail(parsed.errors);
     // Any stage compiles, so that every stage file has a text; what the game
     // could not play safely is told.
@@ -84,7 +82,7 @@ int Decompile(const std::string& file, const std::string& target) {
 
 std::optional<board::StageData> LoadStage(const std::string& file) {
     if (file.size() > 4 && file.substr(file.size() - 4) == ".txt") {
-        StageParse parsed = ParseStageText(ReadText(file), file);
+        StageParse parsed = ParseStageText(ReadSourceText(file), file);
         if (!parsed.stage) Fail(parsed.errors);
         return parsed.stage;
     }
@@ -224,6 +222,12 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const QCoreApplication app(argc, argv);
+    const platform::ProgramUsage usage{QStringLiteral("qzstage"),
+                                       QStringLiteral("Compiles, checks and solves the stages of Qz's chapters.\n\n") +
+                                           QString::fromUtf8(kUsage),
+                                       QStringLiteral("COMMAND [ARGUMENTS...]")};
+    if (const auto answered = platform::AnswerHelpOrVersion(QCoreApplication::arguments(), usage)) return *answered;
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& e) {

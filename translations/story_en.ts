@@ -301,6 +301,12 @@
         <source>QZ  ストーリー（霧原編）</source>
         <translation>QZ  Story (Kirihara Chapter)</translation>
     </message>
+    <message>
+        <source>章のストーリーを再生します。引数なしでオープニング、/e でエンディング。
+絵柄 MiniTail.bmp をプログラムと同じフォルダから読みます。</source>
+        <translation>Plays a chapter&apos;s story: the opening without arguments, the ending with /e.
+Reads the pattern MiniTail.bmp from the program&apos;s own folder.</translation>
+    </message>
 </context>
 <context>
     <name>StoryWindow</name>

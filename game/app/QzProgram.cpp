@@ -1,9 +1,14 @@
+// SPDX-License-Identifier: MIT
 // Qz's program start: the windows in their order and the title window's link to the game window.
 #include "game/app/QzProgram.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <cstdio>
 
 #include "game/files/ChapterFiles.h"
+#include "platform/Path.h"
 
 QzProgram::QzProgram(const std::string& sheetFolder, platform::ProcessRunner* runner)
     : title_(runner), game_({menu_, message_, stageSelect_}, sheetFolder) {
@@ -17,5 +22,20 @@ int QzProgram::Run() {
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&title_, &TitleWindow::Closed, qApp, &QApplication::quit, Qt::QueuedConnection);
     title_.show();
+    if (!platform::FileExists(files::kHenIdxFile)) SayThereIsNoIndex();
     return QApplication::exec();
+}
+
+// The title lists nothing then; a player started in the wrong folder learns
+// why, and where the game looked.
+void QzProgram::SayThereIsNoIndex() {
+    const QString where = QDir::current().absoluteFilePath(QStringLiteral("HENIDX.INI"));
+    const QString text = QCoreApplication::translate("QzProgram",
+                                                     "章の索引が見つからないため、章を一覧にできません。\n"
+                                                     "探した場所: %1\n"
+                                                     "ゲームは起動スクリプト qz から始めてください。")
+                             .arg(QDir::toNativeSeparators(where));
+    std::fprintf(stderr, "Qz: %s\n", text.toLocal8Bit().constData());
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Qz"), text, QMessageBox::Ok, &title_);
+    box.exec();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qz's program: its five windows, created in their order, and its message loop.
 #pragma once
 #include <string>
@@ -19,7 +20,8 @@ public:
     // child process).
     explicit QzProgram(const std::string& sheetFolder = {}, platform::ProcessRunner* runner = nullptr);
 
-    // Shows the title window and handles events until it closes.
+    // Shows the title window and handles events until it closes. Without a
+    // chapter index in the current folder it says so first.
     int Run();
 
     TitleWindow& Title() { return title_; }
@@ -29,6 +31,8 @@ public:
     dialogs::StageSelectWindow& StageSelect() { return stageSelect_; }
 
 private:
+    void SayThereIsNoIndex();
+
     TitleWindow title_;
     // Created before its dialogs, it holds them only to use them in a game.
     GameWindow game_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The title window's controls, its chapter list and submenu, and the story and game starts.
 #include "game/app/TitleWindow.h"
 

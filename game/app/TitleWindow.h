@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The title window: the chapter list, the chapter submenu, the story start and the game start.
 #pragma once
 #include <QWidget>

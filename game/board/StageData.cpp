@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/board/StageData.h"
 
 namespace board {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu window's entries, cursor and keys.
 #include "game/dialogs/MenuWindow.h"
 

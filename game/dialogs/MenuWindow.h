@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu window: the small keyboard menu of save, load, quit and the save slots.
 #pragma once
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message window's layout, its free-running timer and the click on its text.
 #include "game/dialogs/MessageWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message window: the big announcements of the game, closed by its timer or a click.
 #pragma once
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stage select window's rows, cursor, pages and keys.
 #include "game/dialogs/StageSelectWindow.h"
 

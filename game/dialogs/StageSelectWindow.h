@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stage select window: every stage of the three routes, page by page, and the jump to a cleared one.
 #pragma once
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/files/ChapterFiles.h"
 
 #include "game/board/Routes.h"

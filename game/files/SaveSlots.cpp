@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/files/SaveSlots.h"
 
 #include <bit>

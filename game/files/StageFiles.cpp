@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/files/StageFiles.h"
 
 #include "game/board/Routes.h"

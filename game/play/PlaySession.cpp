@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/play/PlaySession.h"
 
 #include "game/files/SaveSlots.h"

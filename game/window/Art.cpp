@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shades and emblems of the three colour families.
 #include "game/window/Art.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The look the game's pictures share: the three colour families of crystals,
 // switches, gates, enemies and flags, each with its own emblem so that a
 // player who cannot tell the colours apart still tells the families apart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the sprite sheets, building the mask, and the four board drawing operations.
 #include "game/window/BoardPainter.h"
 
@@ -67,6 +68,20 @@ void BoardPainter::DrawChip(int x, int y, uint8_t code, uint8_t mode) {
         back_.CopyRect(dst, mask_, src, platform::SRCPAINT);
         back_.CopyRect(dst, myChr_, src, platform::SRCAND);
     }
+}
+
+QImage BoardPainter::ChipPicture(uint8_t code, uint8_t mode) const {
+    // Drawn as the board draws it: a sprite over the floor it walks on.
+    platform::Bitmap cell(kChip, kChip);
+    const Rect whole{0, 0, kChip, kChip};
+    if (mode == 1) {
+        cell.CopyRect(whole, mapChr_, SourceRect(code), platform::SRCCOPY);
+    } else {
+        cell.CopyRect(whole, mapChr_, SourceRect(board::mcFloor), platform::SRCCOPY);
+        cell.CopyRect(whole, mask_, SourceRect(code), platform::SRCPAINT);
+        cell.CopyRect(whole, myChr_, SourceRect(code), platform::SRCAND);
+    }
+    return cell.Image();
 }
 
 void BoardPainter::PutChip(int x, int y, uint8_t code, uint8_t mode) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board's drawing: sprite sheets, mask, back buffer and the picture on screen.
 #pragma once
 #include <cstdint>
@@ -37,6 +38,9 @@ public:
     void ShowMask();
 
     static uint8_t HeroChip(int32_t myDir);
+    // One chip as the board shows it (mode as in DrawChip: 1 a map chip, else
+    // a sprite over the floor), for pictures outside the board.
+    QImage ChipPicture(uint8_t code, uint8_t mode) const;
 
     const platform::Bitmap& MapChrBmp() const { return mapChr_; }
     const platform::Bitmap& MyChrBmp() const { return myChr_; }

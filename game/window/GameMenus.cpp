@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game window's menu (Esc) and stage select (T) windows.
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game window's controls, creation, drawing calls, status panel, timers, keys and menus.
 #include "game/window/GameWindow.h"
 
@@ -18,6 +19,8 @@
 #include "game/dialogs/BoardTexts.h"
 #include "game/dialogs/MessageWindow.h"
 #include "game/files/ChapterFiles.h"
+#include "game/window/GamePause.h"
+#include "game/window/HelpMenu.h"
 #include "game/window/StatusPictures.h"
 #include "platform/Path.h"
 #include "platform/qt/Controls.h"
@@ -81,6 +84,12 @@ GameWindow::GameWindow(const GameDialogs& dialogs, const std::string& sheetFolde
     CreateControls();
     CreateMenus();
     CreateTimers();
+    pause_ = new window::GamePause(*imgBoard, {enemyTimers[0], enemyTimers[1], enemyTimers[2]});
+    // Focus taken by another program, not by the game's own windows.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive) pause_->ApplicationLeft();
+    });
+    window::AddHelpMenu(*this, painter_);
     painter_.OnScreenChanged([this] { imgBoard->update(); });
     FormCreate(sheetFolder.empty() ? platform::ExeFolder() : sheetFolder);
 }
@@ -286,11 +295,15 @@ void GameWindow::SetTimer(int n, int intervalMs, bool enabled) {
     platform::Timer* timer = TimerOf(n);
     if (!timer) return;
     timer->SetInterval(intervalMs);
-    timer->SetEnabled(enabled);
+    EnableTimer(n, enabled);
 }
 
+// While paused a slot's switch waits for the resume.
 void GameWindow::EnableTimer(int n, bool enabled) {
-    if (platform::Timer* timer = TimerOf(n)) timer->SetEnabled(enabled);
+    if (pause_->Paused())
+        pause_->KeepEnabled(n, enabled);
+    else if (platform::Timer* timer = TimerOf(n))
+        timer->SetEnabled(enabled);
 }
 
 // ---- keys ----
@@ -320,6 +333,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) { HandleKey(*event); }
 // A key gives its key-down call first, then, when it types a character, the
 // key-press call.
 void GameWindow::HandleKey(QKeyEvent& event) {
+    if (pause_->TakeKey(event)) return;
     const int key = platform::VirtualKey(event);
     const bool shift = event.modifiers() & Qt::ShiftModifier;
     platform::Guarded([&] { FormKeyDown(key, shift); });
@@ -339,7 +353,10 @@ void GameWindow::FormKeyPress(int ch) {
 
 // ---- activation and menus ----
 
-void GameWindow::FormActivate() { session_.NewGame(); }
+void GameWindow::FormActivate() {
+    pause_->Forget();
+    session_.NewGame();
+}
 
 void GameWindow::Exit1Click() { Close(); }
 

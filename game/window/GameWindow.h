@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game window: board view, status panel, menus, popup commands, enemy timers and keys.
 #pragma once
 #include <QMainWindow>
@@ -25,6 +26,10 @@ class Shape;
 class Timer;
 }
 
+namespace window {
+class GamePause;
+}
+
 // The modal windows the game window opens: the program owns them.
 struct GameDialogs {
     dialogs::MenuWindow& menu;
@@ -48,6 +53,7 @@ public:
     play::PlaySession& Session() { return session_; }
     board::Board& Game() { return session_.Game(); }
     window::BoardPainter& Painter() { return painter_; }
+    window::GamePause& Pausing() { return *pause_; }
 
     // Shows the window modally and starts a new game; returns the modal
     // result: 99 for a completed chapter, 2 when the window was closed.
@@ -128,4 +134,5 @@ private:
     std::string sheetError_;
     bool keyPreview_ = false;
     platform::ModalLoop modal_;
+    window::GamePause* pause_;
 };

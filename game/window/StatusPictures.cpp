@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the game window's pictures for the screen's pixel density.
 #include "game/window/StatusPictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game window's pictures: status panel, name plate, spell orbs and flags.
 #pragma once
 #include <QColor>

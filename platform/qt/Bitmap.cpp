@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading .bmp files and copying rectangles with the raster operations.
 #include "platform/qt/Bitmap.h"
 

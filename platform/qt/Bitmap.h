@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bitmaps in memory: .bmp reading and the bit-block transfers the game uses.
 #pragma once
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas's rasterizer: boxes, ellipses, polygons, lines, flood fills and text.
 #include "platform/qt/Canvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A canvas drawn with the class library's rules: pens, brushes, shapes, fills and text.
 #pragma once
 #include <QImage>

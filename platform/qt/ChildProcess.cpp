@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Splitting a command line without a shell and running the child while events go on.
 #include "platform/qt/ChildProcess.h"
 

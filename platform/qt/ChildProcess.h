@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting a child process from a command line and waiting for its end.
 #pragma once
 #include <string>

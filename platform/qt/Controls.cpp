@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing and colours of the class library's controls.
 #include "platform/qt/Controls.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The class library's controls and colours as Qt widgets: shapes, bold labels, group boxes.
 #pragma once
 #include <QColor>

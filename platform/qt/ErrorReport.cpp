@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error report's message box and its text.
 #include "platform/qt/ErrorReport.h"
 

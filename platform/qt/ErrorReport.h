@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's error report of an exception that left an event handler.
 #pragma once
 #include <QString>

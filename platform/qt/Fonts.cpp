@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one table of the design's font faces and their installed stand-ins.
 #include "platform/qt/Fonts.h"
 

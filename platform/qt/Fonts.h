@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window fonts the programs were designed with, and the installed fonts that stand in for them.
 #pragma once
 #include <QFont>

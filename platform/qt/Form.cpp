@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Modal loops and centring of windows, the way the class library's forms have them.
 #include "platform/qt/Form.h"
 

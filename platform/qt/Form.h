@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the class library's forms do that Qt windows do otherwise: modal results and centring.
 #pragma once
 #include <QPoint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list box's items and keys.
 #include "platform/qt/ListBox.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A list box whose click comes from the mouse and from the keyboard.
 #pragma once
 #include <QListWidget>

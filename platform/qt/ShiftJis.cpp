@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shift-JIS through Qt's string codecs.
 #include "platform/qt/ShiftJis.h"
 

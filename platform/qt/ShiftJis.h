@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding and encoding Shift-JIS texts.
 #pragma once
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The timer's start and stop by interval and enabled switch.
 #include "platform/qt/Timer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A timer as the class library has it: interval, enabled switch, restart on a new interval.
 #pragma once
 #include <QObject>

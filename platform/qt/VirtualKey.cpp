@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turning Qt key events into virtual keys and code-page characters.
 #include "platform/qt/VirtualKey.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Virtual key codes and typed characters of Qt key events.
 #pragma once
 #include "platform/KeyCodes.h"

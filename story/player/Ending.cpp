@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ending script: the empty treasure room and the way home.
 #include <QtGlobal>
 

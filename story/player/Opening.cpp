@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The opening script: the elder's errand.
 #include <QtGlobal>
 

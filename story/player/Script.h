@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The opening and ending scripts, one step at a time.
 #pragma once
 #include <cstdint>

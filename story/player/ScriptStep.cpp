@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Copying one row of a script table into the scene record.
 #include "story/player/ScriptStep.h"
 

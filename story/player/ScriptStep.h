@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A script's table rows and the step that copies one into the scene record.
 #pragma once
 #include <cstdint>

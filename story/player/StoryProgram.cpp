@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Story's program start: arguments, application title and the window.
 #include "story/player/StoryProgram.h"
 
@@ -23,7 +24,17 @@ StoryProgram::StoryProgram(int& argc, char** argv)
     form_ = std::make_unique<StoryWindow>(arguments_, platform::ExeFolder());
 }
 
+platform::ProgramUsage StoryProgram::Usage() {
+    return {
+        QStringLiteral("story"),
+        QCoreApplication::translate("StoryProgram",
+                                    "章のストーリーを再生します。引数なしでオープニング、/e でエンディング。\n"
+                                    "絵柄 MiniTail.bmp をプログラムと同じフォルダから読みます。"),
+        QStringLiteral("[/e]")};
+}
+
 int StoryProgram::Run() {
+    if (const auto answered = platform::AnswerHelpOrVersion(QApplication::arguments(), Usage())) return *answered;
     form_->show();
     QApplication::exec();
     return 0;

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 // Story's program start, apart from main so that tests can start it.
 #pragma once
 #include <QApplication>
 #include <QStringList>
 #include <memory>
 
+#include "platform/qt/CommandLine.h"
 #include "story/player/StoryWindow.h"
 
 namespace story {
@@ -14,10 +16,14 @@ public:
     // argc and argv as main has them.
     StoryProgram(int& argc, char** argv);
 
-    // Shows the window and runs until it is closed; the exit status is always 0.
+    // Answers --help and --version; else shows the window and runs until it
+    // is closed, with the exit status 0.
     int Run();
 
     StoryWindow& Window() { return *form_; }
+
+    // What --help says.
+    static platform::ProgramUsage Usage();
 
 private:
     // Read before the application exists, which takes out the options it

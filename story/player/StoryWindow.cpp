@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The story window: its labels, the step cycle on three timers, the closing letters and Esc.
 #include "story/player/StoryWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The story window: plays the opening or the ending step by step on its canvas.
 #pragma once
 #include <QStringList>

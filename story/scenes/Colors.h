@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The named colours the story's pictures use.
 #pragma once
 #include "platform/Colors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The road to the castle, the castle and its inside.
 #include <QtGlobal>
 

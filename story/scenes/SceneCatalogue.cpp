@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The catalogue of pictures by scene type, and the village and sky pictures.
 #include <QtGlobal>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene area, the shapes every picture is made of, and the shared pieces:
 // the big figure, sun, cloud, flag and the pattern fill.
 #include <QCoreApplication>

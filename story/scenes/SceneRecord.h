@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene record: the picture of a step and its two message lines.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The story's pictures drawn onto a canvas: scene frame, figures and catalogue.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,13 +19,16 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 using Tree = std::map<std::string, Bytes>;  // relative path -> content
 
+Bytes Content(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Every file below root as a program reading it sees it, through links.
 Tree Files(const std::string& root) {
     Tree tree;
-    for (const auto& entry : fs::recursive_directory_iterator(root))
-        if (entry.is_regular_file()) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            tree[fs::relative(entry.path(), root).string()] = {std::istreambuf_iterator<char>(in), {}};
-        }
+    for (const auto& entry : fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink))
+        if (entry.is_regular_file()) tree[entry.path().lexically_relative(root).string()] = Content(entry.path());
     return tree;
 }
 
@@ -34,13 +39,17 @@ struct Outcome {
     std::string errors;
 };
 
+Outcome Finish(QProcess& process) {
+    if (!process.waitForFinished(120000)) return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardError().toStdString()};
+}
+
 Outcome Start(const std::string& program, const QStringList& arguments, const QProcessEnvironment& environment) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QString::fromStdString(program), arguments);
-    if (!process.waitForFinished(120000)) return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardError().toStdString()};
+    return Finish(process);
 }
 
 // The game installed into a prefix whose name needs quoting, its program
@@ -49,7 +58,7 @@ class Launcher : public testing::Test {
 protected:
     void SetUpInstallation() {
         const Outcome install = Start(QZ_CMAKE, {"--install", QZ_BUILD_DIR, "--prefix", QString::fromStdString(prefix)},
-                                  QProcessEnvironment::systemEnvironment());
+                                      QProcessEnvironment::systemEnvironment());
         ASSERT_EQ(install.exitCode, 0) << install.errors;
         std::ofstream(game) << "#!/bin/sh\npwd > '" << log << "'\nfor a in \"$@\"; do echo \"$a\"; done >> '" << log
                             << "'\n";
@@ -74,31 +83,75 @@ protected:
         return lines;
     }
 
+    // The player's folder holds no copy: its only folders are its own, the
+    // one of the chapters and the chapters, and every other entry is a link
+    // to the same entry of the installation, but for the files named.
+    void ExpectLinksToTheInstallation(const std::string& folder, const std::vector<std::string>& own = {}) const {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            const std::string name = entry.path().lexically_relative(folder).string();
+            SCOPED_TRACE(name);
+            if (std::find(own.begin(), own.end(), name) != own.end()) {
+                EXPECT_TRUE(entry.is_regular_file() && !entry.is_symlink());
+            } else if (entry.is_directory() && !entry.is_symlink()) {
+                EXPECT_TRUE(name == "QZ_DAT" || fs::path(name).parent_path() == "QZ_DAT") << "a real folder";
+            } else {
+                EXPECT_TRUE(entry.is_symlink());
+                EXPECT_TRUE(fs::equivalent(entry.path(), installation + "/" + name));
+            }
+        }
+    }
+
     TempDir dir;
     const std::string prefix = dir / "my games $1";
     const std::string installation = prefix + "/share/qz";
+    const std::string programs = prefix + "/libexec/qz";
     const std::string game = installation + "/Qz";
     const std::string log = dir / "started";
     const std::string home = dir / "home";
     const std::string dataHome = dir / "data home";
-    const std::string copy = dataHome + "/qz";
+    const std::string mine = dataHome + "/qz";
     std::string chapter;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
 
-TEST_F(Launcher, FirstStartCopiesTheInstallationAndStartsTheGameInTheCopy) {
+TEST_F(Launcher, FirstStartLinksTheInstallationAndStartsTheGameInThePlayersFolder) {
     const Tree installed = Files(installation);
     const Outcome run = Launch({"two words", "$HOME"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(Files(copy), installed);
+    EXPECT_EQ(Files(mine), installed);
     EXPECT_EQ(Files(installation), installed) << "the installation is left as it was";
-    EXPECT_EQ(Log(), (std::vector<std::string>{copy, "two words", "$HOME"}));
-    // The story program finds its pattern tile beside itself: it must be a
-    // file of the copy, not a link into the installation.
-    const fs::path story = copy + "/" + chapter + "/STORY.EXE";
-    EXPECT_FALSE(fs::is_symlink(story));
+    ExpectLinksToTheInstallation(mine);
+    EXPECT_EQ(Log(), (std::vector<std::string>{mine, "two words", "$HOME"}));
+    // The story program finds its pattern tile beside itself, where the link
+    // leads.
+    const fs::path story = fs::canonical(mine + "/" + chapter + "/STORY.EXE");
     EXPECT_NE(fs::status(story).permissions() & fs::perms::owner_exec, fs::perms::none);
-    EXPECT_TRUE(fs::exists(copy + "/" + chapter + "/MiniTail.bmp"));
+    EXPECT_TRUE(fs::exists(story.parent_path() / "MiniTail.bmp"));
+}
+
+TEST_F(Launcher, ProgramsLieApartFromTheDataThatLinksToThem) {
+    const struct {
+        const char* what;
+        std::string link;
+        std::string target;
+    } kLinks[] = {
+        {"the game beside its sheets", installation + "/Qz", programs + "/Qz"},
+        {"the chapter's story program", installation + "/" + chapter + "/STORY.EXE", programs + "/story"},
+        {"a sheet beside the game", programs + "/MAPCHR01.BMP", installation + "/MAPCHR01.BMP"},
+        {"the pattern tile beside story", programs + "/MiniTail.bmp", installation + "/MiniTail.bmp"},
+    };
+    for (const auto& l : kLinks) {
+        SCOPED_TRACE(l.what);
+        ASSERT_TRUE(fs::is_symlink(l.link));
+        EXPECT_TRUE(fs::read_symlink(l.link).is_relative()) << "the installed tree can move";
+        EXPECT_TRUE(fs::equivalent(l.link, l.target));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(l.target)));
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(installation))
+        if (entry.is_regular_file() && !entry.is_symlink()) {
+            SCOPED_TRACE(entry.path().string());
+            EXPECT_EQ(fs::status(entry).permissions() & fs::perms::owner_exec, fs::perms::none) << "data only";
+        }
 }
 
 TEST_F(Launcher, LaterStartsKeepWhatTheGameWroteByteForByte) {
@@ -110,37 +163,95 @@ TEST_F(Launcher, LaterStartsKeepWhatTheGameWroteByteForByte) {
         {"chapter in use", "USEHEN.INI"},
         {"save slot", chapter + "/USR_DATA._1_"},
         {"last save slot", chapter + "/USR_DATA._3_"},
-        {"developer's stage file", chapter + "/MAP_DATA.N01"},
+        {"stage file of the popup commands", chapter + "/MAP_DATA.N01"},
     };
     TempDir written;
     for (const auto& w : kWritten) {
         written.Write(w.file, Text(std::string("the player's ") + w.what));
-        fs::copy_file(written / w.file, copy + "/" + w.file, fs::copy_options::overwrite_existing);
+        fs::copy_file(written / w.file, mine + "/" + w.file, fs::copy_options::overwrite_existing);
         // Even a stray file of the same name in the installation wins nothing.
         std::ofstream(installation + "/" + w.file) << "installed " << w.what;
     }
     ASSERT_EQ(Launch().exitCode, 0);
-    for (const auto& w : kWritten) {
-        std::ifstream in(copy + "/" + w.file, std::ios::binary);
-        EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), written.Read(w.file)) << w.what;
-    }
+    for (const auto& w : kWritten) EXPECT_EQ(Content(mine + "/" + w.file), written.Read(w.file)) << w.what;
 }
 
-TEST_F(Launcher, LaterStartsBringProgramsPicturesAndNewChaptersUpToDate) {
+TEST_F(Launcher, WhatTheGameWroteInTheInstallationBecomesThePlayersOnce) {
+    // Saves of a game played in the build's installation folder itself.
+    const std::string save = chapter + "/USR_DATA._2_";
+    std::ofstream(installation + "/" + save) << "saved before";
+    ASSERT_EQ(Launch().exitCode, 0);
+    EXPECT_EQ(Content(mine + "/" + save), Text("saved before"));
+    ExpectLinksToTheInstallation(mine, {save});
+
+    std::ofstream(mine + "/" + save) << "saved later";
+    ASSERT_EQ(Launch().exitCode, 0);
+    EXPECT_EQ(Content(mine + "/" + save), Text("saved later"));
+}
+
+TEST_F(Launcher, LaterStartsBringNewChaptersAndReplaceAnOldCopy) {
     ASSERT_EQ(Launch().exitCode, 0);
     std::ofstream(installation + "/MAPCHR01.BMP", std::ios::binary) << "redrawn sheet";
     std::ofstream(installation + "/HENIDX.INI", std::ios::binary) << "[Hen-Data]\r\nIdxCnt=3\r\n";
     fs::create_directories(installation + "/QZ_DAT/LATER/_B_");
     std::ofstream(installation + "/QZ_DAT/LATER/MAP_DATA.N00", std::ios::binary) << "first stage";
     std::ofstream(installation + "/QZ_DAT/LATER/_B_/MAP_DATA.B01", std::ios::binary) << "route B";
-    // A file of the copy that differs from the installation is replaced too.
-    std::ofstream(copy + "/MYCHR01.BMP", std::ios::binary) << "damaged";
+    // A stage the installation no longer has leaves no dangling link.
+    fs::remove(installation + "/" + chapter + "/MAP_DATA.N00");
+    // The copy an older launcher made: a file and a folder of its own.
+    fs::remove(mine + "/MYCHR01.BMP");
+    std::ofstream(mine + "/MYCHR01.BMP", std::ios::binary) << "damaged";
+    fs::remove(mine + "/" + chapter + "/_B_");
+    fs::copy(installation + "/" + chapter + "/_B_", mine + "/" + chapter + "/_B_");
 
     ASSERT_EQ(Launch().exitCode, 0);
-    EXPECT_EQ(Files(copy), Files(installation));
+    EXPECT_EQ(Files(mine), Files(installation));
+    ExpectLinksToTheInstallation(mine);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(mine + "/" + chapter + "/MAP_DATA.N00")));
 }
 
-TEST_F(Launcher, WithoutAnAbsoluteXdgDataHomeTheCopyLiesInTheHomeFolder) {
+TEST_F(Launcher, SavesSurviveAnUpdateOfTheInstallation) {
+    ASSERT_EQ(Launch().exitCode, 0);
+    const std::string save = chapter + "/USR_DATA._1_";
+    std::ofstream(mine + "/" + save) << "the player's save";
+    std::ofstream(mine + "/USEHEN.INI") << "the player's chapter";
+    // The installation of an older version, updated in place.
+    std::ofstream(installation + "/MAPCHR01.BMP", std::ios::binary) << "old sheet";
+    fs::remove(installation + "/" + chapter + "/MAP_DATA.N00");
+    SetUpInstallation();
+    const Tree updated = Files(installation);
+    ASSERT_NE(updated.at("MAPCHR01.BMP"), Text("old sheet"));
+
+    ASSERT_EQ(Launch().exitCode, 0);
+    EXPECT_EQ(Content(mine + "/" + save), Text("the player's save"));
+    EXPECT_EQ(Content(mine + "/USEHEN.INI"), Text("the player's chapter"));
+    Tree seen = Files(mine);
+    seen.erase(save);
+    seen.erase("USEHEN.INI");
+    EXPECT_EQ(seen, updated);
+}
+
+TEST_F(Launcher, FirstStartsAtOnceAllStartTheGame) {
+    // Several rounds, as the starts interleave differently each time.
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        fs::remove_all(dataHome);
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (int n = 0; n < 3; ++n) {
+            starts.push_back(std::make_unique<QProcess>());
+            starts.back()->setProcessEnvironment(environment);
+            starts.back()->start(QString::fromStdString(prefix + "/bin/qz"), {});
+        }
+        for (auto& start : starts) {
+            const Outcome run = Finish(*start);
+            EXPECT_EQ(run.exitCode, 0) << run.errors;
+        }
+        EXPECT_EQ(Files(mine), Files(installation));
+        ExpectLinksToTheInstallation(mine);
+    }
+}
+
+TEST_F(Launcher, WithoutAnAbsoluteXdgDataHomeThePlayersFolderLiesInTheHomeFolder) {
     const struct {
         const char* what;
         const char* xdgDataHome;  // nullptr: not set
@@ -158,7 +269,7 @@ TEST_F(Launcher, WithoutAnAbsoluteXdgDataHomeTheCopyLiesInTheHomeFolder) {
     }
 }
 
-TEST_F(Launcher, ACopyThatCannotBeMadeStopsTheStartWithAMessage) {
+TEST_F(Launcher, APlayersFolderThatCannotBeMadeStopsTheStartWithAMessage) {
     std::ofstream(dataHome) << "a file where the folder should be";
     const Outcome run = Launch();
     EXPECT_NE(run.exitCode, 0);
@@ -167,7 +278,7 @@ TEST_F(Launcher, ACopyThatCannotBeMadeStopsTheStartWithAMessage) {
 }
 
 TEST_F(Launcher, TheMenuEntryStartsTheLauncherAndItsIconIsInstalled) {
-    std::ifstream in(prefix + "/share/applications/qz.desktop");
+    std::ifstream in(prefix + "/share/applications/io.github.qz.Qz.desktop");
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_FALSE(lines.empty());
@@ -177,17 +288,21 @@ TEST_F(Launcher, TheMenuEntryStartsTheLauncherAndItsIconIsInstalled) {
     const std::string exec = "Exec=\"" + dir.Path() + "/my games \\\\$1/bin/qz\"";
     EXPECT_NE(std::find(lines.begin(), lines.end(), exec), lines.end()) << exec;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Icon=qz"), lines.end());
+    EXPECT_TRUE(fs::exists(prefix + "/share/metainfo/io.github.qz.Qz.metainfo.xml"));
 
     const std::string theme = prefix + "/share/icons/hicolor";
-    ASSERT_TRUE(fs::exists(theme + "/48x48/apps/qz.png"));
+    std::vector<int> sizes;
     for (const auto& size : fs::directory_iterator(theme)) {
         SCOPED_TRACE(size.path().string());
         const int n = std::stoi(size.path().filename().string());
+        sizes.push_back(n);
         const QImage icon(QString::fromStdString(size.path().string() + "/apps/qz.png"));
         EXPECT_EQ(icon.size(), QSize(n, n));
         EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "the corners are transparent";
         EXPECT_EQ(qAlpha(icon.pixel(n / 2, n / 2)), 255);
     }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<int>{16, 22, 24, 32, 48, 64, 128, 256}));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source file includes from a layer above its own, or when the
 # Qt-free layers include a Qt header.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures compared as a player who cannot tell colours apart sees them.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the harnesses share: a scratch folder for the files they hand to the
 // readers. What they share of the windows is in FuzzWindow.h.

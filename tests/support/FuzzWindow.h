@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the harnesses share of the windows: an offscreen application for the
 // parts that need one, and a game window stand-in that draws every board

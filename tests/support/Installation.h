@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small installation of two chapters in a fresh current folder, for the game's window tests.
 #pragma once
 #include <sys/stat.h>

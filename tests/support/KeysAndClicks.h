@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys and clicks delivered to widgets as the platform delivers them.
 #pragma once
 #include <QApplication>

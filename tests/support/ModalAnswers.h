@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Answering modal windows in tests: each answer runs from a single-shot timer
 // once the modal loop it waits for runs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A game played through its modal windows: steps that act on each window as it comes up.
 #pragma once
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one Qt test application: widgets, fonts and timers need the application
 // object for the whole run; listing the tests needs none, and may run where no
 // display is set up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks that a widget showing a picture pixel for pixel stays sharp on a
 // screen scaled by two: every picture pixel becomes a 2 x 2 block of its own
 // colour, never a blend with its neighbours. Only the widget itself is

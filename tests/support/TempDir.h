@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fresh temporary folders for the files a test writes.
 #pragma once
 #include <filesystem>

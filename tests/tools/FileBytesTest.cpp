@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "tools/FileBytes.h"
@@ -12,4 +13,20 @@ TEST(FileBytesTest, OnlyExactlySizedFilesAreStages) {
     const auto stage = WholeStage(bytes);
     ASSERT_TRUE(stage);
     EXPECT_EQ(stage->MyX, 7);
+}
+
+TEST(FileBytesTest, ASourceTextLosesOnlyALeadingByteOrderMark) {
+    const struct {
+        std::string bytes, text;
+    } kCases[] = {
+        {"\xEF\xBB\xBFname = 第一章\n", "name = 第一章\n"},
+        {"name = 第一章\n", "name = 第一章\n"},
+        {"\xEF\xBB\xBF", ""},
+        {"a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},
+        {"\xEF\xBB", "\xEF\xBB"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        EXPECT_EQ(qzstage::SourceText({c.bytes.begin(), c.bytes.end()}), c.text);
+    }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Installations broken in the ways a user's copy breaks: the whole program
 // (title and game windows, offscreen) is started on each and a game start is
 // tried. Each ends in the behaviour the game gives such a case, or in an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chapter files of any content, as a game start uses them: the chapter
 // index read, one chapter's descriptor read, the chapter in use written into
 // whatever file is there and read back by the game window. The input: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A save slot of any content loaded into a game through the play session, then
 // the stage select window opened on its progress and driven by keys; a jump
 // starts the chosen stage, after which the window is opened again, as the "T"

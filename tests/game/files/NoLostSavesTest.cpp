@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three files the game writes (a save slot, the chapter in use, the stage
 // file of the popup menu's write command) survive a write that fails: the
 // disk fills up part-way, or the folder takes no new file. The error names the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A stage file of any content loaded into a game and played through the play
 // session: keys, spells, giving up, enemy timer ticks and the two stage file
 // commands of the game window's popup menu, in the order the input gives,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every stage of the installation the build lays out, played through the play
 // session by a long stream of random keys, spells, give-ups and enemy timer
 // ticks, the chapter's stages held in memory. After every event the hero and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sprite sheets and the pattern tile of any size and content: the two sheets
 // loaded by the painter and every chip code drawn from them in both modes,
 // also at cells off the board; the tile loaded as the story loads it and used

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -155,9 +156,10 @@ TEST_F(GameWindowTest, CreationSetsTextsMenusTimersAndTheHero) {
         EXPECT_EQ(flag->pixmap().size(), QSize(32, 32));
 
     const QList<QAction*> menus = form.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("システム"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("ヘルプ"));
     EXPECT_EQ(menus[0]->menu()->actions(), QList<QAction*>{form.Exit1});
     EXPECT_EQ(menus[1]->menu()->actions(), QList<QAction*>{form.mnuPutVersion});
     EXPECT_EQ(form.Exit1->text(), QStringLiteral("終了"));

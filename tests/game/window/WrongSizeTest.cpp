@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sheets and tiles of the wrong size: whatever a sheet's size, a chip code,
 // or a cell's place, drawing yields what a clipped copy gives and never reads
 // or writes outside a bitmap (the sanitizers watch every copy); a pattern

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/story/scenes/SceneFixture.h"
 
 using namespace story;

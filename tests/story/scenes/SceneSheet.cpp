@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders every scene type (type 2 with each background, type 3 in each
 // variant) into one contact sheet, each picture with its frame and a caption.
 //   scenesheet <out.png> [pattern folder]

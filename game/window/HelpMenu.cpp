@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// The game window's "ヘルプ" menu: how to play and the about box.
+#include "game/window/HelpMenu.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "game/window/HowToPlayWindow.h"
+#include "platform/qt/ErrorReport.h"
+
+namespace window {
+
+QMenu* AddHelpMenu(QMainWindow& window, const BoardPainter& painter) {
+    QMenu* help = window.menuBar()->addMenu(QCoreApplication::translate("HelpMenu", "ヘルプ"));
+    QAction* howTo = help->addAction(QCoreApplication::translate("HelpMenu", "操作方法"));
+    QObject::connect(howTo, &QAction::triggered, &window, [&window, &painter] {
+        platform::Guarded([&] {
+            HowToPlayWindow how(painter, &window);
+            how.exec();
+        });
+    });
+    QAction* about = help->addAction(QCoreApplication::translate("HelpMenu", "Qz について"));
+    QObject::connect(about, &QAction::triggered, &window, [&window] { platform::Guarded([&] { ShowAbout(window); }); });
+    return help;
+}
+
+void ShowAbout(QMainWindow& window) {
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("HelpMenu", "Qz について"),
+                    QCoreApplication::translate("HelpMenu",
+                                                "Qz %1\n\nタイルパズルゲーム。クリスタルを押して、同じ色の上がったゲートに当てるとクリア。\n"
+                                                "MIT ライセンス")
+                        .arg(QStringLiteral(QZ_VERSION)),
+                    QMessageBox::Ok, &window);
+    box.exec();
+}
+
+}  // namespace window

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// The game window's "ヘルプ" menu: how to play and the about box.
+#pragma once
+
+class QMainWindow;
+class QMenu;
+
+namespace window {
+
+class BoardPainter;
+
+// Adds "ヘルプ" at the end of window's menu bar: "操作方法" opens the list of
+// keys and tiles drawn by painter, and the about box names the version.
+QMenu* AddHelpMenu(QMainWindow& window, const BoardPainter& painter);
+
+// The about box: the program, its version and its licence.
+void ShowAbout(QMainWindow& window);
+
+}  // namespace window

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// The --help and --version every program answers, with Qt's command-line parser.
+#include "platform/qt/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+void Print(FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+std::optional<int> AnswerHelpOrVersion(const QStringList& arguments, const ProgramUsage& usage) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(usage.description);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("arguments"), QString(), usage.arguments);
+    // The usage line names the command as typed, whatever the path it was started by.
+    QStringList line = arguments;
+    if (line.isEmpty()) line << usage.program;
+    line[0] = usage.program;
+    const bool parsed = parser.parse(line);
+    if (parsed && parser.isSet(help)) {
+        Print(stdout, parser.helpText());
+        return 0;
+    }
+    if (parsed && parser.isSet(version)) {
+        Print(stdout, usage.program + QLatin1Char(' ') + QStringLiteral(QZ_VERSION) + QLatin1Char('\n'));
+        return 0;
+    }
+    if (!parsed) {
+        Print(stderr, usage.program + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') +
+                          parser.helpText());
+        return 2;
+    }
+    return std::nullopt;
+}
+
+bool AsksForHelpOrVersion(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "-v") return true;
+    }
+    return false;
+}
+
+}  // namespace platform

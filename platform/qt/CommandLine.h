@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// The --help and --version every program answers, with Qt's command-line parser.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform {
+
+// What a program says of itself in its --help.
+struct ProgramUsage {
+    QString program;      // the command's name, as typed
+    QString description;  // a paragraph or more, printed before the options
+    QString arguments;    // the arguments after the options, as in "[/e]"
+};
+
+// Answers "--help" (or "-h") and "--version" (or "-v") on standard output
+// with the exit status 0; an unknown option gets its error and the usage on
+// standard error, with 2. Anything else is the program's own: nullopt, and
+// the arguments from the first one that is not an option are not looked at.
+// arguments start with the program, as QCoreApplication::arguments() does.
+std::optional<int> AnswerHelpOrVersion(const QStringList& arguments, const ProgramUsage& usage);
+
+// Whether the command line asks for --help or --version: a window program
+// then answers with a core application, without needing a display.
+bool AsksForHelpOrVersion(int argc, char** argv);
+
+}  // namespace platform

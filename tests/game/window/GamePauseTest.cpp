@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "game/dialogs/MenuWindow.h"
+#include "game/dialogs/MessageWindow.h"
+#include "game/dialogs/StageSelectWindow.h"
+#include "game/window/GamePause.h"
+#include "game/window/GameWindow.h"
+#include "platform/qt/Timer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// A shown game window on a floor room, the hero in the middle and enemy slots
+// 1 and 3 running, as in a game under way.
+class GamePauseTest : public ::testing::Test {
+protected:
+    GamePauseTest() {
+        for (int y = 0; y < board::kMapHeight; ++y)
+            for (int x = 0; x < board::kMapWidth; ++x) {
+                const bool edge = x == 0 || y == 0 || x == board::kMapWidth - 1 || y == board::kMapHeight - 1;
+                game.SetCode(x, y, edge ? board::mcWall : board::mcFloor);
+            }
+        game.MyX = 6, game.MyY = 6, game.MyDir = 1;
+        for (int n = 1; n <= 3; ++n) game.Enemy[n] = {};
+        form.show();
+        form.SetTimer(1, 1000, true);
+        form.SetTimer(2, 1000, false);
+        form.SetTimer(3, 1000, true);
+    }
+
+    bool Enabled(int n) const { return form.enemyTimers[n - 1]->Enabled(); }
+    bool OverlayShown() const {
+        for (const QLabel* label : form.imgBoard->findChildren<QLabel*>())
+            if (label->isVisible() && label->text().contains(QStringLiteral("PAUSE"))) return true;
+        return false;
+    }
+    void ExpectRunningAsBefore() {
+        EXPECT_FALSE(form.Pausing().Paused());
+        EXPECT_FALSE(OverlayShown());
+        EXPECT_TRUE(Enabled(1));
+        EXPECT_FALSE(Enabled(2)) << "a slot that was off stays off";
+        EXPECT_TRUE(Enabled(3));
+    }
+    void ExpectPaused() {
+        EXPECT_TRUE(form.Pausing().Paused());
+        EXPECT_TRUE(OverlayShown());
+        for (int n = 1; n <= 3; ++n) EXPECT_FALSE(Enabled(n)) << "slot " << n;
+    }
+
+    TempDir dir;
+    dialogs::MenuWindow menu;
+    dialogs::MessageWindow message;
+    dialogs::StageSelectWindow stageSelect;
+    GameWindow form{{menu, message, stageSelect}, QZ_INSTALL_DIR "/"};
+    board::Board& game = form.Game();
+};
+
+}  // namespace
+
+TEST_F(GamePauseTest, PauseKeyAndPStopAndResumeTheEnemies) {
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } kKeys[] = {
+        {"Pause", Qt::Key_Pause, Qt::NoModifier},
+        {"p", Qt::Key_P, Qt::NoModifier},
+        {"P", Qt::Key_P, Qt::ShiftModifier},
+    };
+    for (const auto& k : kKeys) {
+        SCOPED_TRACE(k.what);
+        QTest::keyClick(&form, k.key, k.modifiers);
+        ExpectPaused();
+        QTest::keyClick(&form, k.key, k.modifiers);
+        ExpectRunningAsBefore();
+    }
+}
+
+TEST_F(GamePauseTest, WhilePausedTheHeroStaysAndOtherKeysDoNotResume) {
+    QTest::keyClick(&form, Qt::Key_Pause);
+    QTest::keyClick(&form, Qt::Key_Right);
+    QTest::keyClick(&form, Qt::Key_8, Qt::KeypadModifier);
+    EXPECT_EQ(game.MyX, 6);
+    EXPECT_EQ(game.MyY, 6);
+    ExpectPaused();
+    QTest::keyClick(&form, Qt::Key_P);
+    QTest::keyClick(&form, Qt::Key_Right);
+    EXPECT_EQ(game.MyX, 7) << "keys reach the game again once resumed";
+}
+
+TEST_F(GamePauseTest, LeavingForAnotherProgramPausesUntilAKey) {
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    ExpectPaused();
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    ExpectPaused();
+    QTest::keyClick(&form, Qt::Key_P);
+    ExpectRunningAsBefore();
+}
+
+TEST_F(GamePauseTest, WithoutAGameUnderWayLeavingDoesNotPause) {
+    for (int n = 1; n <= 3; ++n) form.EnableTimer(n, false);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(form.Pausing().Paused());
+    form.EnableTimer(1, true);
+    form.hide();
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(form.Pausing().Paused()) << "a hidden game window is not in play";
+}
+
+// The stage file command of the popup menu switches the slots on; while
+// paused that waits for the resume.
+TEST_F(GamePauseTest, SlotsSwitchedWhilePausedTakeTheirStateOnResuming) {
+    QTest::keyClick(&form, Qt::Key_Pause);
+    form.EnableTimer(2, true);
+    form.EnableTimer(3, false);
+    form.SetTimer(1, 200, false);
+    for (int n = 1; n <= 3; ++n) EXPECT_FALSE(Enabled(n)) << "slot " << n;
+    EXPECT_EQ(form.enemyTimers[0]->Interval(), 200);
+    QTest::keyClick(&form, Qt::Key_Pause);
+    EXPECT_FALSE(Enabled(1));
+    EXPECT_TRUE(Enabled(2));
+    EXPECT_FALSE(Enabled(3));
+}
