@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails unless every .ts source holds a finished translation of every text in
 # the sources, and none of a text the sources no longer have. lupdate runs on
 # copies, so the check never changes the sources.

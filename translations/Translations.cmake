@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The programs' texts in other languages: one .ts source per program and
 # language beside this file, compiled by lrelease at build time and embedded
 # under :/i18n in the lowest library that shows the program's texts.

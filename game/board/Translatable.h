@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts of the rules that a window shows, marked for Qt's translation tools.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules' texts as the player reads them, in the language in use.
 #include "game/dialogs/BoardTexts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's texts in the desktop's language.
 #pragma once
 

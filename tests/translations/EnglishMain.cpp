@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The test application of a desktop set to English: the language comes from
 // the environment, as the programs take it, and both programs' texts are in.
 #include <gtest/gtest.h>

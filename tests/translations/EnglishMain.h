@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The translators the English test application installed, to take out for a while.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both programs under an English desktop: every text a window shows is
 // translated, except the chapter data, and fits the place it is shown in.
 #include <gtest/gtest.h>
