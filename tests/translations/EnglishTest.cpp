@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTextDocument>
+#include <QtMath>
 #include <QTranslator>
 #include <functional>
 #include <memory>
@@ -62,7 +64,12 @@ QStringList ShownTexts(const QWidget& window) {
 // leaves it.
 bool Fits(const QLabel& label) {
     if (label.wordWrap() || label.text().contains('\n')) return true;
-    const int width = QFontMetrics(label.font()).horizontalAdvance(label.text());
+    QTextDocument rich;
+    rich.setDefaultFont(label.font());
+    rich.setDocumentMargin(0);
+    rich.setHtml(label.text());
+    const int width = Qt::mightBeRichText(label.text()) ? qCeil(rich.idealWidth())
+                                                        : QFontMetrics(label.font()).horizontalAdvance(label.text());
     const int room = std::min(label.contentsRect().width(), label.parentWidget()->width() - label.x());
     return width <= room;
 }
