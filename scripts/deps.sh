@@ -9,7 +9,8 @@
 #   deps.sh bench      also Google Benchmark
 #   deps.sh package    also what cpack needs for a .deb
 set -euo pipefail
-play="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-ipafont-gothic fonts-ipafont-mincho"
+play="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+      fonts-ipafont-gothic fonts-ipafont-mincho"
 case ${1-} in
     play) wanted=$play ;;
     test) wanted="$play libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev appstream man-db

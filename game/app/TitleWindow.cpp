@@ -70,12 +70,12 @@ TitleWindow::TitleWindow(ProcessRunner* runner)
     SetFontColor(lbTitle, clAqua);
 
     gpbox_Menu1 = MenuBox(this, {168, 112, 193, 185}, 15);
-    gpbox_Menu1->setTitle(QStringLiteral("セレクトメニュー"));
+    gpbox_Menu1->setTitle(tr("セレクトメニュー"));
     lstBox_Menu1 = MenuList(gpbox_Menu1, Face::Mincho);
     exitPanel = new QWidget(gpbox_Menu1);
     exitPanel->setFixedHeight(23);
     gpbox_Menu1->layout()->addWidget(exitPanel);
-    bbtn_Exit = new QPushButton(QStringLiteral("終了"), exitPanel);
+    bbtn_Exit = new QPushButton(tr("終了"), exitPanel);
     bbtn_Exit->setGeometry(8, 0, 169, 25);
     bbtn_Exit->setFont(WindowFont(Face::PGothic, 15, true));
     // Enter clicks the focused button, as in the class library.
@@ -86,8 +86,7 @@ TitleWindow::TitleWindow(ProcessRunner* runner)
 
     gpbox_Menu2 = MenuBox(this, {176, 136, 193, 89}, 16);
     lstBox_Menu2 = MenuList(gpbox_Menu2, Face::PGothic);
-    for (const QString& item : {QStringLiteral("ストーリー[第２部]"), QStringLiteral("ゲームスタート"),
-                                QStringLiteral("キャンセル")})
+    for (const QString& item : {tr("ストーリー[第２部]"), tr("ゲームスタート"), tr("キャンセル")})
         lstBox_Menu2->AddItem(item);
     gpbox_Menu2->hide();
 

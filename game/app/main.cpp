@@ -5,6 +5,7 @@
 
 #include "game/app/QzProgram.h"
 #include "platform/qt/CommandLine.h"
+#include "platform/qt/Translation.h"
 
 namespace {
 
@@ -23,11 +24,14 @@ platform::ProgramUsage Usage() {
 int main(int argc, char** argv) {
     if (platform::AsksForHelpOrVersion(argc, argv)) {
         const QCoreApplication core(argc, argv);
+        platform::InstallTranslation(QStringLiteral("qz"));
         if (const auto answered = platform::AnswerHelpOrVersion(QCoreApplication::arguments(), Usage())) return *answered;
     }
     QApplication app(argc, argv);
     // The name on the task bar and the caption of error reports.
     QApplication::setApplicationName("Qz");
+    // Its environment passes the language on to story.
+    platform::InstallTranslation(QStringLiteral("qz"));
     if (const auto answered = platform::AnswerHelpOrVersion(QApplication::arguments(), Usage())) return *answered;
     QzProgram program;
     return program.Run();

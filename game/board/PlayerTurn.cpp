@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "game/board/Board.h"
+#include "game/board/Translatable.h"
 
 namespace board {
 
@@ -143,7 +144,7 @@ void Board::StageClear(int32_t nextRoute) {
     SetFloor(Offset(MyX, MyDX), Offset(MyY, MyDY), true);
     UpdateMyChara();
     for (int n = 1; n <= 3; ++n) view_.EnableTimer(n, false);
-    view_.PutMes("STAGE CLEAR");
+    view_.PutMes(QZ_TRANSLATE_NOOP("BoardView", "STAGE CLEAR"));
     MarkCleared();
     ClearedTo = nextRoute;
     if (int64_t(UsrData.StageNo) + 1 <= HenInfo.MaxStage)

@@ -14,10 +14,10 @@ struct RouteNames {
 };
 
 constexpr RouteNames kRoutes[] = {
-    {"N", "", "Ｎ"},
-    {"B", "_B_\\", "Ｂ"},
-    {"G", "_G_\\", "Ｇ"},
-    {"M", "_M_\\", "Ｍ"},
+    {"N", "", QZ_TRANSLATE_NOOP("BoardView", "Ｎ")},
+    {"B", "_B_\\", QZ_TRANSLATE_NOOP("BoardView", "Ｂ")},
+    {"G", "_G_\\", QZ_TRANSLATE_NOOP("BoardView", "Ｇ")},
+    {"M", "_M_\\", QZ_TRANSLATE_NOOP("BoardView", "Ｍ")},
 };
 
 bool Known(int32_t route) { return route >= rtN && route <= rtM; }
@@ -54,7 +54,7 @@ std::string MapDataPath(const std::string& chapterPath, int32_t route, int32_t n
 }
 
 std::string StageLabel(int32_t route, int32_t number) {
-    return std::string(RouteLabelLetter(route)) + "－" + Number(number);
+    return std::string(RouteLabelLetter(route)) + kStageLabelDash + Number(number);
 }
 
 }  // namespace board

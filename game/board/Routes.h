@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/board/Translatable.h"
+
 namespace board {
 
 // Routes: 0 N (only stage 0), 1 B, 2 G, 3 M.
@@ -38,7 +40,9 @@ std::string StageName(int32_t route, int32_t number);
 std::string StageFileName(int32_t route, int32_t number);
 // chapterPath + "\" + the route's sub-folder + the stage file's name.
 std::string MapDataPath(const std::string& chapterPath, int32_t route, int32_t number);
-// "Ｂ－05": the route's label letter, a full-width dash, the number with "%.2d".
+// The full-width dash between a stage label's letter and number.
+inline constexpr const char* kStageLabelDash = QZ_TRANSLATE_NOOP("BoardView", "－");
+// "Ｂ－05": the route's label letter, the dash, the number with "%.2d".
 std::string StageLabel(int32_t route, int32_t number);
 
 }  // namespace board

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "game/board/Board.h"
+#include "game/board/Translatable.h"
 
 namespace board {
 
@@ -24,13 +25,13 @@ void Board::NewGame() {
 }
 
 bool Board::GiveUp() {
-    view_.PutMes("ＧＩＶＥ　ＵＰ");
+    view_.PutMes(QZ_TRANSLATE_NOOP("BoardView", "ＧＩＶＥ　ＵＰ"));
     if (MyZan > 0) {
         --MyZan;
         StartStage(UsrData.Route, UsrData.StageNo);
         return true;
     }
-    view_.PutMes("ＧＡＭＥ　ＯＶＥＲ");
+    view_.PutMes(QZ_TRANSLATE_NOOP("BoardView", "ＧＡＭＥ　ＯＶＥＲ"));
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "game/board/Routes.h"
+#include "game/dialogs/BoardTexts.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/VirtualKey.h"
 
@@ -16,7 +17,8 @@ namespace dialogs {
 
 using namespace platform;
 
-const char* const kNotClearedMessage = "クリアされていないステージへは、\r\nジャンプ出来ません";
+const char* const kNotClearedMessage =
+    QT_TRANSLATE_NOOP("dialogs::StageSelectWindow", "クリアされていないステージへは、\r\nジャンプ出来ません");
 
 namespace {
 
@@ -146,11 +148,11 @@ StageSelectWindow::StageSelectWindow(QWidget* parent) : QDialog(parent, Qt::Dial
     listHeading =
         NewLabel(this, {112, 16, 120, 17}, WindowFont(Face::PGothic, 13, true), clYellow, clBlue, Qt::AlignLeft);
     listHeading->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    listHeading->setText(QStringLiteral("クリアステージ一覧"));
+    listHeading->setText(tr("クリアステージ一覧"));
 
     columnHeading = SetUp(new ColumnHeading(this), {100, 48, 152, 16}, WindowFont(Face::PMincho, 16, true), clWhite,
                           clBlue, Qt::AlignHCenter);
-    columnHeading->setText(QStringLiteral("Ｂ          Ｇ        Ｍ"));
+    columnHeading->setText(tr("Ｂ          Ｇ        Ｍ"));
 
     rows = new QWidget(this);
     rows->setGeometry(8, 72, 337, 209);
@@ -165,7 +167,7 @@ StageSelectWindow::StageSelectWindow(QWidget* parent) : QDialog(parent, Qt::Dial
     stTxtManual =
         NewLabel(this, {64, 288, 227, 16}, WindowFont(Face::PGothic, 12, true), clWhite, clBlue, Qt::AlignHCenter);
     stTxtManual->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    stTxtManual->setText(QStringLiteral("[SPACE]：決定       [ESC]：キャンセル"));
+    stTxtManual->setText(tr("[SPACE]：決定       [ESC]：キャンセル"));
 
     // With nothing listed yet every row is hidden.
     SetSelForm({});
@@ -179,20 +181,19 @@ bool StageSelectWindow::IsCleared(int64_t route, int64_t stage) const {
 
 QString StageSelectWindow::RowText(int64_t stage) const {
     const auto mark = [this, stage](int64_t route) {
-        return IsCleared(route, stage) ? QStringLiteral("[  ○  ]") : QStringLiteral("[  －  ]");
+        return IsCleared(route, stage) ? QStringLiteral("[  ○  ]") : tr("[  －  ]");
     };
     if (stage == 0)
-        return QStringLiteral("0面   [              ") + (IsCleared(0, 0) ? QStringLiteral("○") : QStringLiteral("－")) +
+        return tr("0面   [              ") + (IsCleared(0, 0) ? QStringLiteral("○") : tr("－")) +
                QStringLiteral("             ]");
-    return QString::number(stage) + QStringLiteral("面   ") + mark(1) + QStringLiteral("   ") + mark(2) +
-           QStringLiteral("   ") + mark(3);
+    return tr("%1面   ").arg(stage) + mark(1) + QStringLiteral("   ") + mark(2) + QStringLiteral("   ") + mark(3);
 }
 
 void StageSelectWindow::SetSelForm(const StageList& list) {
     list_ = list;
     for (int i = 1; i <= kRows; ++i) StageLabels[i] = rows->findChild<QLabel*>(QStringLiteral("lbStageNo%1").arg(i));
 
-    pnlNowStage->setText(QStringLiteral("現在：") + QString::fromStdString(board::StageLabel(list_.NowRoute, list_.NowStage)));
+    pnlNowStage->setText(tr("現在：") + ShownStageLabel(board::StageLabel(list_.NowRoute, list_.NowStage)));
 
     SelPage = 1;
     PageStep = 0;
@@ -230,7 +231,7 @@ void StageSelectWindow::ShowPage(int32_t page) {
     }
     lbCurMark->move(left, SelRow * 16 + 16);
     lbCurMark->setText(IsCleared(SelCol, StageOfRow(SelPage, SelRow)) ? QStringLiteral("   ○   ")
-                                                                        : QStringLiteral("   －   "));
+                                                                        : tr("   －   "));
     lbCurMark->raise();
 }
 
@@ -264,7 +265,7 @@ void StageSelectWindow::FormKeyDown(int key) {
             JumpRoute = n == 0 ? 0 : SelCol;
             result = 1;
         } else {
-            QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), QString::fromUtf8(kNotClearedMessage),
+            QMessageBox box(QMessageBox::Warning, tr("警告"), tr(kNotClearedMessage),
                             QMessageBox::Ok, this);
             box.exec();
         }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The game window's menu (Esc) and stage select (T) windows.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <cstring>
@@ -12,16 +13,19 @@ namespace {
 
 enum MenuChoice { mcFirst = 10, mcSecond = 20, mcThird = 30, mcFourth = 40 };
 
-void BuildMenu(dialogs::MenuWindow& menu, const QString& heading, const QString (&entries)[4]) {
-    menu.SetMenuName(heading);
-    for (int i = 0; i < 4; ++i) menu.SetItemText(i + 1, entries[i]);
+void BuildMenu(dialogs::MenuWindow& menu, const char* heading, const char* const (&entries)[4]) {
+    menu.SetMenuName(QCoreApplication::translate("GameWindow", heading));
+    for (int i = 0; i < 4; ++i) menu.SetItemText(i + 1, QCoreApplication::translate("GameWindow", entries[i]));
     menu.ItemCount = 4;
 }
 
-const QString kMainEntries[4] = {QStringLiteral(" ＳＡＶＥ "), QStringLiteral(" ＬＯＡＤ "),
-                                 QStringLiteral("　終　了　"), QStringLiteral("キャンセル")};
-const QString kSlotEntries[4] = {QStringLiteral("Ｆｉｌｅ・１"), QStringLiteral("Ｆｉｌｅ・２"),
-                                 QStringLiteral("Ｆｉｌｅ・３"), QStringLiteral("キャンセル")};
+// Translated when a menu is built, so the language in use is the one shown.
+const char* const kMainEntries[4] = {
+    QT_TRANSLATE_NOOP("GameWindow", " ＳＡＶＥ "), QT_TRANSLATE_NOOP("GameWindow", " ＬＯＡＤ "),
+    QT_TRANSLATE_NOOP("GameWindow", "　終　了　"), QT_TRANSLATE_NOOP("GameWindow", "キャンセル")};
+const char* const kSlotEntries[4] = {
+    QT_TRANSLATE_NOOP("GameWindow", "Ｆｉｌｅ・１"), QT_TRANSLATE_NOOP("GameWindow", "Ｆｉｌｅ・２"),
+    QT_TRANSLATE_NOOP("GameWindow", "Ｆｉｌｅ・３"), QT_TRANSLATE_NOOP("GameWindow", "キャンセル")};
 
 // A slot chosen from a slot menu: 1..3, or 0 for "キャンセル".
 int SlotOf(int result) { return result >= mcFirst && result <= mcThird ? result / 10 : 0; }
@@ -47,18 +51,18 @@ void GameWindow::MenuWindow(int mode) {
         menu.move(imgStatus->x() + frame.left() + 32, imgMagic1->y() + frame.top() - 40);
         if (mode == 1) {
             menu.FormDataClr();
-            BuildMenu(menu, QStringLiteral("《 ＭＥＮＵ 》"), kMainEntries);
+            BuildMenu(menu, QT_TRANSLATE_NOOP("GameWindow", "《 ＭＥＮＵ 》"), kMainEntries);
         }
         switch (menu.ShowModal()) {
             case mcFirst: {
                 menu.FormDataClr();
-                BuildMenu(menu, QStringLiteral("《 ＳＡＶＥ 》"), kSlotEntries);
+                BuildMenu(menu, QT_TRANSLATE_NOOP("GameWindow", "《 ＳＡＶＥ 》"), kSlotEntries);
                 if (const int slot = SlotOf(menu.ShowModal())) session_.SaveSlot(slot);
                 break;
             }
             case mcSecond: {
                 menu.FormDataClr();
-                BuildMenu(menu, QStringLiteral("《 ＬＯＡＤ 》"), kSlotEntries);
+                BuildMenu(menu, QT_TRANSLATE_NOOP("GameWindow", "《 ＬＯＡＤ 》"), kSlotEntries);
                 if (const int slot = SlotOf(menu.ShowModal())) session_.LoadSlot(slot);
                 break;
             }

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "game/files/StageFiles.h"
+#include "game/dialogs/BoardTexts.h"
 #include "game/dialogs/MessageWindow.h"
 #include "game/files/ChapterFiles.h"
 #include "game/window/GamePause.h"
@@ -35,7 +36,8 @@ namespace {
 
 using platform::Face;
 
-const QString kCaption = QStringLiteral("Mirok   Ver 1.02  Sola版");
+// The caption and the version box read the same words.
+QString Caption() { return QCoreApplication::translate("GameWindow", "Mirok   Ver 1.02  Sola版"); }
 
 // The board area: shows the painter's screen picture and nothing else.
 class BoardScreen : public QWidget {
@@ -104,7 +106,7 @@ void GameWindow::BuildWindow() {
     });
     window::AddHelpMenu(*this, painter_);
     painter_.OnScreenChanged([this] { imgBoard->update(); });
-    lbTitle->setText(QStringLiteral("－Mirok－"));
+    lbTitle->setText(tr("－Mirok－"));
 }
 
 GameWindow::~GameWindow() { SetKeyPreview(false); }
@@ -155,14 +157,14 @@ void GameWindow::CreateControls() {
     shpWinShadow->hide();
 
     // Holds the sources of the flag icon; never shown.
-    flagSources = new QGroupBox(QStringLiteral("内部作業用"), client);
+    flagSources = new QGroupBox(tr("内部作業用"), client);
     flagSources->setGeometry(240, 264, 129, 57);
     imgGetFlag_G = Picture(flagSources, 17, 17, 32, 32, window::FlagPicture(art::Family::G, dpr));
     imgGetFlag_B = Picture(flagSources, 49, 17, 32, 32, window::FlagPicture(art::Family::B, dpr));
     imgGetFlag_M = Picture(flagSources, 81, 17, 32, 32, window::FlagPicture(art::Family::M, dpr));
     flagSources->hide();
 
-    maskButton = new QPushButton(QStringLiteral("移動ｷｬﾗのﾏｽｸ表示"), client);
+    maskButton = new QPushButton(tr("移動ｷｬﾗのﾏｽｸ表示"), client);
     maskButton->setGeometry(272, 216, 129, 25);
     maskButton->setFocusPolicy(Qt::NoFocus);
     maskButton->hide();
@@ -171,19 +173,19 @@ void GameWindow::CreateControls() {
 }
 
 void GameWindow::CreateMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
-    Exit1 = file->addAction(QStringLiteral("終了"));
+    QMenu* file = menuBar()->addMenu(tr("ファイル"));
+    Exit1 = file->addAction(tr("終了"));
     connect(Exit1, &QAction::triggered, this, [this] { platform::Guarded([this] { Exit1Click(); }); });
-    QMenu* system = menuBar()->addMenu(QStringLiteral("システム"));
-    mnuPutVersion = system->addAction(QStringLiteral("バージョン"));
+    QMenu* system = menuBar()->addMenu(tr("システム"));
+    mnuPutVersion = system->addAction(tr("バージョン"));
     connect(mnuPutVersion, &QAction::triggered, this,
             [this] { platform::Guarded([this] { mnuPutVersionClick(); }); });
     replay_ = new window::Replay(*this);
     replay_->AddMenu(*menuBar());
 
     stageFileMenu = new QMenu(this);
-    ppMnu_MapDataWrite = stageFileMenu->addAction(QStringLiteral("データ書き込み"));
-    ppMnu_MapDataRead = stageFileMenu->addAction(QStringLiteral("データ読み込み"));
+    ppMnu_MapDataWrite = stageFileMenu->addAction(tr("データ書き込み"));
+    ppMnu_MapDataRead = stageFileMenu->addAction(tr("データ読み込み"));
     connect(ppMnu_MapDataWrite, &QAction::triggered, this,
             [this] { platform::Guarded([this] { ppMnu_MapDataWriteClick(); }); });
     connect(ppMnu_MapDataRead, &QAction::triggered, this,
@@ -201,7 +203,7 @@ void GameWindow::CreateTimers() {
 
 void GameWindow::FormCreate() {
     platform::CentreWhenShown(*this);
-    setWindowTitle(kCaption);
+    setWindowTitle(Caption());
     try {
         if (built_)
             painter_.LoadSheets(sheetFolder_);
@@ -239,7 +241,7 @@ int GameWindow::ShowModal() {
     }
     if (!painter_.Ready()) {
         QMessageBox box(QMessageBox::Critical, platform::ErrorTitle(),
-                        QStringLiteral("スプライトシートを読み込めなかったため、ゲームを開始できません。\n") +
+                        tr("スプライトシートを読み込めなかったため、ゲームを開始できません。\n") +
                             QString::fromStdString(sheetError_),
                         QMessageBox::Ok, QApplication::activeWindow());
         box.exec();
@@ -316,13 +318,13 @@ void ShowWhole(QLabel* label, const QString& text, int designWidth) {
 
 }  // namespace
 
-void GameWindow::SetStageLabel(const std::string& text) { ShowWhole(lbStage, QString::fromStdString(text), 177); }
+void GameWindow::SetStageLabel(const std::string& text) { ShowWhole(lbStage, dialogs::ShownStageLabel(text), 177); }
 
 void GameWindow::SetHenName(const std::string& name) { ShowWhole(lbHenName, platform::FromShiftJis(name), 75); }
 
 int GameWindow::PutMes(const std::string& text) {
     dialogs::MessageWindow& message = dialogs_.message();
-    message.lbMes->setText(QString::fromStdString(text));
+    message.lbMes->setText(dialogs::BoardText(text));
     return message.ShowModal();
 }
 
@@ -401,7 +403,7 @@ void GameWindow::FormActivate() {
 void GameWindow::Exit1Click() { Close(); }
 
 void GameWindow::mnuPutVersionClick() {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("バージョン"), kCaption, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, tr("バージョン"), Caption(), QMessageBox::Ok, this);
     box.exec();
 }
 

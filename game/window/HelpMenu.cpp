@@ -12,30 +12,26 @@
 #include "platform/qt/ErrorReport.h"
 
 namespace window {
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("HelpMenu", text); }
-
-}  // namespace
 
 QMenu* AddHelpMenu(QMainWindow& window, const BoardPainter& painter) {
-    QMenu* help = window.menuBar()->addMenu(Tr("ヘルプ"));
-    QAction* howTo = help->addAction(Tr("操作方法"));
+    QMenu* help = window.menuBar()->addMenu(QCoreApplication::translate("HelpMenu", "ヘルプ"));
+    QAction* howTo = help->addAction(QCoreApplication::translate("HelpMenu", "操作方法"));
     QObject::connect(howTo, &QAction::triggered, &window, [&window, &painter] {
         platform::Guarded([&] {
             HowToPlayWindow how(painter, &window);
             how.exec();
         });
     });
-    QAction* about = help->addAction(Tr("Qz について"));
+    QAction* about = help->addAction(QCoreApplication::translate("HelpMenu", "Qz について"));
     QObject::connect(about, &QAction::triggered, &window, [&window] { platform::Guarded([&] { ShowAbout(window); }); });
     return help;
 }
 
 void ShowAbout(QMainWindow& window) {
-    QMessageBox box(QMessageBox::Information, Tr("Qz について"),
-                    Tr("Qz %1\n\nタイルパズルゲーム。クリスタルを押して、同じ色の上がったゲートに当てるとクリア。\n"
-                       "MIT ライセンス")
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("HelpMenu", "Qz について"),
+                    QCoreApplication::translate("HelpMenu",
+                                                "Qz %1\n\nタイルパズルゲーム。クリスタルを押して、同じ色の上がったゲートに当てるとクリア。\n"
+                                                "MIT ライセンス")
                         .arg(QStringLiteral(QZ_VERSION)),
                     QMessageBox::Ok, &window);
     box.exec();

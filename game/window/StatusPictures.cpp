@@ -2,6 +2,7 @@
 // Drawing the game window's pictures for the screen's pixel density.
 #include "game/window/StatusPictures.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRadialGradient>
@@ -44,10 +45,11 @@ void Box(QPainter& p, const QRect& r) {
     Frame(p, r.adjusted(3, 3, -3, -3), Qt::white, 1);
 }
 
-void Caption(QPainter& p, int x, int y, const char* utf8, int pixels, const QColor& color = kCaption) {
+// The text is one of the panel's captions, drawn in the language in use.
+void Caption(QPainter& p, int x, int y, const char* text, int pixels, const QColor& color = kCaption) {
     p.setFont(Gothic(pixels, true));
     p.setPen(color);
-    p.drawText(QRect(x, y, 200, pixels + 4), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(utf8));
+    p.drawText(QRect(x, y, 200, pixels + 4), Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("StatusPanel", text));
 }
 
 }  // namespace
@@ -61,19 +63,20 @@ QPixmap StatusPanelPicture(qreal dpr) {
     p.setRenderHint(QPainter::TextAntialiasing);
 
     Box(p, QRect(2, 2, 216, 94));
-    Caption(p, 30, 48, "旗", 28);
+    Caption(p, 30, 48, QT_TRANSLATE_NOOP("StatusPanel", "旗"), 28);
     p.fillRect(92, 43, 40, 40, Qt::black);
     Frame(p, QRect(91, 42, 42, 42), Qt::white, 1);
 
     Box(p, QRect(2, 100, 216, 200));
-    Caption(p, 30, 112, "Life", 19);
-    Caption(p, 30, 160, "魔法", 20);
-    const char* spells[] = {"make", "erase", "swap"};
+    Caption(p, 30, 112, QT_TRANSLATE_NOOP("StatusPanel", "Life"), 19);
+    Caption(p, 30, 160, QT_TRANSLATE_NOOP("StatusPanel", "魔法"), 20);
+    const char* spells[] = {QT_TRANSLATE_NOOP("StatusPanel", "make"), QT_TRANSLATE_NOOP("StatusPanel", "erase"),
+                            QT_TRANSLATE_NOOP("StatusPanel", "swap")};
     for (int i = 0; i < 3; ++i) Caption(p, 76, 192 + 16 * i, spells[i], 14, Qt::white);
-    Caption(p, 30, 273, "残り人数", 16);
+    Caption(p, 30, 273, QT_TRANSLATE_NOOP("StatusPanel", "残り人数"), 16);
 
     Box(p, QRect(2, 304, 216, 114));
-    Caption(p, 20, 314, "面数", 18);
+    Caption(p, 20, 314, QT_TRANSLATE_NOOP("StatusPanel", "面数"), 18);
     return QPixmap::fromImage(image);
 }
 

@@ -3,6 +3,7 @@
 #include "story/player/StoryProgram.h"
 
 #include "platform/Path.h"
+#include "platform/qt/Translation.h"
 
 namespace story {
 namespace {
@@ -18,7 +19,8 @@ QStringList ArgumentsAfterTheProgramName(int argc, char** argv) {
 StoryProgram::StoryProgram(int& argc, char** argv)
     : arguments_(ArgumentsAfterTheProgramName(argc, argv)), app_(argc, argv) {
     // The title names the program on the task bar and in its message boxes.
-    QApplication::setApplicationName(QStringLiteral("QZ  ストーリー（霧原編）"));
+    platform::InstallTranslation(QStringLiteral("story"));
+    QApplication::setApplicationName(QCoreApplication::translate("StoryProgram", "QZ  ストーリー（霧原編）"));
     form_ = std::make_unique<StoryWindow>(arguments_, platform::ExeFolder());
 }
 

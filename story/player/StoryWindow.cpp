@@ -3,6 +3,7 @@
 #include "story/player/StoryWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -52,17 +53,17 @@ StoryWindow::StoryWindow(const QStringList& arguments, std::string patternFolder
     platform::SetColors(this, clWhite, clBlack);
 
     gpbox_Mes = new platform::GroupBox(this);
-    gpbox_Mes->setTitle(QStringLiteral("Message"));
+    gpbox_Mes->setTitle(QCoreApplication::translate("StoryWindow", "Message"));
     gpbox_Mes->setGeometry(0, kClientHeight - 93, kClientWidth, 93);
     gpbox_Mes->setFont(platform::WindowFont(Face::PGothic, 12));
     platform::SetColors(gpbox_Mes, clAqua, clBlack);
     lbMes1 = MessageLabel(gpbox_Mes, 16, 21);
     lbMes2 = MessageLabel(gpbox_Mes, 16, 45);
 
-    lbEndMes0 = EndLetter("お", 72, 93);
-    lbEndMes1 = EndLetter("し", 192, 76);
-    lbEndMes2 = EndLetter("ま", 304, 88);
-    lbEndMes3 = EndLetter("い", 424, 93);
+    lbEndMes0 = EndLetter(QT_TRANSLATE_NOOP("StoryWindow", "お"), 72, 93);
+    lbEndMes1 = EndLetter(QT_TRANSLATE_NOOP("StoryWindow", "し"), 192, 76);
+    lbEndMes2 = EndLetter(QT_TRANSLATE_NOOP("StoryWindow", "ま"), 304, 88);
+    lbEndMes3 = EndLetter(QT_TRANSLATE_NOOP("StoryWindow", "い"), 424, 93);
 
     connect(&Timer1, &QTimer::timeout, this, &StoryWindow::Timer1Timer);
     connect(&Timer2, &QTimer::timeout, this, &StoryWindow::Timer2Timer);
@@ -73,7 +74,7 @@ StoryWindow::StoryWindow(const QStringList& arguments, std::string patternFolder
 }
 
 QLabel* StoryWindow::EndLetter(const char* text, int left, int width) {
-    auto* label = new platform::BoldLabel(QString::fromUtf8(text), this);
+    auto* label = new platform::BoldLabel(QCoreApplication::translate("StoryWindow", text), this);
     label->setGeometry(left, 112, width, 97);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(platform::WindowFont(Face::PGothic, 96, true));
@@ -92,10 +93,10 @@ void StoryWindow::FormCreate(const QStringList& arguments) {
     Timer1.setInterval(kFirstStepMs);
     Timer2.setInterval(kFirstStepMs);
     if (!arguments.isEmpty() && arguments.first() == QStringLiteral("/e")) {
-        setWindowTitle(QStringLiteral("エンディング"));
+        setWindowTitle(QCoreApplication::translate("StoryWindow", "エンディング"));
         Timer2.start();
     } else {
-        setWindowTitle(QStringLiteral("ストーリー[第２部]"));
+        setWindowTitle(QCoreApplication::translate("StoryWindow", "ストーリー[第２部]"));
         Timer1.start();
     }
 }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The road to the castle, the castle and its inside.
+#include <QtGlobal>
+
 #include "story/scenes/Colors.h"
 #include "story/scenes/Scenes.h"
 
@@ -36,7 +38,7 @@ void SceneDrawer::DrawExitSign() {
     Rect(C - 51, 129, C + 51, 151, clBlack, clWhite);
     Rect(C - 47, 133, C - 30, 147, clLime, clLime);
     Rect(C + 30, 133, C + 47, 147, clLime, clLime);
-    Text(C - 17, 132, "EXIT", 12, true, clLime);
+    Text(C - 17, 132, QT_TRANSLATE_NOOP("Scenes", "EXIT"), 12, true, clLime);
 }
 
 void SceneDrawer::DrawTreasureRoom() {
@@ -62,7 +64,7 @@ void SceneDrawer::DrawChest() {
     Lines({{C + 100, 219}, {C + 135, 194}}, clBlack);
     Lines({{C + 135, 140}, {C + 135, 195}}, clBlack);
     Rect(C + 49, 168, C + 80, 187, clBlack, clWhite);
-    Text(C + 50, 170, "[宝]", 12, true, clWhite);
+    Text(C + 50, 170, QT_TRANSLATE_NOOP("Scenes", "[宝]"), 12, true, clWhite);
     FillToBorder(C + 35, 170, clYellow, clBlack);
     FillToBorder(C + 105, 170, clYellow, clBlack);
     FillToBorder(C + 55, 155, clYellow, clBlack);

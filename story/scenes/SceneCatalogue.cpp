@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The catalogue of pictures by scene type, and the village and sky pictures.
+#include <QtGlobal>
+
 #include "story/scenes/Colors.h"
 #include "story/scenes/Scenes.h"
 
@@ -60,7 +62,7 @@ void SceneDrawer::DrawNoticeBoard(bool withText) {
     Rect(180, 130, 420, 270, clBlack, clOlive);
     Rect(195, 145, 405, 255, clBlack, clWhite);
     Rect(C - 40, 125, C + 40, 150, clBlack, clWhite);
-    Text(C - 25, 130, "掲示板", 12, true, clWhite);
+    Text(C - 25, 130, QT_TRANSLATE_NOOP("Scenes", "掲示板"), 12, true, clWhite);
     Rect(200, 270, 215, 300, clBlack, clOlive);
     Rect(385, 270, 400, 300, clBlack, clOlive);
     Rect(C - 50, 170, C + 50, 230, clBlack, clYellow);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The scene area, the shapes every picture is made of, and the shared pieces:
 // the big figure, sun, cloud, flag and the pattern fill.
+#include <QCoreApplication>
 #include <utility>
 
 #include "platform/Path.h"
@@ -68,7 +69,10 @@ void SceneDrawer::Text(int x, int y, const std::string& utf8, int points, bool b
     canvas_.SetFontColor(clWindowText);
     canvas_.SetFontSize(points);
     canvas_.SetFontBold(bold);
-    canvas_.TextOut(x, y, utf8);
+    // A sign in another language keeps the centre its original text has.
+    const std::string shown = QCoreApplication::translate("Scenes", utf8.c_str()).toStdString();
+    const int shift = (canvas_.TextExtent(utf8).X - canvas_.TextExtent(shown).X) / 2;
+    canvas_.TextOut(x + shift, y, shown);
 }
 
 int SceneDrawer::SceneCenterX() { return 300; }

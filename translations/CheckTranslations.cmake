@@ -1,0 +1,34 @@
+# SPDX-License-Identifier: MIT
+# Fails unless every .ts source holds a finished translation of every text in
+# the sources, and none of a text the sources no longer have. lupdate runs on
+# copies, so the check never changes the sources.
+#   -DLUPDATE=<lupdate> -DOPTIONS=<its options> -DTS_FILES=<.ts...> -DSOURCES=<files...> -DWORK=<folder>
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(failed "")
+foreach(ts ${TS_FILES})
+  get_filename_component(name ${ts} NAME)
+  file(COPY ${ts} DESTINATION ${WORK})
+  execute_process(COMMAND ${LUPDATE} ${OPTIONS} ${SOURCES} -ts ${WORK}/${name}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "lupdate failed on ${name}:\n${output}")
+  endif()
+  file(STRINGS ${WORK}/${name} lines ENCODING UTF-8)
+  set(context "")
+  set(source "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "<name>(.*)</name>")
+      set(context ${CMAKE_MATCH_1})
+    elseif(line MATCHES "<source>(.*)")
+      string(REPLACE "</source>" "" source "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "type=\"(unfinished|vanished|obsolete)\"")
+      string(APPEND failed "  ${name}: ${CMAKE_MATCH_1}: ${context}: ${source}\n")
+    endif()
+  endforeach()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "Texts without a finished translation (run the <program>_lupdate target, "
+                      "translate in linguist or the .ts file, drop what is gone):\n${failed}")
+endif()
+message(STATUS "Every text has a finished translation in: ${TS_FILES}")
