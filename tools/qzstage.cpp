@@ -14,6 +14,7 @@
 #include "tools/ChapterAnalysis.h"
 #include "tools/ChapterLimits.h"
 #include "tools/Check.h"
+#include "tools/Companions.h"
 #include "tools/FileBytes.h"
 #include "tools/Solver.h"
 #include "tools/StageText.h"
@@ -56,7 +57,7 @@ int Compile(const std::string& source, const std::string& target) {
     if (!parsed.stage) return Fail(parsed.errors);
     // Any stage compiles, so that every stage file has a text; what the game
     // could not play safely is told.
-    const StageProblems problems = CheckStage(*parsed.stage, source);
+    const StageProblems problems = CheckStage(*parsed.stage, source, parsed.lines);
     Warn(problems.errors);
     Warn(problems.warnings);
     WriteFileBytes(target, board::EncodeStage(*parsed.stage));
@@ -145,9 +146,14 @@ int Build(std::vector<std::string> args) {
         std::cerr << kUsage;
         return 2;
     }
-    Diagnostics errors;
+    const CompanionSearch search =
+        FindCompanions(companions, QCoreApplication::applicationDirPath().toStdString());
+    if (!search.found) return Fail({{args[0], 0, search.message}});
+    Diagnostics errors, warnings;
     const std::vector<std::string> chapters(args.begin() + 1, args.end());
-    return BuildInstallation(args[0], chapters, companions, errors) ? 0 : Fail(errors);
+    const bool built = BuildInstallation(args[0], chapters, *search.found, errors, &warnings);
+    Warn(warnings);
+    return built ? 0 : Fail(errors);
 }
 
 // analyze [--limit N] [--tsv] [--limits] [--goal NAME=VALUE]... CHAPTER
