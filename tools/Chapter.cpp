@@ -140,6 +140,13 @@ std::vector<uint8_t> HenIdxBytes(const std::vector<ChapterInfo>& chapters) {
     return {ini.begin(), ini.end()};
 }
 
+std::vector<uint8_t> ChapterEntryBytes(const ChapterInfo& chapter) {
+    using namespace files;
+    const std::string ini = IniSection(kNameSection) + IniLine(NameKey(1), ToShiftJis(chapter.name).value_or("")) +
+                            IniSection(kPathSection) + IniLine(PathKey(1), chapter.folder);
+    return {ini.begin(), ini.end()};
+}
+
 namespace {
 
 struct CompiledStage {
@@ -213,6 +220,7 @@ void WriteChapter(const std::string& installDir, const CompiledChapter& c, const
     for (int32_t route = board::rtN; route <= board::rtM; ++route)
         fs::create_directories(folder + "/" + platform::NativePath(board::RouteFolder(route)));
     WriteFileBytes(folder + "/" + files::kDescriptorFile, HenDataBytes(c.info.maxStage));
+    WriteFileBytes(folder + "/" + kChapterEntryFile, ChapterEntryBytes(c.info));
     for (const auto& [id, stage] : c.stages) WriteFileBytes(StageFilePath(folder, id), EncodeStage(stage.stage));
     CopyCompanion(companions.storyProgram, folder + "/STORY.EXE");
     CopyCompanion(companions.patternTile, folder + "/MiniTail.bmp");

@@ -42,6 +42,12 @@ std::vector<uint8_t> HenDataBytes(int32_t maxStage);
 // The chapter index listing the chapters in order, Shift-JIS, CRLF lines.
 std::vector<uint8_t> HenIdxBytes(const std::vector<ChapterInfo>& chapters);
 
+// The index entry an installed chapter carries in its own folder, so that an
+// index can be made from whatever chapters are installed: its name
+// (Shift-JIS) and folder, under the keys the chapter index uses for its first.
+inline constexpr const char* kChapterEntryFile = "HENIDX.ENT";
+std::vector<uint8_t> ChapterEntryBytes(const ChapterInfo& chapter);
+
 // UTF-8 to Shift-JIS; nothing when a character has no Shift-JIS form.
 std::optional<std::string> ToShiftJis(const std::string& utf8);
 

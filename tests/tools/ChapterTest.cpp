@@ -129,6 +129,10 @@ TEST(ChapterTest, LaysOutTheChapterAsTheGameReadsIt) {
     EXPECT_EQ(out.Read("QZ_DAT/IN/HENDATA.QZ"), HenDataBytes(1));
     EXPECT_EQ(out.Read("QZ_DAT/SECOND/HENDATA.QZ"), HenDataBytes(2));
     EXPECT_TRUE(std::filesystem::is_directory(out / "QZ_DAT/SECOND/_G_"));
+    // Each chapter carries its own index entry, readable as the index is.
+    const platform::IniFile entry(out / "QZ_DAT/SECOND/HENIDX.ENT");
+    EXPECT_EQ(entry.ReadString("Name", "Hen1", ""), kNameSjis);
+    EXPECT_EQ(entry.ReadString("Path", "Path1", ""), "SECOND");
 
     // The game's INI reader finds every key of the index.
     const platform::IniFile ini(out / "HENIDX.INI");
