@@ -16,6 +16,7 @@
 #include "tools/Check.h"
 #include "tools/Companions.h"
 #include "tools/FileBytes.h"
+#include "tools/Install.h"
 #include "tools/Solver.h"
 #include "tools/StageText.h"
 
@@ -32,6 +33,8 @@ const char kUsage[] =
     "  qzstage solve [--limit N] STAGE          a shortest solution and the routes a stage clears to\n"
     "                                           (STAGE: a stage file, or a text ending in .txt)\n"
     "  qzstage build [--story PROGRAM] [--pattern TILE] INSTALLDIR CHAPTERDIR...\n"
+    "  qzstage install CHAPTER                  a chapter (source or built folder) into your own\n"
+    "                                           chapters, which the game lists from its next start\n"
     "                                           chapter sources to HENIDX.INI and QZ_DAT/<folder>/,\n"
     "                                           with PROGRAM as STORY.EXE and TILE as MiniTail.bmp\n"
     "  qzstage analyze [--limit N] [--tsv] [--limits] [--goal NAME=VALUE]... CHAPTER\n"
@@ -156,6 +159,19 @@ int Build(std::vector<std::string> args) {
     return built ? 0 : Fail(errors);
 }
 
+// install CHAPTER
+int Install(const std::string& chapter) {
+    const CompanionSearch search = FindCompanions({}, QCoreApplication::applicationDirPath().toStdString());
+    if (!search.found) return Fail({{chapter, 0, search.message}});
+    Diagnostics errors, warnings;
+    const std::string target = PlayersChaptersFolder();
+    const bool installed = InstallChapter(chapter, target, *search.found, errors, warnings);
+    Warn(warnings);
+    if (!installed) return Fail(errors);
+    std::cout << chapter << ": installed into " << target << "\n";
+    return 0;
+}
+
 // analyze [--limit N] [--tsv] [--limits] [--goal NAME=VALUE]... CHAPTER
 int Analyze(std::vector<std::string> args) {
     size_t limit = kDefaultStateLimit;
@@ -220,6 +236,7 @@ int Run(const std::vector<std::string>& args) {
         if (rest.size() == 1) return command == "check" ? CheckCommand(rest[0], limit) : SolveCommand(rest[0], limit);
     }
     if (command == "analyze") return Analyze(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (command == "install" && args.size() == 2) return Install(args[1]);
     if (command == "build") return Build(std::vector<std::string>(args.begin() + 1, args.end()));
     std::cerr << kUsage;
     return 2;
