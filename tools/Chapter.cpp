@@ -2,6 +2,7 @@
 #include "tools/Chapter.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cctype>
@@ -139,6 +140,13 @@ std::vector<uint8_t> HenIdxBytes(const std::vector<ChapterInfo>& chapters) {
     return {ini.begin(), ini.end()};
 }
 
+std::vector<uint8_t> ChapterEntryBytes(const ChapterInfo& chapter) {
+    using namespace files;
+    const std::string ini = IniSection(kNameSection) + IniLine(NameKey(1), ToShiftJis(chapter.name).value_or("")) +
+                            IniSection(kPathSection) + IniLine(PathKey(1), chapter.folder);
+    return {ini.begin(), ini.end()};
+}
+
 std::optional<CompiledChapter> CompileChapter(const std::string& dir, Diagnostics& errors) {
     const size_t before = errors.size();
     const fs::path chapterFile = fs::path(dir) / "chapter.txt";
@@ -150,7 +158,7 @@ std::optional<CompiledChapter> CompileChapter(const std::string& dir, Diagnostic
     errors.insert(errors.end(), chapter.errors.begin(), chapter.errors.end());
     if (!chapter.chapter) return std::nullopt;
 
-    CompiledChapter out{*chapter.chapter, {}};
+    CompiledChapter out{dir, *chapter.chapter, {}};
     std::vector<fs::path> sources;
     for (const fs::directory_entry& e : fs::directory_iterator(dir))
         if (e.is_regular_file() && e.path().extension() == ".txt" && e.path().filename() != "chapter.txt")
@@ -170,9 +178,9 @@ std::optional<CompiledChapter> CompileChapter(const std::string& dir, Diagnostic
         errors.insert(errors.end(), parsed.errors.begin(), parsed.errors.end());
         if (!parsed.stage) continue;
         // An installed stage must be one the game can play safely.
-        const StageProblems problems = CheckStage(*parsed.stage, source.string());
+        const StageProblems problems = CheckStage(*parsed.stage, source.string(), parsed.lines);
         errors.insert(errors.end(), problems.errors.begin(), problems.errors.end());
-        out.stages[*id] = *parsed.stage;
+        out.stages[*id] = {*parsed.stage, source.string(), parsed.lines};
     }
     if (!out.stages.count(StageId{0, 0})) errors.push_back({dir, 0, "no N00.txt: every game starts there"});
     if (errors.size() != before) return std::nullopt;
@@ -196,38 +204,85 @@ void CopyTapes(const std::string& sourceDir, const std::string& folder) {
             fs::copy_file(e.path(), target + "/" + e.path().filename().string());
 }
 
+std::string ChapterFolder(const std::string& installDir, const ChapterInfo& info) {
+    return installDir + "/" + files::kDataFolder + "/" + info.folder;
+}
+
+void WriteChapter(const std::string& installDir, const CompiledChapter& c, const ChapterCompanions& companions) {
+    const std::string folder = ChapterFolder(installDir, c.info);
+    for (int32_t route = board::rtN; route <= board::rtM; ++route)
+        fs::create_directories(folder + "/" + platform::NativePath(board::RouteFolder(route)));
+    WriteFileBytes(folder + "/" + files::kDescriptorFile, HenDataBytes(c.info.maxStage));
+    WriteFileBytes(folder + "/" + kChapterEntryFile, ChapterEntryBytes(c.info));
+    for (const auto& [id, stage] : c.stages) WriteFileBytes(StageFilePath(folder, id), EncodeStage(stage.stage));
+    CopyCompanion(companions.storyProgram, folder + "/STORY.EXE");
+    CopyCompanion(companions.patternTile, folder + "/MiniTail.bmp");
+    CopyTapes(c.sourceDir, folder);
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// What the check says about a compiled stage file, told of the stage text it
+// came from: the file and line an author can open.
+Diagnostic InSource(Diagnostic d, const std::string& compiledFolder, const CompiledChapter& c) {
+    for (int32_t route = board::rtN; route <= board::rtM; ++route)
+        for (int32_t n = route == board::rtN ? 0 : 1; n <= (route == board::rtN ? 0 : c.info.maxStage); ++n) {
+            const StageId id{route, n};
+            const std::string compiled = platform::NativePath(StageFilePath(compiledFolder, id));
+            const std::string source = (fs::path(c.sourceDir) / (StageName(id) + ".txt")).string();
+            if (d.file == compiled) {
+                d.file = source;
+                if (d.line == 0 && c.stages.count(id)) d.line = c.stages.at(id).lines.map;
+            }
+            ReplaceAll(d.message, compiled, source);
+        }
+    if (d.file.rfind(compiledFolder, 0) == 0) d.file = c.sourceDir + d.file.substr(compiledFolder.size());
+    return d;
+}
+
+// The chapter as the game would meet it: compiled into a scratch folder and
+// checked there, so that nothing reaches the installation that check refuses.
+void CheckCompiled(const CompiledChapter& c, const ChapterCompanions& companions, Diagnostics& errors,
+                   Diagnostics* warnings) {
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw platform::FileError(fs::temp_directory_path().string(), "cannot make a scratch folder");
+    const std::string scratchDir = scratch.path().toStdString();
+    WriteChapter(scratchDir, c, companions);
+    const std::string folder = ChapterFolder(scratchDir, c.info);
+    const ChapterReport report = CheckChapter(folder);
+    for (const Diagnostic& d : report.errors) errors.push_back(InSource(d, folder, c));
+    if (warnings)
+        for (const Diagnostic& d : report.warnings) warnings->push_back(InSource(d, folder, c));
+}
+
 }  // namespace
 
 bool BuildInstallation(const std::string& installDir, const std::vector<std::string>& sourceDirs,
-                       const ChapterCompanions& companions, Diagnostics& errors) {
+                       const ChapterCompanions& companions, Diagnostics& errors, Diagnostics* warnings) {
     const size_t before = errors.size();
     if (sourceDirs.size() > size_t(files::kMaxChapters))
         errors.push_back({installDir, 0, "an installation lists at most 10 chapters"});
     try {
         std::vector<CompiledChapter> chapters;
         std::map<std::string, std::string> folders;
-        std::vector<std::string> dirs;
         for (const std::string& dir : sourceDirs) {
             auto chapter = CompileChapter(dir, errors);
             if (!chapter) continue;
             if (const auto [it, added] = folders.try_emplace(chapter->info.folder, dir); !added)
                 errors.push_back({dir, 0, "folder '" + chapter->info.folder + "' is used by " + it->second + " too"});
             chapters.push_back(std::move(*chapter));
-            dirs.push_back(dir);
         }
+        if (errors.size() != before) return false;
+        for (const CompiledChapter& c : chapters) CheckCompiled(c, companions, errors, warnings);
         if (errors.size() != before) return false;
 
         std::vector<ChapterInfo> index;
-        for (size_t i = 0; i < chapters.size(); ++i) {
-            const CompiledChapter& c = chapters[i];
-            const std::string folder = installDir + "/" + files::kDataFolder + "/" + c.info.folder;
-            for (int32_t route = board::rtN; route <= board::rtM; ++route)
-                fs::create_directories(folder + "/" + platform::NativePath(board::RouteFolder(route)));
-            WriteFileBytes(folder + "/" + files::kDescriptorFile, HenDataBytes(c.info.maxStage));
-            for (const auto& [id, stage] : c.stages) WriteFileBytes(StageFilePath(folder, id), EncodeStage(stage));
-            CopyCompanion(companions.storyProgram, folder + "/STORY.EXE");
-            CopyCompanion(companions.patternTile, folder + "/MiniTail.bmp");
-            CopyTapes(dirs[i], folder);
+        for (const CompiledChapter& c : chapters) {
+            WriteChapter(installDir, c, companions);
             index.push_back(c.info);
         }
         WriteFileBytes(installDir + "/HENIDX.INI", HenIdxBytes(index));

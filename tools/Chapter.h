@@ -8,6 +8,7 @@
 
 #include "game/board/StageData.h"
 #include "tools/Diagnostic.h"
+#include "tools/StageText.h"
 
 namespace qzstage {
 
@@ -44,13 +45,27 @@ std::vector<uint8_t> HenDataBytes(int32_t maxStage);
 // The chapter index listing the chapters in order, Shift-JIS, CRLF lines.
 std::vector<uint8_t> HenIdxBytes(const std::vector<ChapterInfo>& chapters);
 
+// The index entry an installed chapter carries in its own folder, so that an
+// index can be made from whatever chapters are installed: its name
+// (Shift-JIS) and folder, under the keys the chapter index uses for its first.
+inline constexpr const char* kChapterEntryFile = "HENIDX.ENT";
+std::vector<uint8_t> ChapterEntryBytes(const ChapterInfo& chapter);
+
 // UTF-8 to Shift-JIS; nothing when a character has no Shift-JIS form.
 std::optional<std::string> ToShiftJis(const std::string& utf8);
 
 // A chapter source folder compiled: its descriptor and every stage.
+// Each stage keeps the text it came from and the lines of its parts, so that
+// a complaint about the compiled stage can point into the text.
+struct CompiledStage {
+    board::StageData stage;
+    std::string source;
+    StageLines lines;
+};
 struct CompiledChapter {
+    std::string sourceDir;
     ChapterInfo info;
-    std::map<StageId, board::StageData> stages;
+    std::map<StageId, CompiledStage> stages;
 };
 // Reads and compiles one chapter source folder; adds to errors.
 std::optional<CompiledChapter> CompileChapter(const std::string& dir, Diagnostics& errors);
@@ -68,8 +83,10 @@ struct ChapterCompanions {
 
 // Compiles chapter source folders (chapter.txt and one text per stage) into
 // an installation: the chapter index, and per chapter its descriptor, stage
-// files and companions. Writes nothing when any source has an error.
+// files and companions. Every chapter must pass CheckChapter as it would be
+// installed; its complaints point into the stage texts. Writes nothing when
+// any source has an error; the check's warnings go to warnings when given.
 bool BuildInstallation(const std::string& installDir, const std::vector<std::string>& sourceDirs,
-                       const ChapterCompanions& companions, Diagnostics& errors);
+                       const ChapterCompanions& companions, Diagnostics& errors, Diagnostics* warnings = nullptr);
 
 }  // namespace qzstage

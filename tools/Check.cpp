@@ -66,41 +66,46 @@ std::optional<std::pair<int, int>> OpenEdge(const StageData& stage, const std::v
 
 }  // namespace
 
-StageProblems CheckStage(const StageData& stage, const std::string& file) {
+StageProblems CheckStage(const StageData& stage, const std::string& file, const StageLines& lines) {
     StageProblems p;
-    auto error = [&](const std::string& m) { p.errors.push_back({file, 0, m}); };
+    auto error = [&](int line, const std::string& m) { p.errors.push_back({file, line, m}); };
     std::vector<std::pair<int, int>> starts;
 
     if (OnBoard(stage.MyX, stage.MyY))
         starts.push_back({stage.MyX, stage.MyY});
     else
-        error("the hero starts at " + Cell(stage.MyX, stage.MyY) + ", outside the board (0..12, 0..11)");
-    if (stage.MyLife < 1) error("life at stage start is " + std::to_string(stage.MyLife) + "; at least 1 is needed");
+        error(lines.hero, "the hero starts at " + Cell(stage.MyX, stage.MyY) + ", outside the board (0..12, 0..11)");
+    if (stage.MyLife < 1)
+        error(lines.life, "life at stage start is " + std::to_string(stage.MyLife) + "; at least 1 is needed");
     if (stage.MyMagic < mgNone || stage.MyMagic > mgSwap)
-        error("spell " + std::to_string(stage.MyMagic) + " is none of 0..3");
+        error(lines.magic, "spell " + std::to_string(stage.MyMagic) + " is none of 0..3");
     for (size_t n = 0; n < stage.Enemy.size(); ++n) {
         const StageEntry& e = stage.Enemy[n];
         const std::string slot = "enemy " + std::to_string(n + 1);
-        if (e.Active > 1) error(slot + ": state " + std::to_string(e.Active) + " is neither 0 (off) nor 1 (on)");
+        if (e.Active > 1)
+            error(lines.enemy[n], slot + ": state " + std::to_string(e.Active) + " is neither 0 (off) nor 1 (on)");
         if (e.Active != 1) continue;
         if (OnBoard(e.X, e.Y))
             starts.push_back({e.X, e.Y});
         else
-            error(slot + " starts at " + Cell(e.X, e.Y) + ", outside the board");
+            error(lines.enemy[n], slot + " starts at " + Cell(e.X, e.Y) + ", outside the board");
         if (e.Kind < ekChaser || e.Kind > ekWanderer)
-            error(slot + ": kind " + std::to_string(e.Kind) + " is none of 0..2");
-        if (e.Color < 0 || e.Color > 2) error(slot + ": colour " + std::to_string(e.Color) + " is none of 0..2");
+            error(lines.enemy[n], slot + ": kind " + std::to_string(e.Kind) + " is none of 0..2");
+        if (e.Color < 0 || e.Color > 2)
+            error(lines.enemy[n], slot + ": colour " + std::to_string(e.Color) + " is none of 0..2");
     }
     if (const auto edge = OpenEdge(stage, starts))
-        error("the playing area is not enclosed by walls or obstacles: it reaches the edge at " +
-              Cell(edge->first, edge->second));
+        error(lines.rows[size_t(edge->second)],
+              "the playing area is not enclosed by walls or obstacles: it reaches the edge at " +
+                  Cell(edge->first, edge->second));
 
     std::set<uint8_t> reported;
     for (int y = 0; y < kMapHeight; ++y)
         for (int x = 0; x < kMapWidth; ++x)
             if (!KnownTile(stage.At(x, y)) && reported.insert(stage.At(x, y)).second)
-                p.warnings.push_back({file, 0, "tile code " + std::to_string(stage.At(x, y)) + " at " + Cell(x, y) +
-                                                   " is no known tile"});
+                p.warnings.push_back(
+                    {file, lines.rows[size_t(y)],
+                     "tile code " + std::to_string(stage.At(x, y)) + " at " + Cell(x, y) + " is no known tile"});
     return p;
 }
 

@@ -7,16 +7,18 @@
 #include "tools/Chapter.h"
 #include "tools/Diagnostic.h"
 #include "game/play/Solver.h"
+#include "tools/StageText.h"
 
 namespace qzstage {
 
 // Values outside the ranges the game relies on, and a playing area that is
-// not enclosed. Warnings: tile codes that no rule names.
+// not enclosed. Warnings: tile codes that no rule names. Each points at the
+// line of the stage's text that holds what it is about, when lines are given.
 struct StageProblems {
     Diagnostics errors;
     Diagnostics warnings;
 };
-StageProblems CheckStage(const board::StageData& stage, const std::string& file);
+StageProblems CheckStage(const board::StageData& stage, const std::string& file, const StageLines& lines = {});
 
 struct StageReport {
     StageId id;

@@ -147,10 +147,17 @@ public:
         StageParse result;
         result.errors = std::move(errors_);
         if (result.errors.empty()) result.stage = stage_;
+        result.lines = Lines();
         return result;
     }
 
 private:
+    StageLines Lines() const {
+        StageLines lines{heroLine_, lifeLine_, magicLine_, mapLine_, {enemyLine_[0], enemyLine_[1], enemyLine_[2]}, {}};
+        for (const Row& row : rows_) lines.rows[size_t(row.y)] = row.line;
+        return lines;
+    }
+
     void Error(int line, const std::string& message) { errors_.push_back({file_, std::max(line, 1), message}); }
 
     // Marks a keyword as given; false (with an error) when it was given before.

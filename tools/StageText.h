@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,9 +13,18 @@ namespace qzstage {
 // Reads the text form of one stage: its map in the cell alphabet of the board
 // (game/board/CellAlphabet.h), which legend lines may extend or override. On
 // any error the stage is empty and every error found is listed with its line.
+// The lines a stage's parts were written on, so that the checks made on the
+// compiled stage can point back into its text; 0 where a part was not given.
+struct StageLines {
+    int hero = 0, life = 0, magic = 0, map = 0;
+    std::array<int, 3> enemy{};
+    std::array<int, board::kMapHeight> rows{};
+};
+
 struct StageParse {
     std::optional<board::StageData> stage;
     Diagnostics errors;
+    StageLines lines;
 };
 StageParse ParseStageText(const std::string& text, const std::string& fileName);
 

@@ -52,7 +52,7 @@ public:
 
 std::unique_ptr<board::MemoryStages> StagesOf(const CompiledChapter& chapter) {
     auto stages = std::make_unique<board::MemoryStages>();
-    for (const auto& [id, stage] : chapter.stages) stages->Put(id.route, id.number, board::EncodeStage(stage));
+    for (const auto& [id, stage] : chapter.stages) stages->Put(id.route, id.number, board::EncodeStage(stage.stage));
     return stages;
 }
 
@@ -184,7 +184,7 @@ std::vector<RecordRow> RecordSolutions(const std::string& sourceDir, Diagnostics
     for (const auto& [id, stage] : chapter->stages) {
         const std::vector<uint8_t> source = ReadFileBytes(sourceDir + "/" + StageName(id) + ".txt");
         const std::map<int32_t, std::string> walks = Walkthroughs({source.begin(), source.end()});
-        const play::SolveResult solved = play::Solve(stage);
+        const play::SolveResult solved = play::Solve(stage.stage);
         for (int32_t route = board::rtB; route <= board::rtM; ++route) {
             const bool last = id.number >= chapter->info.maxStage;
             if (!last && !chapter->stages.count({route, id.number + 1})) continue;

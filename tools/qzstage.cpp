@@ -15,8 +15,10 @@
 #include "tools/ChapterAnalysis.h"
 #include "tools/ChapterLimits.h"
 #include "tools/Check.h"
+#include "tools/Companions.h"
 #include "tools/FileBytes.h"
 #include "game/play/Solver.h"
+#include "tools/Install.h"
 #include "tools/StageText.h"
 #include "tools/Tapes.h"
 
@@ -33,6 +35,8 @@ const char kUsage[] =
     "  qzstage solve [--limit N] STAGE          a shortest solution and the routes a stage clears to\n"
     "                                           (STAGE: a stage file, or a text ending in .txt)\n"
     "  qzstage build [--story PROGRAM] [--pattern TILE] INSTALLDIR CHAPTERDIR...\n"
+    "  qzstage install CHAPTER                  a chapter (source or built folder) into your own\n"
+    "                                           chapters, which the game lists from its next start\n"
     "                                           chapter sources to HENIDX.INI and QZ_DAT/<folder>/,\n"
     "                                           with PROGRAM as STORY.EXE and TILE as MiniTail.bmp\n"
     "  qzstage analyze [--limit N] [--tsv] [--limits] [--goal NAME=VALUE]... CHAPTER\n"
@@ -62,7 +66,7 @@ int Compile(const std::string& source, const std::string& target) {
     if (!parsed.stage) return Fail(parsed.errors);
     // Any stage compiles, so that every stage file has a text; what the game
     // could not play safely is told.
-    const StageProblems problems = CheckStage(*parsed.stage, source);
+    const StageProblems problems = CheckStage(*parsed.stage, source, parsed.lines);
     Warn(problems.errors);
     Warn(problems.warnings);
     WriteFileBytes(target, board::EncodeStage(*parsed.stage));
@@ -181,9 +185,27 @@ int Build(std::vector<std::string> args) {
         std::cerr << kUsage;
         return 2;
     }
-    Diagnostics errors;
+    const CompanionSearch search =
+        FindCompanions(companions, QCoreApplication::applicationDirPath().toStdString());
+    if (!search.found) return Fail({{args[0], 0, search.message}});
+    Diagnostics errors, warnings;
     const std::vector<std::string> chapters(args.begin() + 1, args.end());
-    return BuildInstallation(args[0], chapters, companions, errors) ? 0 : Fail(errors);
+    const bool built = BuildInstallation(args[0], chapters, *search.found, errors, &warnings);
+    Warn(warnings);
+    return built ? 0 : Fail(errors);
+}
+
+// install CHAPTER
+int Install(const std::string& chapter) {
+    const CompanionSearch search = FindCompanions({}, QCoreApplication::applicationDirPath().toStdString());
+    if (!search.found) return Fail({{chapter, 0, search.message}});
+    Diagnostics errors, warnings;
+    const std::string target = PlayersChaptersFolder();
+    const bool installed = InstallChapter(chapter, target, *search.found, errors, warnings);
+    Warn(warnings);
+    if (!installed) return Fail(errors);
+    std::cout << chapter << ": installed into " << target << "\n";
+    return 0;
 }
 
 // analyze [--limit N] [--tsv] [--limits] [--goal NAME=VALUE]... CHAPTER
@@ -250,6 +272,7 @@ int Run(const std::vector<std::string>& args) {
         if (rest.size() == 1) return command == "check" ? CheckCommand(rest[0], limit) : SolveCommand(rest[0], limit);
     }
     if (command == "analyze") return Analyze(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (command == "install" && args.size() == 2) return Install(args[1]);
     if (command == "build") return Build(std::vector<std::string>(args.begin() + 1, args.end()));
     if (command == "verify") return Verify(std::vector<std::string>(args.begin() + 1, args.end()));
     if (command == "record" && args.size() == 2) return Record(args[1]);

@@ -466,4 +466,55 @@ you have not cleared yet.</translation>
         <translation>Warning</translation>
     </message>
 </context>
+<context>
+    <name>window::Replay</name>
+    <message>
+        <source>リプレイ</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>この面を最初から</source>
+        <translation>This Stage from the Start</translation>
+    </message>
+    <message>
+        <source>前の面</source>
+        <translation>Previous Stage</translation>
+    </message>
+    <message>
+        <source>クリアした面…</source>
+        <translation>Cleared Stages…</translation>
+    </message>
+    <message>
+        <source>解き方を見る</source>
+        <translation>Show the Solution</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>探索の上限までにクリアへの道が見つかりませんでした。</source>
+        <translation>No way to a clear was found within the search limit.</translation>
+    </message>
+    <message>
+        <source>クリアした面</source>
+        <translation>Cleared Stages</translation>
+    </message>
+    <message>
+        <source>再生する面</source>
+        <translation>Stage to replay</translation>
+    </message>
+    <message>
+        <source>このテープは再生できません。</source>
+        <translation>This tape cannot be played.</translation>
+    </message>
+    <message>
+        <source>ほかの章のテープです。</source>
+        <translation>This tape belongs to another chapter.</translation>
+    </message>
+    <message>
+        <source>面が記録の後に変わっています。</source>
+        <translation>The stage has changed since it was recorded.</translation>
+    </message>
+</context>
 </TS>

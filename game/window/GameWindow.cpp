@@ -233,12 +233,15 @@ void GameWindow::LoadSheets() {
     }
 }
 
+void GameWindow::Prepare() {
+    if (built_) return;
+    BuildWindow();
+    if (sheetError_.empty()) LoadSheets();
+}
+
 int GameWindow::ShowModal() {
     modal_.SetResult(0);
-    if (!built_) {
-        BuildWindow();
-        if (sheetError_.empty()) LoadSheets();
-    }
+    Prepare();
     if (!painter_.Ready()) {
         QMessageBox box(QMessageBox::Critical, platform::ErrorTitle(),
                         tr("スプライトシートを読み込めなかったため、ゲームを開始できません。\n") +

@@ -67,6 +67,10 @@ public:
                         Build build = Build::AtCreation);
     ~GameWindow() override;
 
+    // Builds, once, what a shown window needs (a window made to be built at
+    // its first show); ShowModal does it first.
+    void Prepare();
+
     play::PlaySession& Session() { return session_; }
     board::Board& Game() { return session_.Game(); }
     window::BoardPainter& Painter() { return painter_; }

@@ -306,3 +306,43 @@ TEST_F(Launcher, TheMenuEntryStartsTheLauncherAndItsIconIsInstalled) {
 }
 
 }  // namespace
+
+// A chapter the player installed with qzstage joins the installed ones in
+// the game's index, and stays, with its save, across an update.
+TEST_F(Launcher, PlayersOwnChapterIsListedAndKeptAcrossAnUpdate) {
+    TempDir src;
+    const std::string stage = "hero 2 1\nlife 1\nmap\n#############\n#..G.X#######\n" + [] {
+        std::string rest;
+        for (int r = 2; r < 12; ++r) rest += "#############\n";
+        return rest;
+    }();
+    src.Write("mine/chapter.txt", Text("name Own\nfolder OWN\nmaxstage 1\n"));
+    for (const char* name : {"mine/N00.txt", "mine/G01.txt"}) src.Write(name, Text(stage));
+    const Outcome install = Start(prefix + "/bin/qzstage", {"install", QString::fromStdString(src / "mine")}, environment);
+    ASSERT_EQ(install.exitCode, 0) << install.errors;
+
+    const auto index = [&] { return Content(mine + "/HENIDX.INI"); };
+    const auto expectListed = [&] {
+        const Bytes listed = index();
+        const std::string text(listed.begin(), listed.end());
+        const Bytes installed = Content(installation + "/HENIDX.INI");
+        const std::string base(installed.begin(), installed.end());
+        const size_t count = std::stoul(base.substr(base.find("IdxCnt=") + 7));
+        const std::string n = std::to_string(count + 1);
+        EXPECT_NE(text.find("IdxCnt=" + n + "\r\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("Hen" + n + "=Own\r\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("Path" + n + "=OWN\r\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("Path1="), std::string::npos) << "the installed chapters stay listed: " << text;
+        EXPECT_TRUE(fs::exists(mine + "/QZ_DAT/OWN/MAP_DATA.N00"));
+    };
+    ASSERT_EQ(Launch().exitCode, 0);
+    expectListed();
+    std::ofstream(mine + "/QZ_DAT/OWN/USR_DATA._1_") << "the player's save";
+    std::ofstream(mine + "/" + chapter + "/USR_DATA._2_") << "a save of an installed chapter";
+
+    SetUpInstallation();
+    ASSERT_EQ(Launch().exitCode, 0);
+    expectListed();
+    EXPECT_EQ(Content(mine + "/QZ_DAT/OWN/USR_DATA._1_"), Text("the player's save"));
+    EXPECT_EQ(Content(mine + "/" + chapter + "/USR_DATA._2_"), Text("a save of an installed chapter"));
+}

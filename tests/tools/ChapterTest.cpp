@@ -116,8 +116,8 @@ TEST(ChapterTest, LaysOutTheChapterAsTheGameReadsIt) {
         src.Write(name, {kStage.begin(), kStage.end()});
     const std::string second = "name 入門の章\nfolder SECOND\nmaxstage 2\n";
     src.Write("second/chapter.txt", {second.begin(), second.end()});
-    src.Write("second/N00.txt", {kStage.begin(), kStage.end()});
-    src.Write("second/B02.txt", {kStage.begin(), kStage.end()});
+    for (const char* name : {"second/N00.txt", "second/G01.txt", "second/G02.txt", "second/B02.txt"})
+        src.Write(name, {kStage.begin(), kStage.end()});
 
     Diagnostics errors;
     ASSERT_TRUE(BuildInstallation(out.Path(), {src / "intro", src / "second"}, {}, errors))
@@ -129,6 +129,10 @@ TEST(ChapterTest, LaysOutTheChapterAsTheGameReadsIt) {
     EXPECT_EQ(out.Read("QZ_DAT/IN/HENDATA.QZ"), HenDataBytes(1));
     EXPECT_EQ(out.Read("QZ_DAT/SECOND/HENDATA.QZ"), HenDataBytes(2));
     EXPECT_TRUE(std::filesystem::is_directory(out / "QZ_DAT/SECOND/_G_"));
+    // Each chapter carries its own index entry, readable as the index is.
+    const platform::IniFile entry(out / "QZ_DAT/SECOND/HENIDX.ENT");
+    EXPECT_EQ(entry.ReadString("Name", "Hen1", ""), kNameSjis);
+    EXPECT_EQ(entry.ReadString("Path", "Path1", ""), "SECOND");
 
     // The game's INI reader finds every key of the index.
     const platform::IniFile ini(out / "HENIDX.INI");
@@ -170,9 +174,10 @@ TEST(ChapterTest, WritesNothingWhenASourceIsWrong) {
         {"N01", {{"N00.txt", kStage}, {"N01.txt", kStage}}, "N01.txt: a stage source is named"},
         {"no first stage", {{"G01.txt", kStage}}, "no N00.txt"},
         {"open stage", {{"N00.txt", StageSource("hero 2 1\nlife 1", {"#############", "#..G.X......."})}},
-         "N00.txt: the playing area is not enclosed"},
+         "N00.txt:5: the playing area is not enclosed"},
         {"hero outside", {{"N00.txt", StageSource("hero 13 1\nlife 1", {"#############", "#..G.X#######"})}},
-         "N00.txt: the hero starts at (13, 1)"},
+         "N00.txt:1: the hero starts at (13, 1)"},
+        {"first stage leads nowhere", {{"N00.txt", kStage}}, "N00.txt:3: clears to route G, but "},
     };
     for (const auto& c : kCases) {
         TempDir src, out;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "game/board/StageData.h"
 #include "tests/support/TempDir.h"
@@ -50,7 +51,7 @@ TEST(CommandTest, ExitStatusAndMessages) {
         {"compile " + d + "good.txt", 2, "usage:"},
         {"compile " + d + "bad.txt " + d + "bad.bin", 1, "bad.txt:3: unknown keyword 'speed'"},
         {"compile " + d + "missing.txt " + d + "x.bin", 1, "Cannot open file"},
-        {"compile " + d + "open.txt " + d + "open.bin", 0, "warning: " + d + "open.txt: the playing area"},
+        {"compile " + d + "open.txt " + d + "open.bin", 0, "warning: " + d + "open.txt:5: the playing area"},
         {"decompile " + d + "short.bin", 1, "a stage file has 224 bytes, this one 100"},
         {"solve " + d + "good.txt", 0, "shortest: RR (2 keys) to route G\nroute B: none\nroute G: RR (2 keys)\n"},
         {"solve " + d + "none.txt", 1, "shortest: none"},
@@ -82,4 +83,53 @@ TEST(CommandTest, CompileAndDecompileThroughFiles) {
     EXPECT_EQ(dir.Read("back.txt"), std::vector<uint8_t>(text.output.begin(), text.output.end()));
     ASSERT_EQ(Qzstage("compile " + d + "back.txt " + d + "again.bin").status, 0);
     EXPECT_EQ(dir.Read("again.bin"), bytes);
+}
+
+// A chapter the game could not play through is refused as check refuses it,
+// each complaint at the line of the stage text it is about.
+TEST(CommandTest, BuildRefusesWhatCheckRefuses) {
+    const std::string clears = StageSource("hero 2 1\nlife 1", {"#############", "#..G.X#######"});
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> stages;
+        std::string says;  // after the chapter source folder
+    } kCases[] = {
+        {"first stage leads to a missing stage", {{"N00.txt", clears}}, "N00.txt:3: clears to route G, but "},
+        {"no clear", {{"N00.txt", StageSource("hero 2 1\nlife 1", {"#############", "#..G.Y#######"})}},
+         "N00.txt:3: cannot be cleared"},
+        {"hero off the board", {{"N00.txt", clears}, {"G01.txt", StageSource("life 1\nhero 2 12", {})}},
+         "G01.txt:2: the hero starts at (2, 12)"},
+        {"enemy off the board",
+         {{"N00.txt", StageSource("hero 2 1\nlife 1\nenemy 2 on 40 1 wanderer B", {"#############", "#..G.X#######"})}},
+         "N00.txt:3: enemy 2 starts at (40, 1)"},
+        {"open area",
+         {{"N00.txt", StageSource("hero 2 1\nlife 1", {"#############", "#..G.X.......", "#..........##"})}},
+         "N00.txt:5: the playing area is not enclosed"},
+    };
+    for (const auto& c : kCases) {
+        TempDir dir;
+        Put(dir, "ch/chapter.txt", "name A\nfolder CH\nmaxstage 2\n");
+        for (const auto& [name, text] : c.stages) Put(dir, "ch/" + name, text);
+        const Outcome r = Qzstage("build " + dir.Path() + "/out " + dir.Path() + "/ch");
+        EXPECT_EQ(r.status, 1) << c.what << "\n" << r.output;
+        EXPECT_NE(r.output.find(dir.Path() + "/ch/" + c.says), std::string::npos) << c.what << "\n" << r.output;
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/out/HENIDX.INI")) << c.what;
+    }
+}
+
+TEST(CommandTest, BuildGivesChaptersTheirStoryUntoldAndWarnsWithLines) {
+    TempDir dir;
+    const std::string clears = StageSource("hero 2 1\nlife 1", {"#############", "#..G.X#######"});
+    Put(dir, "ch/chapter.txt", "name A\nfolder CH\nmaxstage 1\n");
+    for (const char* name : {"ch/N00.txt", "ch/G01.txt", "ch/M01.txt"}) Put(dir, name, clears);
+    const Outcome r = Qzstage("build " + dir.Path() + "/out " + dir.Path() + "/ch");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("warning: " + dir.Path() + "/ch/M01.txt:3: no clear of another stage leads here"),
+              std::string::npos)
+        << r.output;
+    for (const char* file : {"out/QZ_DAT/CH/STORY.EXE", "out/QZ_DAT/CH/MiniTail.bmp"})
+        EXPECT_FALSE(dir.Read(file).empty()) << file;
+    EXPECT_NE(std::filesystem::status(dir.Path() + "/out/QZ_DAT/CH/STORY.EXE").permissions() &
+                  std::filesystem::perms::owner_exec,
+              std::filesystem::perms::none);
 }

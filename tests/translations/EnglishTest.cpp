@@ -122,6 +122,7 @@ TEST_F(EnglishTest, TitleWindowAndItsSubmenu) {
 
 TEST_F(EnglishTest, GameWindowWithItsMenusStageSelectAndMessage) {
     GameWindow& game = program.Game();
+    game.Prepare();
     game.Game().HenInfo = {"Ch1", ".\\QZ_DAT\\Ch1", 1};
     game.show();
     game.FormActivate();

@@ -154,6 +154,7 @@ TEST(BitmapTest, DrawingIntoAReadBitmapKeepsItsOtherPixels) {
                 EXPECT_EQ(bmp.Pixel(x, y), expected) << colours << " colours at " << x << "," << y;
             }
     }
+}
 
 // The harnesses decode from memory what the game reads from files: both roads
 // must give the same picture and refuse the same bytes.

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+#include <optional>
+#include <string>
+
+#include "tools/Chapter.h"
+
+namespace qzstage {
+
+// The story program and its pattern tile that qzstage was built or installed
+// with, found from the folder qzstage runs from; what was given stays. A
+// missing one is named in the message.
+struct CompanionSearch {
+    std::optional<ChapterCompanions> found;
+    std::string message;
+};
+CompanionSearch FindCompanions(ChapterCompanions given, const std::string& programDir);
+
+}  // namespace qzstage

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+#include <string>
+
+#include "tools/Chapter.h"
+#include "tools/Diagnostic.h"
+
+namespace qzstage {
+
+// The player's folder of their own chapters, which the launcher adds to the
+// game's index: ${XDG_DATA_HOME:-$HOME/.local/share}/qz/chapters.
+std::string PlayersChaptersFolder();
+
+// Installs a chapter, from its source folder or built, into chaptersDir as
+// chaptersDir/<folder>, once it passes the check; what the game wrote into an
+// earlier install of it (saves, the popup commands' stage file) stays.
+bool InstallChapter(const std::string& chapter, const std::string& chaptersDir, const ChapterCompanions& companions,
+                    Diagnostics& errors, Diagnostics& warnings);
+
+}  // namespace qzstage
