@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -192,7 +193,9 @@ TEST_F(Launcher, WhatTheGameWroteInTheInstallationBecomesThePlayersOnce) {
 TEST_F(Launcher, LaterStartsBringNewChaptersAndReplaceAnOldCopy) {
     ASSERT_EQ(Launch().exitCode, 0);
     std::ofstream(installation + "/MAPCHR01.BMP", std::ios::binary) << "redrawn sheet";
-    std::ofstream(installation + "/HENIDX.INI", std::ios::binary) << "[Hen-Data]\r\nIdxCnt=3\r\n";
+    const Bytes index = Content(installation + "/HENIDX.INI");
+    std::ofstream(installation + "/HENIDX.INI", std::ios::binary)
+        << std::string(index.begin(), index.end()) << "; a newer index\r\n";
     fs::create_directories(installation + "/QZ_DAT/LATER/_B_");
     std::ofstream(installation + "/QZ_DAT/LATER/MAP_DATA.N00", std::ios::binary) << "first stage";
     std::ofstream(installation + "/QZ_DAT/LATER/_B_/MAP_DATA.B01", std::ios::binary) << "route B";
@@ -345,4 +348,29 @@ TEST_F(Launcher, PlayersOwnChapterIsListedAndKeptAcrossAnUpdate) {
     expectListed();
     EXPECT_EQ(Content(mine + "/QZ_DAT/OWN/USR_DATA._1_"), Text("the player's save"));
     EXPECT_EQ(Content(mine + "/" + chapter + "/USR_DATA._2_"), Text("a save of an installed chapter"));
+}
+
+// A package adds a chapter as a folder of its own beside the installed ones,
+// with its entry and without touching the installation's index.
+TEST_F(Launcher, ChapterAPackageAddsIsListed) {
+    const std::string extra = installation + "/QZ_DAT/EXTRA";
+    fs::copy(installation + "/" + chapter, extra, fs::copy_options::recursive);
+    const Bytes own = Content(extra + "/HENIDX.ENT");
+    std::string entry(own.begin(), own.end());
+    entry = std::regex_replace(entry, std::regex("Hen1=[^\\r]*"), "Hen1=Extra");
+    entry = std::regex_replace(entry, std::regex("Path1=[^\\r]*"), "Path1=EXTRA");
+    std::ofstream(extra + "/HENIDX.ENT", std::ios::binary) << entry;
+
+    ASSERT_EQ(Launch().exitCode, 0);
+    const Bytes listed = Content(mine + "/HENIDX.INI");
+    const std::string text(listed.begin(), listed.end());
+    const Bytes installed = Content(installation + "/HENIDX.INI");
+    const std::string base(installed.begin(), installed.end());
+    const std::string n = std::to_string(std::stoul(base.substr(base.find("IdxCnt=") + 7)) + 1);
+    EXPECT_NE(text.find("IdxCnt=" + n + "\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Hen" + n + "=Extra\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Path" + n + "=EXTRA\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Path" + std::to_string(std::stoul(n) + 1) + "="), std::string::npos)
+        << "the installed chapters are not listed twice: " << text;
+    EXPECT_TRUE(fs::exists(mine + "/QZ_DAT/EXTRA/MAP_DATA.N00"));
 }
