@@ -11,6 +11,7 @@
 #include "game/board/Routes.h"
 #include "game/board/SilentView.h"
 #include "game/play/PlaySession.h"
+#include "game/play/SimulatedTimers.h"
 
 namespace qzstage {
 
@@ -229,25 +230,6 @@ uint32_t MechanicOfEnemy(int32_t kind) {
     }
 }
 
-// The game window's three timers on a simulated clock. A timer that is set or
-// switched on starts counting afresh, as the window's timers do.
-class ClockView : public SilentView {
-public:
-    struct Timer {
-        int interval = 0;
-        bool enabled = false;
-        long due = 0;
-    };
-    long now = 0;
-    Timer timers[4];
-
-    void SetTimer(int n, int interval, bool enabled) override { timers[n] = {interval, enabled, now + interval}; }
-    void EnableTimer(int n, bool enabled) override {
-        timers[n].enabled = enabled;
-        timers[n].due = now + timers[n].interval;
-    }
-};
-
 // The stage as N-00 of a one-stage chapter whose next stages are empty:
 // reaching one tells the route.
 std::unique_ptr<StageSource> ChapterOf(const StageData& stage) {
@@ -282,10 +264,10 @@ public:
         }
     }
     void Wait(int ms) {
-        const long until = view_.now + ms;
+        const int64_t until = view_.now + ms;
         while (!Cleared()) {
             int tick = 0;
-            long when = until;
+            int64_t when = until;
             for (int n = 1; n <= 3; ++n)
                 if (view_.timers[n].enabled && view_.timers[n].interval > 0 && view_.timers[n].due <= when) {
                     when = view_.timers[n].due;
@@ -314,7 +296,7 @@ private:
         life_ = b.MyLife;
         rest_ = b.MyZan;
     }
-    ClockView view_;
+    play::SimulatedTimers view_;
     play::PlaySession session_;
     int32_t life_ = 0;
     int32_t rest_ = 0;

@@ -11,6 +11,7 @@
 #include "game/files/ChapterFiles.h"
 #include "game/files/TapeShelf.h"
 #include "game/play/PlaySession.h"
+#include "game/play/SimulatedTimers.h"
 #include "game/play/TapePlayer.h"
 #include "platform/Path.h"
 #include "tools/FileBytes.h"
@@ -22,23 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The game window's three timers on a simulated clock. A timer that is set or
-// switched on starts counting afresh, as the window's timers do.
-class ClockView : public board::SilentView {
+class ClockView : public play::SimulatedTimers {
 public:
-    struct Timer {
-        int interval = 0;
-        bool enabled = false;
-        int64_t due = 0;
-    };
-    int64_t now = 0;
-    Timer timers[4];
-
-    void SetTimer(int n, int interval, bool enabled) override { timers[n] = {interval, enabled, now + interval}; }
-    void EnableTimer(int n, bool enabled) override {
-        timers[n].enabled = enabled;
-        timers[n].due = now + timers[n].interval;
-    }
     // The timer due first at or before when; 0 for none.
     int DueBy(int64_t when) const {
         int first = 0;

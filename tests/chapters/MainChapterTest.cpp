@@ -8,6 +8,7 @@
 
 #include "game/board/SilentView.h"
 #include "game/play/PlaySession.h"
+#include "game/play/SimulatedTimers.h"
 #include "tools/Chapter.h"
 #include "tools/FileBytes.h"
 #include "game/play/Solver.h"
@@ -75,25 +76,6 @@ std::vector<StageSource> LoadChapter() {
     return stages;
 }
 
-// The game window's three timers on a simulated clock. A timer that is set or
-// switched on starts counting afresh, as the window's timers do.
-class ClockView : public board::SilentView {
-public:
-    struct Timer {
-        int interval = 0;
-        bool enabled = false;
-        long due = 0;
-    };
-    long now = 0;
-    Timer timers[4];
-
-    void SetTimer(int n, int interval, bool enabled) override { timers[n] = {interval, enabled, now + interval}; }
-    void EnableTimer(int n, bool enabled) override {
-        timers[n].enabled = enabled;
-        timers[n].due = now + timers[n].interval;
-    }
-};
-
 struct Outcome {
     int32_t clearedTo = 0;   // route of the next stage; 0 when not cleared
     size_t keysUsed = 0;     // key slots taken until the clear
@@ -115,7 +97,7 @@ std::unique_ptr<board::StageSource> ChapterOf(const StageData& stage) {
 // presses the keys one every keyMs while the enemy timers tick in between; a
 // tick due at the same moment as a key comes first.
 Outcome PlayWithEnemies(const StageData& stage, const std::string& keys, uint32_t seed, int keyMs = kKeyMs) {
-    ClockView view;
+    play::SimulatedTimers view;
     play::PlaySession session(view, std::make_unique<board::SeededRandom>(seed), ChapterOf(stage));
     const board::Board& b = session.Game();
     session.Game().HenInfo.MaxStage = 1;
@@ -129,10 +111,10 @@ Outcome PlayWithEnemies(const StageData& stage, const std::string& keys, uint32_
         if (b.MyZan < rest) out.restLost = true;
         rest = b.MyZan;
     };
-    long nextKey = keyMs;
+    int64_t nextKey = keyMs;
     while (out.keysUsed < keys.size() && b.UsrData.StageNo == 0) {
         int tick = 0;
-        long when = nextKey;
+        int64_t when = nextKey;
         for (int n = 1; n <= 3; ++n)
             if (view.timers[n].enabled && view.timers[n].interval > 0 && view.timers[n].due <= when) {
                 when = view.timers[n].due;
