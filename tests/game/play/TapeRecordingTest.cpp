@@ -9,6 +9,7 @@
 #include "game/play/TapePlayer.h"
 #include "platform/KeyCodes.h"
 #include "tests/support/BoardFixture.h"
+#include "tests/support/TapeRoom.h"
 #include "tests/support/TempDir.h"
 
 using namespace board;
@@ -17,21 +18,7 @@ using files::TapeEnd;
 
 namespace {
 
-// A walled room: the hero at (6, 8), a B crystal two cells above him under a
-// raised B gate (two steps up clear the stage to B), a wanderer and a chaser.
-std::vector<uint8_t> Room() {
-    StageData s;
-    for (int y = 0; y < kMapHeight; ++y)
-        for (int x = 0; x < kMapWidth; ++x) {
-            const bool edge = x == 0 || y == 0 || x == kMapWidth - 1 || y == kMapHeight - 1;
-            s.MapGrid[size_t(x + kMapWidth * y)] = edge ? mcWall : mcFloor;
-        }
-    s.MapGrid[6 + kMapWidth * 6] = mcCrystalB;
-    s.MapGrid[6 + kMapWidth * 5] = mcGateUpB;
-    s.MyX = 6, s.MyY = 8, s.MyLife = 3, s.MyMagic = mgMakeBlock;
-    s.Enemy = {StageEntry{1, 2, 2, ekWanderer, 0}, StageEntry{1, 10, 9, ekChaser, 1}, StageEntry{}};
-    return EncodeStage(s);
-}
+std::vector<uint8_t> Room() { return TapeRoom(3); }
 
 std::unique_ptr<MemoryStages> Chapter() {
     auto stages = std::make_unique<MemoryStages>();

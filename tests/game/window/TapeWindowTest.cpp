@@ -19,27 +19,14 @@
 #include "game/window/GameWindow.h"
 #include "game/window/Replay.h"
 #include "platform/qt/Timer.h"
+#include "tests/support/TapeRoom.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using namespace board;
 
-// A walled room: the hero at (6, 8), a B crystal two cells above him under a
-// raised B gate, a wanderer and a chaser.
-std::vector<uint8_t> Room() {
-    StageData s;
-    for (int y = 0; y < kMapHeight; ++y)
-        for (int x = 0; x < kMapWidth; ++x) {
-            const bool edge = x == 0 || y == 0 || x == kMapWidth - 1 || y == kMapHeight - 1;
-            s.MapGrid[size_t(x + kMapWidth * y)] = edge ? mcWall : mcFloor;
-        }
-    s.MapGrid[6 + kMapWidth * 6] = mcCrystalB;
-    s.MapGrid[6 + kMapWidth * 5] = mcGateUpB;
-    s.MyX = 6, s.MyY = 8, s.MyLife = 9, s.MyMagic = mgMakeBlock;
-    s.Enemy = {StageEntry{1, 2, 2, ekWanderer, 0}, StageEntry{1, 10, 9, ekChaser, 1}, StageEntry{}};
-    return EncodeStage(s);
-}
+std::vector<uint8_t> Room() { return TapeRoom(9); }
 
 // The game window on a two-stage chapter of its own folder, its attempts
 // kept as the game keeps them and collected with the state after each input.
