@@ -148,6 +148,7 @@ public:
         result.errors = std::move(errors_);
         if (result.errors.empty()) result.stage = stage_;
         result.lines = Lines();
+        result.words = words_;
         return result;
     }
 
@@ -219,9 +220,21 @@ private:
             Enemy(words, line);
         } else if (kw == "legend") {
             Legend(words, line);
+        } else if (kw == "title") {
+            if (Once(titleLine_, line, "title")) words_.title = RestOfLine(line, "title");
+        } else if (kw == "hint") {
+            if (Once(hintLine_, line, "hint")) words_.hint = RestOfLine(line, "hint");
         } else {
             Error(line, "unknown keyword '" + kw + "'");
         }
+    }
+
+    // Free text after the keyword, spaces inside it kept.
+    std::string RestOfLine(int line, const std::string& keyword) {
+        const std::string& text = lines_[size_t(line - 1)];
+        const std::string rest = Trim(text.substr(text.find(keyword) + keyword.size()));
+        if (rest.empty()) Error(line, "'" + keyword + "' needs its text after it");
+        return rest;
     }
 
     void Enemy(const std::vector<std::string>& words, int line) {
@@ -308,6 +321,8 @@ private:
     Diagnostics errors_;
     int headerLine_ = 0, heroLine_ = 0, lifeLine_ = 0, magicLine_ = 0, mapLine_ = 0;
     int enemyLine_[3] = {};
+    int titleLine_ = 0, hintLine_ = 0;
+    StageWords words_;
     std::map<char32_t, std::pair<uint8_t, int>> legend_;
     std::vector<Row> rows_;
 };

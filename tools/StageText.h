@@ -21,10 +21,17 @@ struct StageLines {
     std::array<int, board::kMapHeight> rows{};
 };
 
+// A stage's title and its author's hint travel beside the stage file, not in
+// it: the 224 bytes have no room for them.
+struct StageWords {
+    std::string title, hint;
+};
+
 struct StageParse {
     std::optional<board::StageData> stage;
     Diagnostics errors;
     StageLines lines;
+    StageWords words;
 };
 StageParse ParseStageText(const std::string& text, const std::string& fileName);
 

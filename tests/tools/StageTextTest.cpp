@@ -71,6 +71,17 @@ TEST(StageTextTest, FieldsAndDefaults) {
     EXPECT_EQ(full.Enemy[1], StageEntry{});
 }
 
+TEST(StageTextTest, TitleAndHintKeepTheirTextButNotTheStageBytes) {
+    const StageParse p = ParseStageText("  title  はじめの 一歩 \nhint 押す前に よく見て\n" + kMinimal, "t.txt");
+    ASSERT_TRUE(p.stage);
+    EXPECT_EQ(p.words.title, "はじめの 一歩");
+    EXPECT_EQ(p.words.hint, "押す前に よく見て");
+    EXPECT_EQ(board::EncodeStage(*p.stage), board::EncodeStage(Parse(kMinimal)));
+    const StageParse plain = ParseStageText(kMinimal, "t.txt");
+    EXPECT_EQ(plain.words.title, "");
+    EXPECT_EQ(plain.words.hint, "");
+}
+
 TEST(StageTextTest, NamesAndNumbersMeanTheSame) {
     const struct {
         const char* line;
@@ -143,6 +154,8 @@ TEST(StageTextTest, MalformedSourcesNameFileAndLine) {
         {"no hero", "life 10\n" + Map({}), 14, "no 'hero' line"},
         {"no life", "hero 1 1\n" + Map({}), 14, "no 'life' line"},
         {"bad UTF-8", head + "# \xff\xfe\n" + Map({}), 3, "not valid UTF-8"},
+        {"title twice", head + "title 一\ntitle 二\n" + Map({}), 4, "title given twice (first on line 3)"},
+        {"hint empty", head + "hint  \n" + Map({}), 3, "'hint' needs its text after it"},
     };
     for (const auto& c : kCases) {
         const StageParse p = ParseStageText(c.text, "dir/N00.txt");
