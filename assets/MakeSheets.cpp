@@ -106,17 +106,21 @@ void Switch(QPainter& p, Family f) {
     art::DrawEmblem(p, f, QRectF(10, 10, 12, 12), s.base, s.dark);
 }
 
-// A lowered gate lies flat in the floor: a sunken groove of its colour round
-// the cell and the emblem drawn hollow, so it reads as passable.
+// A lowered gate has sunk into the floor: only the tops of its bars and of its
+// emblem plate show, flush in a dark slot across the cell. The rim of the cell
+// stays plain floor, so nothing marks out a place to fill.
 void GateDown(QPainter& p, Family f) {
     Floor(p);
     const art::Shades s = art::ShadesOf(f);
-    p.setPen(QPen(s.base, 2, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(3, 3, 26, 26));
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(s.dark, 2));
-    p.drawPath(art::Emblem(f, QRectF(9, 9, 14, 14)));
+    p.fillRect(4, 9, 24, 14, QColor(0x20, 0x1C, 0x24));
+    p.fillRect(4, 9, 24, 1, QColor(0x8A, 0x80, 0x6C));
+    p.fillRect(4, 22, 24, 1, QColor(0xF0, 0xEA, 0xDA));
+    for (int x = 5; x < 27; x += 6) {
+        p.fillRect(x, 11, 4, 10, s.base);
+        p.fillRect(x, 11, 4, 1, s.light);
+    }
+    p.fillRect(10, 10, 12, 12, s.dark);
+    art::DrawEmblem(p, f, QRectF(11, 11, 9, 9), s.light, s.light);
 }
 
 // A raised gate stands up: a lit top edge, bars of its colour over a dark
@@ -217,28 +221,39 @@ void OneUp(QPainter& p) {
     p.drawLine(QPointF(9, 12), QPointF(11, 10));
 }
 
+// A magic block is a solid stone standing on the floor: a lit top face over a
+// shaded front, and the spells' star carved into it. Drawn without smoothing,
+// it keeps to a few colours.
 void MagicBlock(QPainter& p) {
-    const QColor face(0x8C, 0x7A, 0x9E), lit(0xB8, 0xA8, 0xC8), shade(0x50, 0x42, 0x60);
+    const QColor face(0x8C, 0x7A, 0x9E), lit(0xB8, 0xA8, 0xC8), shade(0x50, 0x42, 0x60), edge(0x2C, 0x22, 0x38);
     p.fillRect(0, 0, kChip, kChip, face);
-    p.fillRect(0, 0, kChip, 3, lit);
-    p.fillRect(0, 0, 3, kChip, lit);
-    p.fillRect(0, 29, kChip, 3, shade);
-    p.fillRect(29, 0, 3, kChip, shade);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0xF0, 0xE0, 0x60), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(9, 9, 14, 14));
-    p.drawLine(QPointF(16, 6), QPointF(16, 26));
-    p.drawLine(QPointF(6, 16), QPointF(26, 16));
+    p.fillRect(0, 0, kChip, 2, lit);
+    p.fillRect(0, 0, 2, 24, lit);
+    p.fillRect(30, 0, 2, 24, shade);
+    p.fillRect(0, 24, kChip, 8, shade);
+    p.fillRect(0, 24, kChip, 1, edge);
+    p.fillRect(0, 31, kChip, 1, edge);
+    p.setPen(edge);
+    p.setBrush(QColor(0xF0, 0xC8, 0x30));
+    p.drawPolygon(QPolygon({{16, 3}, {18, 10}, {25, 12}, {18, 14}, {16, 21}, {14, 14}, {7, 12}, {14, 10}}));
 }
 
+// The walker bar is a wooden boardwalk laid on the floor, the floor showing
+// round it and its shadow below: the hero and the chasers walk over it, the
+// wanderers keep off.
 void WalkerBar(QPainter& p) {
     Floor(p);
-    const QColor post(0x50, 0x50, 0x50);
-    p.fillRect(3, 8, 3, 18, post);
-    p.fillRect(26, 8, 3, 18, post);
-    p.fillRect(2, 12, 28, 7, QColor(0x20, 0x20, 0x20));
-    for (int x = 2; x < 30; x += 6) p.fillRect(x, 12, 3, 7, QColor(0xF0, 0xC8, 0x10));
+    const QColor board(0xC8, 0x90, 0x48), lit(0xE4, 0xB8, 0x70), seam(0x7A, 0x50, 0x28);
+    p.fillRect(3, 29, 27, 2, kFloorLine);
+    for (int x = 2; x < 28; x += 7) {
+        const int joint = (x / 7) % 2 ? 20 : 10;
+        p.fillRect(x, 2, 6, 27, board);
+        p.fillRect(x, 2, 6, 1, lit);
+        p.fillRect(x + 5, 2, 1, 27, seam);
+        p.fillRect(x, 28, 6, 1, seam);
+        p.fillRect(x, joint, 5, 1, seam);
+        for (int y : {4, 26}) p.fillRect(x + 2, y, 2, 1, seam);
+    }
 }
 
 // A code no stage should use still shows as something.

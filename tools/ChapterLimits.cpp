@@ -3,8 +3,10 @@
 
 #include <bit>
 #include <set>
+#include <string>
 
 #include "game/board/Routes.h"
+#include "game/board/TileCodes.h"
 #include "tools/StageText.h"
 
 namespace qzstage {
@@ -117,6 +119,16 @@ void CheckAlike(const ChapterStages& c, const ChapterLimits& l, Breaches& out) {
         }
 }
 
+// A cell of code 0 draws nothing, so the board shows there whatever the
+// window showed before: the stage floats in white or in the last stage.
+void CheckEmptyCells(const ChapterStages& c, Breaches& out) {
+    for (const auto& [id, stage] : c.stages)
+        for (size_t i = 0; i < stage.MapGrid.size(); ++i)
+            if (stage.MapGrid[i] == mcNone)
+                out.Add(id, "cell " + std::to_string(i % kMapWidth) + "," + std::to_string(i / kMapWidth) +
+                                " is empty (code 0)");
+}
+
 constexpr uint32_t kEnemyKinds = mkChaser | mkSwapChaser | mkWanderer;
 
 // A path reaches a stage knowing a set of mechanics.
@@ -173,6 +185,7 @@ Diagnostics CheckLimits(const ChapterStages& stages, const ChapterAnalysis& anal
     CheckExits(analysis, limits, out);
     CheckRamps(analysis, limits, out);
     CheckAlike(stages, limits, out);
+    CheckEmptyCells(stages, out);
     std::set<PathState> walked;
     CheckTeaching(analysis, limits, {rtN, 0}, 0, out, walked);
     return out.list;

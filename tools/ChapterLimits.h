@@ -29,9 +29,9 @@ struct ChapterLimits {
 };
 
 // Every breach of the limits: exits that are thin or shorter off-route, ramps,
-// stages too alike, enemies that cannot reach the hero or lose a life at
-// 0.5 s a key or in a 3 s pause, and, along every path from N-00, stages that
-// need what the path has not taught.
+// stages too alike, cells left empty (code 0), enemies that cannot reach the
+// hero or lose a life at 0.5 s a key or in a 3 s pause, and, along every path
+// from N-00, stages that need what the path has not taught.
 Diagnostics CheckLimits(const ChapterStages& stages, const ChapterAnalysis& analysis, const ChapterLimits& limits);
 
 }  // namespace qzstage

@@ -246,3 +246,24 @@ TEST(AnalysisTest, LimitsNameEachBreach) {
         EXPECT_EQ(breaches(relaxed).find(c.breach), std::string::npos) << c.what;
     }
 }
+
+// Code 0 draws nothing: the limits name every such cell, in the margin as in
+// the playing area, and nothing in a chapter without one.
+TEST(AnalysisTest, LimitsNameEveryEmptyCell) {
+    ChapterStages chapter;
+    chapter.maxStage = 1;
+    chapter.stages[{board::rtN, 0}] = StageFrom(kHead, {"_############", "#..B.Z#######"});
+    chapter.stages[{board::rtB, 1}] = StageFrom(kHead, {"############_", "#.._B.Z######"});
+    auto empties = [&] {
+        std::vector<std::string> found;
+        for (const Diagnostic& d : CheckLimits(chapter, AnalyzeChapter(chapter), {}))
+            if (d.message.find("empty") != std::string::npos) found.push_back(d.ToString());
+        return found;
+    };
+    EXPECT_EQ(empties(), (std::vector<std::string>{"N00: cell 0,0 is empty (code 0)",
+                                                   "B01: cell 12,0 is empty (code 0)",
+                                                   "B01: cell 3,1 is empty (code 0)"}));
+    chapter.stages[{board::rtN, 0}] = StageFrom(kHead, kTwoPushes);
+    chapter.stages[{board::rtB, 1}] = StageFrom(kHead, kTwoPushes);
+    EXPECT_TRUE(empties().empty());
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -107,7 +108,7 @@ TEST(SheetsTest, FamiliesDifferInShapeNotOnlyInColour) {
     }
 }
 
-// A lowered gate is an outline in the floor, a raised gate a barrier that
+// A lowered gate has sunk into the floor, a raised gate is a barrier that
 // hides the floor.
 TEST(SheetsTest, LoweredGatesShowTheFloorAndRaisedGatesHideIt) {
     using namespace board;
@@ -123,6 +124,24 @@ TEST(SheetsTest, LoweredGatesShowTheFloorAndRaisedGatesHideIt) {
         SCOPED_TRACE(int(lowered));
         EXPECT_GT(floorShare(lowered), 0.5);
         EXPECT_EQ(floorShare(raised), 0.0);
+    }
+}
+
+// Nothing of a lowered gate marks out its cell: within four pixels of the
+// cell's edge it is the floor, pixel for pixel, so the cell does not read as
+// a place where a crystal should go.
+TEST(SheetsTest, LoweredGatesLeaveTheRimOfTheirCellPlainFloor) {
+    using namespace board;
+    const platform::Bitmap sheet = Sheet("MAPCHR01.BMP");
+    const std::vector<uint32_t> floor = CellPixels(sheet, mcFloor);
+    for (int gate : {mcGateG, mcGateM, mcGateB}) {
+        SCOPED_TRACE(gate);
+        const std::vector<uint32_t> pixels = CellPixels(sheet, gate);
+        int marked = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (std::min({x, y, 31 - x, 31 - y}) < 4) marked += pixels[y * 32 + x] != floor[y * 32 + x];
+        EXPECT_EQ(marked, 0) << "pixels of the rim that are not the floor's";
     }
 }
 
