@@ -276,8 +276,8 @@ MIT licence</translation>
         <translation>Magic block: push it to move it, or erase it</translation>
     </message>
     <message>
-        <source>魔法の書：取ると使う魔法が次のものに変わる</source>
-        <translation>Spell book: take it to switch to the next spell</translation>
+        <source>魔法の珠：取ると使う魔法が次のものに変わる</source>
+        <translation>Magic orb: take it to switch to the next spell</translation>
     </message>
     <message>
         <source>1UP：残り人数が 1 増える</source>
@@ -288,8 +288,8 @@ MIT licence</translation>
         <translation>Item: vanishes when taken</translation>
     </message>
     <message>
-        <source>柵：主人公と追う敵は通れる、さまよう敵は通れない</source>
-        <translation>Fence: the hero and chasing enemies pass, wandering enemies do not</translation>
+        <source>渡り板：主人公と追う敵は渡れる、さまよう敵は渡れない</source>
+        <translation>Plank: the hero and chasing enemies cross it, wandering enemies cannot</translation>
     </message>
     <message>
         <source>敵：触れるとライフが減る。違う色のクリスタルを通ると色が変わる</source>

@@ -59,10 +59,10 @@ const Tile kTiles[] = {
      QT_TRANSLATE_NOOP("HowToPlayWindow",
                        "上がったゲート：同じ色のクリスタルを押し当てるとクリア、色で次のルート（B・G・M）が決まる")},
     {board::mcMagicBlock, 1, QT_TRANSLATE_NOOP("HowToPlayWindow", "魔法のブロック：押して動かす、消せる")},
-    {board::mcMagicItem, 1, QT_TRANSLATE_NOOP("HowToPlayWindow", "魔法の書：取ると使う魔法が次のものに変わる")},
+    {board::mcMagicItem, 1, QT_TRANSLATE_NOOP("HowToPlayWindow", "魔法の珠：取ると使う魔法が次のものに変わる")},
     {board::mcOneUp, 1, QT_TRANSLATE_NOOP("HowToPlayWindow", "1UP：残り人数が 1 増える")},
     {board::mcPickup1, 1, QT_TRANSLATE_NOOP("HowToPlayWindow", "アイテム：取ると消える")},
-    {board::mcWalkerBar, 1, QT_TRANSLATE_NOOP("HowToPlayWindow", "柵：主人公と追う敵は通れる、さまよう敵は通れない")},
+    {board::mcWalkerBar, 1, QT_TRANSLATE_NOOP("HowToPlayWindow", "渡り板：主人公と追う敵は渡れる、さまよう敵は渡れない")},
     {145, 2, QT_TRANSLATE_NOOP("HowToPlayWindow", "敵：触れるとライフが減る。違う色のクリスタルを通ると色が変わる")},
     {129, 2, QT_TRANSLATE_NOOP("HowToPlayWindow", "クリスタルの色を変えると、その元の色になる敵")},
 };
