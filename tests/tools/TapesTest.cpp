@@ -52,7 +52,7 @@ size_t HoldFirstStep(files::Tape& tape) {
 // A shipped tape with one input edited fails at that input, by number; the
 // command's exit status tells it.
 TEST(TapesTest, AnEditedTapeFailsAtTheEditedInput) {
-    for (const char* name : {"B04-B.tap", "M08-M.tap", "G06-B.tap"}) {
+    for (const char* name : {"B04-B.tap", "M08-M.tap", "G06-G.tap"}) {
         files::Tape tape = Shipped(name);
         const size_t edited = HoldFirstStep(tape);
         ASSERT_GT(edited, 0u) << name;
