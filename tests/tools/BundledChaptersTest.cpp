@@ -80,6 +80,16 @@ TEST_F(BundledChaptersTest, EveryChapterBuildsAndPassesTheCheck) {
     }
 }
 
+// The bundled set is meant to be worth playing: at least sixty stages in at
+// least three chapters, so that a chapter dropped from the sources shows here.
+TEST_F(BundledChaptersTest, ThreeChaptersHoldSixtyStages) {
+    ASSERT_TRUE(built_) << buildErrors_.at(0).ToString();
+    size_t stages = 0;
+    for (const Chapter& c : chapters_) stages += c.report.stages.size();
+    EXPECT_GE(chapters_.size(), 3u);
+    EXPECT_GE(stages, 60u);
+}
+
 // Every solution the checker finds, pressed key by key into the game in the
 // installed chapter: the stage clears on the last key, and the game goes on to
 // the route's next stage or, after the last stage, ends the chapter.
