@@ -98,8 +98,8 @@ std::string WordsForTranslation(const std::vector<std::string>& sourceDirs, Diag
             const std::string where = chapter + "/" + source.filename().string();
             for (const auto& [text, what] : {std::pair{parsed.words.title, "title"}, {parsed.words.hint, "hint"}})
                 if (!text.empty() && listed.insert(text).second)
-                    out += "    //: " + where + ", " + what + "\n    QT_TRANSLATE_NOOP(\"" + kWordsContext + "\", " +
-                           Literal(text) + "),\n";
+                    out += "    QT_TRANSLATE_NOOP(\"" + std::string(kWordsContext) + "\", " + Literal(text) + "),  // " +
+                           where + ", " + what + "\n";
         }
     }
     return out + "};\n";

@@ -117,8 +117,7 @@ TEST(WordsTest, TheTranslatorsListHoldsEveryTextOnceEscaped) {
     Diagnostics errors;
     const std::string list = WordsForTranslation({first.Folder() + "/", second.Folder()}, errors);
     EXPECT_EQ(All(errors), "");
-    EXPECT_NE(list.find("    //: ch/N00.txt, title\n    QT_TRANSLATE_NOOP(\"StageWords\", \"一歩\"),\n"),
-              std::string::npos)
+    EXPECT_NE(list.find("    QT_TRANSLATE_NOOP(\"StageWords\", \"一歩\"),  // ch/N00.txt, title\n"), std::string::npos)
         << list;
     EXPECT_NE(list.find("QT_TRANSLATE_NOOP(\"StageWords\", \"押す \\\"前\\\" に \\\\ 見て\"),"), std::string::npos)
         << list;
