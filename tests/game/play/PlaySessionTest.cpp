@@ -8,6 +8,7 @@
 #include "platform/FileError.h"
 #include "platform/KeyCodes.h"
 #include "tests/support/BoardFixture.h"
+#include "tests/support/TapeRoom.h"
 #include "tests/support/TempDir.h"
 
 using namespace board;
@@ -231,6 +232,8 @@ TEST_F(PlaySessionTest, AStageThatIsNotThereRaisesNamingItsFile) {
 }
 
 TEST_F(PlaySessionTest, EveryStageStartIsAnnouncedOnceItIsOver) {
+    stages.Put(rtN, 0, TapeRoom(9));  // two steps up clear it to B
+    stages.Put(rtB, 1, Room(4, 4, 4));
     stages.Put(rtM, 12, Room(8, 2, 4));
     stages.Put(rtN, 1, Room(3, 3, 4));
     std::vector<std::string> starts;
@@ -246,6 +249,9 @@ TEST_F(PlaySessionTest, EveryStageStartIsAnnouncedOnceItIsOver) {
         {"a step there", [&] { session.KeyPress('6'); }, {}},
         {"giving up: the same stage again", [&] { session.KeyDown('G', false); }, {"Ｍ－12 at x 8"}},
         {"the developer's stage file is no stage start", [&] { session.ReadStageFile(); }, {}},
+        {"a new game again", [&] { session.NewGame(); }, {"Ｎ－00 at x 6"}},
+        {"a step toward the gate", [&] { session.KeyDown(platform::VK_UP, false); }, {}},
+        {"a clear: the next stage", [&] { session.KeyDown(platform::VK_UP, false); }, {"Ｂ－01 at x 4"}},
     };
     for (const auto& k : kInputs) {
         starts.clear();
