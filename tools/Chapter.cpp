@@ -12,12 +12,14 @@
 
 #include "game/board/Routes.h"
 #include "game/files/ChapterFiles.h"
+#include "game/files/StageWords.h"
 #include "platform/FileError.h"
 #include "platform/Path.h"
 #include "platform/qt/ShiftJis.h"
 #include "tools/Check.h"
 #include "tools/FileBytes.h"
 #include "tools/StageText.h"
+#include "tools/Words.h"
 
 namespace qzstage {
 
@@ -180,7 +182,9 @@ std::optional<CompiledChapter> CompileChapter(const std::string& dir, Diagnostic
         // An installed stage must be one the game can play safely.
         const StageProblems problems = CheckStage(*parsed.stage, source.string(), parsed.lines);
         errors.insert(errors.end(), problems.errors.begin(), problems.errors.end());
-        out.stages[*id] = {*parsed.stage, source.string(), parsed.lines};
+        const Diagnostics words = CheckStageWords(parsed.words, source.string());
+        errors.insert(errors.end(), words.begin(), words.end());
+        out.stages[*id] = {*parsed.stage, source.string(), parsed.lines, parsed.words};
     }
     if (!out.stages.count(StageId{0, 0})) errors.push_back({dir, 0, "no N00.txt: every game starts there"});
     if (errors.size() != before) return std::nullopt;
@@ -215,6 +219,12 @@ void WriteChapter(const std::string& installDir, const CompiledChapter& c, const
     WriteFileBytes(folder + "/" + files::kDescriptorFile, HenDataBytes(c.info.maxStage));
     WriteFileBytes(folder + "/" + kChapterEntryFile, ChapterEntryBytes(c.info));
     for (const auto& [id, stage] : c.stages) WriteFileBytes(StageFilePath(folder, id), EncodeStage(stage.stage));
+    // A chapter without words has no words file, not even one an earlier build left.
+    const std::string words = ChapterWordsFile(c);
+    if (words.empty())
+        fs::remove(folder + "/" + files::kStageWordsFile);
+    else
+        WriteFileBytes(folder + "/" + files::kStageWordsFile, {words.begin(), words.end()});
     CopyCompanion(companions.storyProgram, folder + "/STORY.EXE");
     CopyCompanion(companions.patternTile, folder + "/MiniTail.bmp");
     CopyTapes(c.sourceDir, folder);

@@ -61,6 +61,7 @@ struct CompiledStage {
     board::StageData stage;
     std::string source;
     StageLines lines;
+    StageWords words;
 };
 struct CompiledChapter {
     std::string sourceDir;
@@ -83,7 +84,7 @@ struct ChapterCompanions {
 
 // Compiles chapter source folders (chapter.txt and one text per stage) into
 // an installation: the chapter index, and per chapter its descriptor, stage
-// files and companions. Every chapter must pass CheckChapter as it would be
+// files, the stages' titles and hints when any has them, and companions. Every chapter must pass CheckChapter as it would be
 // installed; its complaints point into the stage texts. Writes nothing when
 // any source has an error; the check's warnings go to warnings when given.
 bool BuildInstallation(const std::string& installDir, const std::vector<std::string>& sourceDirs,

@@ -9,6 +9,7 @@
 #include "game/files/ChapterFiles.h"
 #include "platform/Path.h"
 #include "tools/FileBytes.h"
+#include "tools/Words.h"
 
 namespace qzstage {
 
@@ -201,6 +202,7 @@ ChapterReport CheckChapter(const std::string& folder, size_t stateLimit) {
             if (e.is_regular_file() && !chapterFiles.count(e.path().lexically_normal().string()))
                 report.warnings.push_back({e.path().string(), 0, "not a stage of this chapter: the game never reads it"});
     }
+    CheckChapterWords(folder, report.maxStage, report.errors, report.warnings);
     return report;
 }
 

@@ -34,7 +34,8 @@ struct ChapterReport {
 
 // Checks a compiled chapter folder: the descriptor, every stage file of the
 // chapter (size, values, enclosure, solvable), and that every route a stage
-// clears to has its next stage unless the stage is the chapter's last.
+// clears to has its next stage unless the stage is the chapter's last, and
+// the stages' words file when the chapter has one.
 ChapterReport CheckChapter(const std::string& folder, size_t stateLimit = play::kDefaultStateLimit);
 
 }  // namespace qzstage

@@ -149,6 +149,8 @@ public:
         if (result.errors.empty()) result.stage = stage_;
         result.lines = Lines();
         result.words = words_;
+        result.words.titleLine = titleLine_;
+        result.words.hintLine = hintLine_;
         return result;
     }
 

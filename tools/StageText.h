@@ -24,7 +24,8 @@ struct StageLines {
 // A stage's title and its author's hint travel beside the stage file, not in
 // it: the 224 bytes have no room for them.
 struct StageWords {
-    std::string title, hint;
+    std::string title, hint;  // UTF-8
+    int titleLine = 0, hintLine = 0;
 };
 
 struct StageParse {

@@ -21,6 +21,7 @@
 #include "tools/Install.h"
 #include "tools/StageText.h"
 #include "tools/Tapes.h"
+#include "tools/Words.h"
 
 using namespace qzstage;
 
@@ -49,6 +50,10 @@ const char kUsage[] =
     "                                           enemies; every stage must have one that clears it\n"
     "  qzstage verify --tapes DIR               replays a player's tapes (DIR: TAPES/ in a chapter folder)\n"
     "  qzstage record CHAPTERDIR                records the shipped tapes of a chapter source folder\n"
+    "  qzstage words [-o FILE | --check FILE] CHAPTERDIR...\n"
+    "                                           the stages' titles and hints as a source lupdate reads\n"
+    "                                           (standard output without -o); --check fails while FILE\n"
+    "                                           differs from it\n"
     "keys of a solution: U D L R step, u d l r turn only (Shift), * casts the spell (space);\n"
     "the solver plays without enemies and gives up after N positions (default 500000)\n";
 
@@ -195,6 +200,34 @@ int Build(std::vector<std::string> args) {
     return built ? 0 : Fail(errors);
 }
 
+// words [-o FILE | --check FILE] CHAPTERDIR...
+int Words(std::vector<std::string> args) {
+    std::string option, file;
+    if (args.size() >= 2 && (args[0] == "-o" || args[0] == "--check")) {
+        option = args[0];
+        file = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    Diagnostics errors;
+    const std::string source = WordsForTranslation(args, errors);
+    if (!errors.empty()) return Fail(errors);
+    if (option.empty()) {
+        std::cout << source;
+    } else if (option == "-o") {
+        WriteFileBytes(file, {source.begin(), source.end()});
+    } else if (!std::filesystem::is_regular_file(file) || ReadSourceText(file) != source) {
+        std::string dirs;
+        for (const std::string& dir : args) dirs += " " + dir;
+        return Fail({{file, 0, "not the chapters' words as they are now: run qzstage words -o " + file + dirs +
+                                   ", then the qz_lupdate target, and translate what is new"}});
+    }
+    return 0;
+}
+
 // install CHAPTER
 int Install(const std::string& chapter) {
     const CompanionSearch search = FindCompanions({}, QCoreApplication::applicationDirPath().toStdString());
@@ -276,6 +309,7 @@ int Run(const std::vector<std::string>& args) {
     if (command == "build") return Build(std::vector<std::string>(args.begin() + 1, args.end()));
     if (command == "verify") return Verify(std::vector<std::string>(args.begin() + 1, args.end()));
     if (command == "record" && args.size() == 2) return Record(args[1]);
+    if (command == "words") return Words(std::vector<std::string>(args.begin() + 1, args.end()));
     std::cerr << kUsage;
     return 2;
 }

@@ -360,6 +360,13 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
     </message>
 </context>
 <context>
+    <name>StageWordsBanner</name>
+    <message>
+        <source>この面の説明</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatusPanel</name>
     <message>
         <source>旗</source>

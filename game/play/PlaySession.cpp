@@ -125,7 +125,7 @@ void PlaySession::Leave(Play&& play) {
         throw;
     }
     --depth_;
-    if (depth_ == 0 && stages_->reads != reads) BeginAttempt();
+    if (depth_ == 0 && stages_->reads != reads) StageStarted();
 }
 
 // A G key either restarts the stage or ends the game.
@@ -139,7 +139,12 @@ void PlaySession::AfterInput(bool keyG, uint32_t readsBefore) {
         else if (started)
             EndAttempt({files::TapeEnd::Kind::Left, 0});
     }
-    if (started) BeginAttempt();
+    if (started) StageStarted();
+}
+
+void PlaySession::StageStarted() {
+    BeginAttempt();
+    if (started_) started_();
 }
 
 void PlaySession::NoteCell(files::TapeInput& in) const {

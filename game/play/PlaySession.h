@@ -63,6 +63,10 @@ public:
     void SetClock(Clock clock) { clock_ = std::move(clock); }
     // Told of every attempt that ends, with its tape.
     void OnAttemptEnd(std::function<void(const files::Tape&)> keep) { keep_ = std::move(keep); }
+    // Called once a stage has started and the input that started it is over:
+    // a new game, a load, a chosen stage, the next stage after a clear, the
+    // same stage again.
+    void OnStageStart(std::function<void()> started) { started_ = std::move(started); }
     // The attempt in play so far; none before the first stage start.
     const std::optional<files::Tape>& Attempt() const { return attempt_; }
     // The game is put away (the window closes): the attempt in play ends.
@@ -79,6 +83,7 @@ private:
     void AfterInput(bool keyG, uint32_t readsBefore);
     void NoteCell(files::TapeInput& in) const;
     void BeginAttempt();
+    void StageStarted();
     void EndAttempt(files::TapeEnd end);
     int64_t Now() const { return clock_(); }
 
@@ -87,6 +92,7 @@ private:
     board::Board board_;
     Clock clock_;
     std::function<void(const files::Tape&)> keep_;
+    std::function<void()> started_;
     std::optional<files::Tape> attempt_;
     int64_t attemptStart_ = 0;
     bool recording_ = true;

@@ -23,6 +23,7 @@
 #include "game/window/HelpMenu.h"
 #include "game/files/TapeShelf.h"
 #include "game/window/Replay.h"
+#include "game/window/StageWordsBanner.h"
 #include "game/window/StatusPictures.h"
 #include "platform/Path.h"
 #include "platform/qt/Controls.h"
@@ -104,7 +105,10 @@ void GameWindow::BuildWindow() {
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive) pause_->ApplicationLeft();
     });
-    window::AddHelpMenu(*this, painter_);
+    words_ = new window::StageWordsBanner(*imgBoard);
+    session_.OnStageStart([this] { words_->Show(Game().UsrData.Route, Game().UsrData.StageNo); });
+    words_->AddMenuEntry(*window::AddHelpMenu(*this, painter_),
+                         [this] { return std::pair(Shown().UsrData.Route, Shown().UsrData.StageNo); });
     painter_.OnScreenChanged([this] { imgBoard->update(); });
     lbTitle->setText(tr("－Mirok－"));
 }
@@ -379,6 +383,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) { HandleKey(*event); }
 void GameWindow::HandleKey(QKeyEvent& event) {
     if (replay_->Playing()) return replay_->Key(event);
     if (pause_->TakeKey(event)) return;
+    words_->Dismiss();
     const int key = platform::VirtualKey(event);
     const bool shift = event.modifiers() & Qt::ShiftModifier;
     platform::Guarded([&] { FormKeyDown(key, shift); });
@@ -400,6 +405,7 @@ void GameWindow::FormKeyPress(int ch) {
 
 void GameWindow::FormActivate() {
     pause_->Forget();
+    words_->ReadChapter(Game().HenInfo.Path);
     session_.NewGame();
 }
 

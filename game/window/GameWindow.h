@@ -30,6 +30,7 @@ class Timer;
 namespace window {
 class GamePause;
 class Replay;
+class StageWordsBanner;
 }
 
 // The modal windows the game window opens: the program owns them, and may
@@ -79,6 +80,8 @@ public:
     // shows its board.
     window::Replay& Replays() { return *replay_; }
     const board::Board& Shown() const;
+    // The stage's title and hint over the board.
+    window::StageWordsBanner& StageWords() { return *words_; }
 
     // Shows the window modally and starts a new game; returns the modal
     // result: 99 for a completed chapter, 2 when the window was closed.
@@ -165,4 +168,5 @@ private:
     bool keyPreview_ = false;
     platform::ModalLoop modal_;
     window::GamePause* pause_;
+    window::StageWordsBanner* words_ = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "game/play/Solver.h"
 #include "game/play/TapePlayer.h"
 #include "game/window/GameWindow.h"
+#include "game/window/StageWordsBanner.h"
 #include "platform/Path.h"
 #include "platform/qt/ErrorReport.h"
 #include "platform/qt/Timer.h"
@@ -182,6 +183,7 @@ void Replay::Play(const files::Tape& recorded) {
         Restore();
         return Refuse(tr("面が記録の後に変わっています。"));
     }
+    window_.StageWords().Show(tape.route, tape.stage);
     paused_ = false;
     speed_ = 1;
     shownMs_ = 0;
@@ -227,6 +229,7 @@ void Replay::End() {
     if (!player_) return;
     timer_->stop();
     player_.reset();
+    window_.StageWords().Dismiss();
     Restore();
 }
 

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The chapter files of any content, as a game start uses them: the chapter
 // index read, one chapter's descriptor read, the chapter in use written into
-// whatever file is there and read back by the game window. The input: the
-// three files, then the chapter chosen.
+// whatever file is there and read back by the game window, and the chapter's
+// stage titles and hints read. The input: the three files, the chapter
+// chosen, then the words file.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 
 #include "game/board/Routes.h"
 #include "game/files/ChapterFiles.h"
+#include "game/files/StageWords.h"
 #include "tests/support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,6 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string inUse = in.ConsumeRandomLengthString(4096);
     const std::vector<uint8_t> descriptor = in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, 400));
     const int pick = in.ConsumeIntegral<uint8_t>();
+    const std::string words = in.ConsumeRemainingBytesAsString();
+
+    // Whatever the words file holds, what the window gets fits what it shows.
+    for (const auto& [stage, text] : files::ParseChapterWords(words).stages)
+        if (text.title.size() > files::kMaxTitleBytes || text.hint.size() > files::kMaxHintBytes ||
+            (text.title.empty() && text.hint.empty()) || stage.second < 0 || stage.second > board::kMaxStage)
+            __builtin_trap();
 
     fuzz::WriteFile("HENIDX.INI", reinterpret_cast<const uint8_t*>(index.data()), index.size());
     fuzz::WriteFile("USEHEN.INI", reinterpret_cast<const uint8_t*>(inUse.data()), inUse.size());

@@ -8,6 +8,7 @@
 #include "platform/FileError.h"
 #include "platform/KeyCodes.h"
 #include "tests/support/BoardFixture.h"
+#include "tests/support/TapeRoom.h"
 #include "tests/support/TempDir.h"
 
 using namespace board;
@@ -227,5 +228,34 @@ TEST_F(PlaySessionTest, AStageThatIsNotThereRaisesNamingItsFile) {
         EXPECT_EQ(Game().MyX, 6);
         EXPECT_EQ(view.stageLabel, "Ｎ－00");
         EXPECT_TRUE(view.calls.empty());
+    }
+}
+
+TEST_F(PlaySessionTest, EveryStageStartIsAnnouncedOnceItIsOver) {
+    stages.Put(rtN, 0, TapeRoom(9));  // two steps up clear it to B
+    stages.Put(rtB, 1, Room(4, 4, 4));
+    stages.Put(rtM, 12, Room(8, 2, 4));
+    stages.Put(rtN, 1, Room(3, 3, 4));
+    std::vector<std::string> starts;
+    session.OnStageStart([&] { starts.push_back(view.stageLabel + " at x " + std::to_string(Game().MyX)); });
+    const struct {
+        const char* what;
+        std::function<void()> input;
+        std::vector<std::string> announced;
+    } kInputs[] = {
+        {"a new game", [&] { session.NewGame(); }, {"Ｎ－00 at x 6"}},
+        {"a step", [&] { session.KeyDown(platform::VK_LEFT, false); }, {}},
+        {"a chosen stage", [&] { session.StartStage(rtM, 12); }, {"Ｍ－12 at x 8"}},
+        {"a step there", [&] { session.KeyPress('6'); }, {}},
+        {"giving up: the same stage again", [&] { session.KeyDown('G', false); }, {"Ｍ－12 at x 8"}},
+        {"the developer's stage file is no stage start", [&] { session.ReadStageFile(); }, {}},
+        {"a new game again", [&] { session.NewGame(); }, {"Ｎ－00 at x 6"}},
+        {"a step toward the gate", [&] { session.KeyDown(platform::VK_UP, false); }, {}},
+        {"a clear: the next stage", [&] { session.KeyDown(platform::VK_UP, false); }, {"Ｂ－01 at x 4"}},
+    };
+    for (const auto& k : kInputs) {
+        starts.clear();
+        k.input();
+        EXPECT_EQ(starts, k.announced) << k.what;
     }
 }
