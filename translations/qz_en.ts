@@ -360,10 +360,509 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
     </message>
 </context>
 <context>
+    <name>StageWords</name>
+    <message>
+        <source>踏んでから押す</source>
+        <translation>Step, Then Push</translation>
+    </message>
+    <message>
+        <source>下りたゲートの前ではクリスタルが止まる。ゲートを上げるには？</source>
+        <translation>A lowered gate stops the crystal. How do you raise it?</translation>
+    </message>
+    <message>
+        <source>じゃまなアイテム</source>
+        <translation>Something in the Way</translation>
+    </message>
+    <message>
+        <source>アイテムはクリスタルを止める。押す前に拾っておこう。</source>
+        <translation>A pick-up stops a crystal: collect it before you push.</translation>
+    </message>
+    <message>
+        <source>さまよう影</source>
+        <translation>A Wandering Shadow</translation>
+    </message>
+    <message>
+        <source>さまよう敵に触れると体力が減る。足を止めずに進もう。</source>
+        <translation>Touching a wanderer costs life. Keep moving.</translation>
+    </message>
+    <message>
+        <source>遠いスイッチ</source>
+        <translation>The Far Switch</translation>
+    </message>
+    <message>
+        <source>ゲートが下りたままでは、いくら押しても終わらない。</source>
+        <translation>While the gate is down, pushing gets you nowhere.</translation>
+    </message>
+    <message>
+        <source>回り道</source>
+        <translation>The Long Way Round</translation>
+    </message>
+    <message>
+        <source>クリスタルの先のアイテムへは、別の道から行ける。</source>
+        <translation>Another way leads to the pick-up beyond the crystal.</translation>
+    </message>
+    <message>
+        <source>見張りのいる部屋</source>
+        <translation>The Watched Room</translation>
+    </message>
+    <message>
+        <source>敵は気まぐれに歩く。すきを見て通り抜けよう。</source>
+        <translation>The enemy walks at random: slip past when it turns away.</translation>
+    </message>
+    <message>
+        <source>ゲートを上げよ</source>
+        <translation>Raise the Gate</translation>
+    </message>
+    <message>
+        <source>スイッチを踏むと、同じ色のゲートが上がる。</source>
+        <translation>A switch raises the gates of its own colour.</translation>
+    </message>
+    <message>
+        <source>先に拾う</source>
+        <translation>Pick It Up First</translation>
+    </message>
+    <message>
+        <source>クリスタルはアイテムを越えられない。どこから取りに行く？</source>
+        <translation>A crystal cannot pass a pick-up. Where can you reach it from?</translation>
+    </message>
+    <message>
+        <source>長い廊下</source>
+        <translation>The Long Corridor</translation>
+    </message>
+    <message>
+        <source>スイッチは敵のいる部屋の奥。動き続ければこわくない。</source>
+        <translation>The switch lies past the enemy. Keep moving and you are safe.</translation>
+    </message>
+    <message>
+        <source>三つのゲート</source>
+        <translation>Three Gates</translation>
+    </message>
+    <message>
+        <source>クリスタルを同じ色のゲートまで押すと、その色の道へ進む。</source>
+        <translation>Push a crystal up to its own gate: its colour picks your road.</translation>
+    </message>
+    <message>
+        <source>青いスイッチ</source>
+        <translation>The Blue Switch</translation>
+    </message>
+    <message>
+        <source>下りたゲートの前でクリスタルは止まる。上げるスイッチはどこ？</source>
+        <translation>A lowered gate stops the crystal. Where is the switch to raise it?</translation>
+    </message>
+    <message>
+        <source>ほかの色のゲート</source>
+        <translation>Gates of Other Colours</translation>
+    </message>
+    <message>
+        <source>スイッチはほかの色のゲートを下ろす。下りたゲートは歩いて通れる。</source>
+        <translation>A switch lowers the other colours' gates; you can walk over those.</translation>
+    </message>
+    <message>
+        <source>固い床の線路</source>
+        <translation>A Track in Hard Floor</translation>
+    </message>
+    <message>
+        <source>クリスタルは普通の床しか動かない。固い床は足で歩くところ。</source>
+        <translation>Crystals move on plain floor only; hard floor is for your feet.</translation>
+    </message>
+    <message>
+        <source>曲がり角のアイテム</source>
+        <translation>Items at the Bend</translation>
+    </message>
+    <message>
+        <source>アイテムはクリスタルを止める。通り道のものを先に取ろう。</source>
+        <translation>Items stop a crystal: pick up the ones in its path first.</translation>
+    </message>
+    <message>
+        <source>渡り板</source>
+        <translation>The Plank</translation>
+    </message>
+    <message>
+        <source>渡り板は歩いて渡れるが、クリスタルは押して載せられない。</source>
+        <translation>You can walk across the plank, but no crystal can be pushed onto it.</translation>
+    </message>
+    <message>
+        <source>魔法のブロック</source>
+        <translation>The Magic Block</translation>
+    </message>
+    <message>
+        <source>魔法のブロックは目印ではない。押してくぼみにしまおう。</source>
+        <translation>The magic block is no target: push it into the niche.</translation>
+    </message>
+    <message>
+        <source>待避線</source>
+        <translation>The Siding</translation>
+    </message>
+    <message>
+        <source>クリスタルが回ってくる前に、ブロックを線路の外へ。</source>
+        <translation>Get the block off the track before the crystal comes round.</translation>
+    </message>
+    <message>
+        <source>スイッチの順番</source>
+        <translation>Switch Order</translation>
+    </message>
+    <message>
+        <source>青いスイッチは一度きり。踏む前に青いゲートの先を済ませよう。</source>
+        <translation>The blue switch works once: finish beyond the blue gate first.</translation>
+    </message>
+    <message>
+        <source>二つのクリスタル</source>
+        <translation>Two Crystals</translation>
+    </message>
+    <message>
+        <source>前のクリスタルはゲートまで行けない。わきへどかそう。</source>
+        <translation>The front crystal can't reach the gate: move it aside.</translation>
+    </message>
+    <message>
+        <source>一つのくぼみ</source>
+        <translation>One Niche, Two Blocks</translation>
+    </message>
+    <message>
+        <source>くぼみはブロック二つ分。先に入れたほうを奥まで押そう。</source>
+        <translation>The niche holds two blocks: push the first one all the way in.</translation>
+    </message>
+    <message>
+        <source>らせんのゲート</source>
+        <translation>Spiral Gates</translation>
+    </message>
+    <message>
+        <source>角ごとにゲートがある。スイッチを踏むたび、どこかが閉じる。</source>
+        <translation>A gate at every turn, and every switch shuts one somewhere.</translation>
+    </message>
+    <message>
+        <source>遠回りの終点</source>
+        <translation>The Long Way Round</translation>
+    </message>
+    <message>
+        <source>青いスイッチは最後に。緑のスイッチには近づかないこと。</source>
+        <translation>Step on the blue switch last, and keep off the green one.</translation>
+    </message>
+    <message>
+        <source>消す魔法</source>
+        <translation>The Erase Spell</translation>
+    </message>
+    <message>
+        <source>ブロックの横に立てば、消す魔法が届く。</source>
+        <translation>Stand beside a block and the erasing spell reaches it.</translation>
+    </message>
+    <message>
+        <source>入れ替えの魔法</source>
+        <translation>The Swap Spell</translation>
+    </message>
+    <message>
+        <source>押せないクリスタルとは、場所を入れ替えればいい。</source>
+        <translation>A crystal you cannot push can trade places with you.</translation>
+    </message>
+    <message>
+        <source>ゲートを上げる</source>
+        <translation>Raise the Gate</translation>
+    </message>
+    <message>
+        <source>ゲートは下がっている。同じ色のスイッチはどこ？</source>
+        <translation>The gate is down. Where is the switch of its colour?</translation>
+    </message>
+    <message>
+        <source>魔法の珠</source>
+        <translation>The Magic Orb</translation>
+    </message>
+    <message>
+        <source>魔法の珠を取ると、使える魔法が変わる。</source>
+        <translation>Taking the magic orb changes the spell you can cast.</translation>
+    </message>
+    <message>
+        <source>ゲートに乗る</source>
+        <translation>Riding the Gate</translation>
+    </message>
+    <message>
+        <source>下がったゲートの上で入れ替わると、ゲートもついてくる。</source>
+        <translation>Swap while standing on a lowered gate and the gate comes along.</translation>
+    </message>
+    <message>
+        <source>作る魔法</source>
+        <translation>The Making Spell</translation>
+    </message>
+    <message>
+        <source>足場がなければ作ればいい。魔法の珠はそのあとで。</source>
+        <translation>No stepping stone? Make one, and only then take the orbs.</translation>
+    </message>
+    <message>
+        <source>先に消す</source>
+        <translation>Erase First</translation>
+    </message>
+    <message>
+        <source>魔法の珠を取ると、もう消せない。</source>
+        <translation>Once you take the orb, you can no longer erase.</translation>
+    </message>
+    <message>
+        <source>ここまでの全部</source>
+        <translation>Everything So Far</translation>
+    </message>
+    <message>
+        <source>入り口を開け、ゲートを運び、クリスタルを引き出す。</source>
+        <translation>Open the way in, carry the gate, draw the crystal out.</translation>
+    </message>
+    <message>
+        <source>閉じこめられたスイッチ</source>
+        <translation>The Shut-in Switch</translation>
+    </message>
+    <message>
+        <source>スイッチは二つのクリスタルの奥。出るときの順番に気をつけて。</source>
+        <translation>The switch lies behind two crystals. Mind the order on the way out.</translation>
+    </message>
+    <message>
+        <source>よそ者のクリスタル</source>
+        <translation>The Stranger</translation>
+    </message>
+    <message>
+        <source>違う色のクリスタルは何も開けない。わきへ寄せよう。</source>
+        <translation>A crystal of another colour opens nothing here: move it aside.</translation>
+    </message>
+    <message>
+        <source>曲がり角</source>
+        <translation>Round the Corner</translation>
+    </message>
+    <message>
+        <source>ゲートは向いている方へ進む。ゲートの上で向きを変えよう。</source>
+        <translation>The gate moves the way you face: turn while standing on it.</translation>
+    </message>
+    <message>
+        <source>すべての魔法</source>
+        <translation>Every Spell</translation>
+    </message>
+    <message>
+        <source>作る、消す、入れ替える。魔法の珠を取る前に足場を。</source>
+        <translation>Make, erase, swap: lay the stones before you take an orb.</translation>
+    </message>
+    <message>
+        <source>影は気まぐれに歩く。動きを見て、すきに通り抜けよう。</source>
+        <translation>It walks at random: watch it, and slip past when the way is clear.</translation>
+    </message>
+    <message>
+        <source>Ｍのスイッチ</source>
+        <translation>The M Switch</translation>
+    </message>
+    <message>
+        <source>スイッチを踏むと、同じ色の扉が上がる。</source>
+        <translation>Step on a switch to raise the gates of its colour.</translation>
+    </message>
+    <message>
+        <source>追っ手</source>
+        <translation>The Chaser</translation>
+    </message>
+    <message>
+        <source>追っ手は近くの行と列を見張る。降りてくる前に駆け抜けよう。</source>
+        <translation>A chaser watches nearby rows and columns: dash by before it drops.</translation>
+    </message>
+    <message>
+        <source>くぐれる扉</source>
+        <translation>The Low Gate</translation>
+    </message>
+    <message>
+        <source>下りた扉は通れるが、追っ手は通れない。</source>
+        <translation>You can walk over a lowered gate; the hunters cannot.</translation>
+    </message>
+    <message>
+        <source>もうひとつの命</source>
+        <translation>One More Life</translation>
+    </message>
+    <message>
+        <source>途中の＋を取れば、残りの命がひとつ増える。</source>
+        <translation>Take the + on your way for one more life in reserve.</translation>
+    </message>
+    <message>
+        <source>影のような追っ手</source>
+        <translation>The Shadow</translation>
+    </message>
+    <message>
+        <source>速い追っ手は隣の通路で並んで走る。先に角を曲がろう。</source>
+        <translation>The fast one runs beside you next door: turn the corner first.</translation>
+    </message>
+    <message>
+        <source>交差点</source>
+        <translation>The Crossing</translation>
+    </message>
+    <message>
+        <source>交差点をふさぐ水晶は、奥まで押しこもう。</source>
+        <translation>Push the crystal blocking the crossing all the way in.</translation>
+    </message>
+    <message>
+        <source>足場</source>
+        <translation>Foothold</translation>
+    </message>
+    <message>
+        <source>扉の下の水晶が、立つべき場所をふさいでいる。</source>
+        <translation>The crystal below the gate column holds the cell you must stand on.</translation>
+    </message>
+    <message>
+        <source>柱の間</source>
+        <translation>Between Pillars</translation>
+    </message>
+    <message>
+        <source>扉へ続く列は一本だけ。水晶をその列まで運ぼう。</source>
+        <translation>Only one column leads to the gate: bring a crystal to it.</translation>
+    </message>
+    <message>
+        <source>脇へよける</source>
+        <translation>Step Aside</translation>
+    </message>
+    <message>
+        <source>通路の水晶は、脇のくぼみへ逃がせる。</source>
+        <translation>The crystal in the passage can be moved into the nook beside it.</translation>
+    </message>
+    <message>
+        <source>落とし穴</source>
+        <translation>The Pit</translation>
+    </message>
+    <message>
+        <source>縦穴の水晶は、いちばん下まで落としてしまおう。</source>
+        <translation>Drop the crystal in the shaft all the way to the bottom.</translation>
+    </message>
+    <message>
+        <source>最後の広間</source>
+        <translation>The Last Hall</translation>
+    </message>
+    <message>
+        <source>三つの水晶を、正しい順に片づけよう。</source>
+        <translation>Clear the three crystals away in the right order.</translation>
+    </message>
+    <message>
+        <source>三色のゲート</source>
+        <translation>Three Coloured Gates</translation>
+    </message>
+    <message>
+        <source>クリスタルを同じ色の上がったゲートまで押そう。どの道を行く？</source>
+        <translation>Push a crystal to the raised gate of its colour. Which road is yours?</translation>
+    </message>
+    <message>
+        <source>下りたゲート</source>
+        <translation>The Lowered Gate</translation>
+    </message>
+    <message>
+        <source>ゲートが下りているとクリスタルは止まる。スイッチはどこ？</source>
+        <translation>While the gate is down the crystal stops. Where is the switch?</translation>
+    </message>
+    <message>
+        <source>一方通行</source>
+        <translation>One Way</translation>
+    </message>
+    <message>
+        <source>下りたゲートは人だけが通れる。スイッチを踏むと閉じる。</source>
+        <translation>A lowered gate lets only you through; the switch shuts it.</translation>
+    </message>
+    <message>
+        <source>魔法ブロック</source>
+        <translation>The Magic Block</translation>
+    </message>
+    <message>
+        <source>魔法ブロックも押せる。どこへ押せば道が開く？</source>
+        <translation>A magic block can be pushed too. Where does it clear the way?</translation>
+    </message>
+    <message>
+        <source>固定床</source>
+        <translation>Fixed Floor</translation>
+    </message>
+    <message>
+        <source>固定床は歩けても、クリスタルは押しこめない。</source>
+        <translation>You can walk on fixed floor, but a crystal cannot go onto it.</translation>
+    </message>
+    <message>
+        <source>戻れないゲート</source>
+        <translation>No Way Back</translation>
+    </message>
+    <message>
+        <source>スイッチを踏めばもう戻れない。その前にすることは？</source>
+        <translation>Once on the switch there is no way back. What comes first?</translation>
+    </message>
+    <message>
+        <source>ブロックに向いて魔法を使えば、立つ場所ができる。</source>
+        <translation>Face the block and cast: you gain a place to stand.</translation>
+    </message>
+    <message>
+        <source>入れ替わり</source>
+        <translation>Trading Places</translation>
+    </message>
+    <message>
+        <source>クリスタルの後ろに回れないなら、入れ替わればいい。</source>
+        <translation>If you can't get behind the crystal, trade places with it.</translation>
+    </message>
+    <message>
+        <source>持ち替え</source>
+        <translation>A New Spell</translation>
+    </message>
+    <message>
+        <source>アイテムを取ると魔法が変わる。取る前に使うのは？</source>
+        <translation>Taking the item changes your spell. What do you cast first?</translation>
+    </message>
+    <message>
+        <source>じゃまなクリスタル</source>
+        <translation>A Crystal in the Way</translation>
+    </message>
+    <message>
+        <source>ゲートのない色のクリスタルは、ただのじゃま物。どこへどける？</source>
+        <translation>A crystal with no gate is just in the way. Where does it go?</translation>
+    </message>
+    <message>
+        <source>隅のクリスタル</source>
+        <translation>The Corner Crystal</translation>
+    </message>
+    <message>
+        <source>隅のクリスタルも、入れ替われば押せるようになる。</source>
+        <translation>Even a crystal in a corner can be pushed once you trade places.</translation>
+    </message>
+    <message>
+        <source>さまよう者</source>
+        <translation>The Wanderer</translation>
+    </message>
+    <message>
+        <source>さまよう敵は気まぐれに歩く。近づいたら離れよう。</source>
+        <translation>The wanderer walks at random: step away when it comes close.</translation>
+    </message>
+    <message>
+        <source>もう一人</source>
+        <translation>One More Life</translation>
+    </message>
+    <message>
+        <source>＋のしるしは残り人数を一つ増やす。通り道にある。</source>
+        <translation>The plus sign adds a life, and it lies on your way.</translation>
+    </message>
+    <message>
+        <source>追う者</source>
+        <translation>The Chaser</translation>
+    </message>
+    <message>
+        <source>追う敵はまず縦に動き、壁があれば待つ。急いで渡れ。</source>
+        <translation>A chaser closes rows first and waits at walls: cross quickly.</translation>
+    </message>
+    <message>
+        <source>せき止め</source>
+        <translation>Held Back</translation>
+    </message>
+    <message>
+        <source>同じ色のクリスタルは敵をせき止める。押したら急げ。</source>
+        <translation>A crystal of its own colour holds it back. Push, then hurry.</translation>
+    </message>
+    <message>
+        <source>三つの影</source>
+        <translation>Three Shadows</translation>
+    </message>
+    <message>
+        <source>クリスタルを一つどければ道が開く。敵を見ながら進もう。</source>
+        <translation>Move one crystal aside to open the way; watch the foes as you go.</translation>
+    </message>
+    <message>
+        <source>押して進め</source>
+        <translation>Push On</translation>
+    </message>
+    <message>
+        <source>クリスタルを押して、同じ色のゲートにぶつけよう。</source>
+        <translation>Push a crystal into the gate of its own colour.</translation>
+    </message>
+</context>
+<context>
     <name>StageWordsBanner</name>
     <message>
         <source>この面の説明</source>
-        <translation type="unfinished"></translation>
+        <translation>About this stage</translation>
     </message>
 </context>
 <context>
