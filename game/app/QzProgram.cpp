@@ -9,6 +9,7 @@
 
 #include "game/files/ChapterFiles.h"
 #include "platform/Path.h"
+#include "platform/qt/Form.h"
 
 QzProgram::QzProgram(const std::string& sheetFolder, platform::ProcessRunner* runner)
     : title_(runner),
@@ -16,6 +17,9 @@ QzProgram::QzProgram(const std::string& sheetFolder, platform::ProcessRunner* ru
              [this]() -> dialogs::MessageWindow& { return Message(); },
              [this]() -> dialogs::StageSelectWindow& { return StageSelect(); }},
             sheetFolder, GameWindow::Build::AtFirstShow) {
+    // Only one of the two is shown at a time (neither while the story runs).
+    platform::ReleasePixelsWhenHidden(title_);
+    platform::ReleasePixelsWhenHidden(game_);
     title_.GameReadHenInfo = [this] { files::ReadHenInfo(game_.Game().HenInfo); };
     title_.GameShowModal = [this] { return game_.ShowModal(); };
 }

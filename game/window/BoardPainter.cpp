@@ -49,11 +49,12 @@ void BoardPainter::UseSheets(Bitmap mapChr, Bitmap myChr) {
     mapChr_ = std::move(mapChr);
     myChr_ = std::move(myChr);
 
-    // Black where the character sheet is exactly white, white elsewhere.
-    mask_.Reset(kBoardWidth, kBoardHeight);
-    mask_.CopyRect(kBoardRect, myChr_, kBoardRect, platform::SRCCOPY);
-    mask_.BrushCopy(kBoardRect, myChr_, kBoardRect, 0xFFFFFF, 0x000000);
-    mask_.CopyRect(kBoardRect, myChr_, kBoardRect, platform::MERGEPAINT);
+    // Black where the character sheet is exactly white, white elsewhere (and
+    // beyond a sheet smaller than the board): two tones, at one bit a pixel.
+    const Bitmap& sheet = myChr_;
+    mask_ = Bitmap::TwoTone(kBoardWidth, kBoardHeight, [&sheet](int x, int y) {
+        return x >= sheet.Width() || y >= sheet.Height() || sheet.Pixel(x, y) != 0xFFFFFF;
+    });
 
     back_.Reset(kBoardWidth, kBoardHeight);
     // Made with the sheets, not before: a window not yet shown holds no board.

@@ -116,9 +116,24 @@ QImage Indexed(const QImage& rgb) {
 
 Bitmap::Bitmap(int width, int height, uint32_t fill) { Reset(width, height, fill); }
 
+Bitmap Bitmap::TwoTone(int width, int height, const std::function<bool(int x, int y)>& white) {
+    QImage bits(width, height, QImage::Format_Mono);
+    bits.setColorTable({kOpaque, kOpaque | kRgb});
+    for (int y = 0; y < height; ++y) {
+        uchar* row = bits.scanLine(y);
+        std::fill_n(row, bits.bytesPerLine(), uchar(0));
+        for (int x = 0; x < width; ++x)
+            if (white(x, y)) row[x >> 3] |= uchar(0x80 >> (x & 7));
+    }
+    Bitmap bitmap;
+    bitmap.Hold(std::move(bits));
+    return bitmap;
+}
+
 void Bitmap::Hold(QImage image) {
     image_ = std::move(image);
-    palette_ = image_.format() == QImage::Format_Indexed8 ? image_.colorTable() : QList<QRgb>();
+    // Empty for four bytes a pixel, which has no colour table.
+    palette_ = image_.colorTable();
 }
 
 void Bitmap::Unpack() {
@@ -131,7 +146,7 @@ void Bitmap::Reset(int width, int height, uint32_t fill) {
 }
 
 uint32_t Bitmap::At(const uchar* row, int x) const {
-    return palette_.isEmpty() ? reinterpret_cast<const uint32_t*>(row)[x] : palette_[row[x]];
+    return palette_.isEmpty() ? reinterpret_cast<const uint32_t*>(row)[x] : palette_[IndexAt(row, x)];
 }
 
 const uint32_t* Bitmap::Row(int y, int x, int w, std::vector<uint32_t>& buffer) const {
@@ -139,7 +154,10 @@ const uint32_t* Bitmap::Row(int y, int x, int w, std::vector<uint32_t>& buffer) 
     if (palette_.isEmpty()) return reinterpret_cast<const uint32_t*>(row) + x;
     buffer.resize(size_t(w));
     const QRgb* colors = palette_.constData();
-    for (int col = 0; col < w; ++col) buffer[size_t(col)] = colors[row[x + col]];
+    if (image_.depth() == 1)
+        for (int col = 0; col < w; ++col) buffer[size_t(col)] = colors[IndexAt(row, x + col)];
+    else
+        for (int col = 0; col < w; ++col) buffer[size_t(col)] = colors[row[x + col]];
     return buffer.data();
 }
 

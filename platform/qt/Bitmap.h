@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,16 @@ enum RasterOp : uint32_t {
 
 // A 24-bit picture in memory. Pixels are 0xRRGGBB, held at four bytes each;
 // a bitmap of at most 256 colours read from a file is held at one byte a
-// pixel with its palette, and unpacked by the first drawing into it.
+// pixel with its palette, a two-tone one made by TwoTone at one bit a pixel;
+// either is unpacked by the first drawing into it.
 class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, uint32_t fill = 0xFFFFFF);
+
+    // A bitmap of the size, white where white(x, y) holds and black elsewhere,
+    // held at one bit a pixel.
+    static Bitmap TwoTone(int width, int height, const std::function<bool(int x, int y)>& white);
 
     // Makes this a fresh bitmap of the size in one colour, keeping the pixel
     // memory when the size is unchanged.
@@ -63,25 +69,32 @@ public:
     // pixel; every drawing into the bitmap does this first.
     void Unpack();
 
-    // The pixels as an image, for painting on a window; to draw on it, it is
-    // unpacked first.
-    const QImage& Image() const { return image_; }
+    // The pixels as an image, for painting on a window: as they are held, but a
+    // two-tone bitmap at four bytes a pixel, the picture it stands for; to draw
+    // on it, it is unpacked first.
+    QImage Image() const { return image_.depth() == 1 ? image_.convertToFormat(QImage::Format_RGB32) : image_; }
     QImage& Image() {
         Unpack();
         return image_;
     }
+    // The bits a pixel is held in: 32, 8 with a palette, or 1 for two tones.
+    int Depth() const { return image_.depth(); }
 
 private:
     void Hold(QImage image);
     // The pixel at x of a row of image_, as 0xFFRRGGBB.
     uint32_t At(const uchar* row, int x) const;
+    // The palette index of the pixel at x of a row of a packed image_.
+    int IndexAt(const uchar* row, int x) const {
+        return image_.depth() == 1 ? (row[x >> 3] >> (7 - (x & 7))) & 1 : row[x];
+    }
     // w pixels of row y from x on as 0xFFRRGGBB: the row itself when it has
     // four bytes a pixel, else written into buffer.
     const uint32_t* Row(int y, int x, int w, std::vector<uint32_t>& buffer) const;
     void Decode(QImageReader& reader, const std::string& name);
 
     QImage image_;
-    QList<QRgb> palette_;  // the colours of a one-byte image; empty at four bytes
+    QList<QRgb> palette_;  // the colours of a packed image; empty at four bytes
 };
 
 // A colour value 0x00BBGGRR turned into a pixel 0xRRGGBB.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Modal loops and centring of windows, the way the class library's forms have them.
+// Modal loops, centring of windows and their pixels while hidden.
 #include "platform/qt/Form.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QEventLoop>
 #include <QMargins>
@@ -84,8 +85,27 @@ private:
     QMargins frame_;
 };
 
+// A backing store of another size than its window is repainted whole at the
+// next paint; one pixel is the least the platforms take.
+class PixelRelease : public QObject {
+public:
+    explicit PixelRelease(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Hide && !event->spontaneous())
+            if (QBackingStore* store = window_.backingStore()) store->resize(QSize(1, 1));
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
 }  // namespace
 
 void CentreWhenShown(QWidget& window) { new Centring(window); }
+
+void ReleasePixelsWhenHidden(QWidget& window) { new PixelRelease(window); }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What the class library's forms do that Qt windows do otherwise: modal results and centring.
+// What the class library's forms do that Qt windows do otherwise: modal results, centring, hiding.
 #pragma once
 #include <QPoint>
 #include <QRect>
@@ -42,5 +42,9 @@ QPoint CentredFramePosition(const QRect& screen, const QSize& outer);
 // once its size is settled. A window manager frames a window only after that:
 // when its frame arrives, the window is centred once more by the real frame.
 void CentreWhenShown(QWidget& window);
+
+// Gives up the pixels a top-level window was painted into while it is hidden
+// by the program (not while minimized); showing it again paints it whole.
+void ReleasePixelsWhenHidden(QWidget& window);
 
 }  // namespace platform

@@ -100,6 +100,12 @@ TEST_F(BoardPainterTest, MaskMakesExactlyWhiteTransparentAndEveryOtherColourOpaq
     EXPECT_EQ(CellPixel(painter.BackBmp(), 2, 3), kHeroDown) << "the rest of the sprite covers the cell";
 }
 
+// The mask has two tones only: it is held at one bit a pixel.
+TEST_F(BoardPainterTest, MaskIsHeldAtOneBitAPixel) {
+    Load();
+    EXPECT_EQ(painter.MaskBmp().Depth(), 1);
+}
+
 TEST_F(BoardPainterTest, TransparentSpritePixelsKeepWhatTheCellHeldBefore) {
     chrSheet.SetPixel(32 + 5, 192 + 5, kWhite);
     Load();

@@ -117,6 +117,35 @@ TEST(BitmapTest, ReadBitmapsOfFewColoursAreHeldAtOneBytePerPixelWithEveryPixel) 
     }
 }
 
+// A two-tone bitmap, held at one bit a pixel, gives the pixels of the same
+// picture drawn at four bytes, in every operation and at any left edge (a row
+// of bits starts mid-byte).
+TEST(BitmapTest, TwoToneBitmapsAreHeldAtOneBitAndDrawAsTheirPixels) {
+    const auto white = [](int x, int y) { return (x * 7 + y * 3) % 5 < 2 || x == 37; };
+    const Bitmap twoTone = Bitmap::TwoTone(40, 30, white);
+    EXPECT_EQ(twoTone.Depth(), 1);
+    Bitmap drawn(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) drawn.SetPixel(x, y, white(x, y) ? 0xFFFFFF : 0x000000);
+    EXPECT_EQ(twoTone.Image(), drawn.Image()) << "its picture is the one at four bytes";
+    bool same = true;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) same = same && twoTone.Pixel(x, y) == drawn.Pixel(x, y);
+    EXPECT_TRUE(same);
+    for (const uint32_t rop : {platform::SRCCOPY, platform::MERGEPAINT, platform::SRCPAINT, platform::SRCAND})
+        for (const int left : {0, 3, 9}) {
+            Bitmap fromTwoTone(40, 30, 0x3C5A96), fromDrawn(40, 30, 0x3C5A96);
+            fromTwoTone.CopyRect({2, 3, 40, 30}, twoTone, {left, 1, 40, 29}, rop);
+            fromDrawn.CopyRect({2, 3, 40, 30}, drawn, {left, 1, 40, 29}, rop);
+            EXPECT_EQ(fromTwoTone.Image(), fromDrawn.Image()) << "operation " << rop << ", left " << left;
+        }
+    Bitmap unpacked = twoTone;
+    unpacked.SetPixel(0, 0, 0x123456);
+    EXPECT_EQ(unpacked.Pixel(0, 0), 0x123456u);
+    EXPECT_EQ(unpacked.Pixel(37, 29), 0xFFFFFFu) << "drawing into it keeps the other pixels";
+    EXPECT_EQ(twoTone.Pixel(0, 0), white(0, 0) ? 0xFFFFFFu : 0u) << "the copy drawn into is its own";
+}
+
 TEST(BitmapTest, ReadBitmapsDrawAsTheirPixelsWithEveryOperation) {
     TempDir dir;
     for (const int colours : {3, 1000}) {

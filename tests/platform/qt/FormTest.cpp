@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
@@ -71,6 +74,31 @@ TEST(FormTest, AWindowShownAgainStaysWhereItWas) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(10, 20));
+}
+
+// The pixels of a hidden window are given up, and it is painted whole when
+// shown again: the same picture as before, nothing left over from the small
+// store (the offscreen screen grabs a window from its store).
+TEST(FormTest, AHiddenWindowGivesUpItsPixelsAndIsPaintedWholeAgain) {
+    QWidget window;
+    window.resize(300, 200);
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(0x12, 0x34, 0x56));
+    window.setPalette(palette);
+    platform::ReleasePixelsWhenHidden(window);
+    const auto shownPixels = [&window] {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    const QImage first = shownPixels();
+    ASSERT_EQ(first.pixelColor(150, 100), QColor(0x12, 0x34, 0x56));
+    window.hide();
+    EXPECT_EQ(window.backingStore()->size(), QSize(1, 1));
+    EXPECT_EQ(shownPixels(), first);
+    EXPECT_EQ(window.backingStore()->size(), QSize(300, 200));
 }
 
 // A result set while the window is being shown ends its modal run before any
