@@ -189,7 +189,19 @@ QString StageSelectWindow::RowText(int64_t stage) const {
     return tr("%1面   ").arg(stage) + mark(1) + QStringLiteral("   ") + mark(2) + QStringLiteral("   ") + mark(3);
 }
 
+const QString& StageSelectWindow::KeptRowText(int64_t stage) {
+    auto kept = rowTexts_.find(stage);
+    if (kept == rowTexts_.end()) kept = rowTexts_.insert(stage, RowText(stage));
+    return *kept;
+}
+
 void StageSelectWindow::SetSelForm(const StageList& list) {
+    // The rows show only the cleared flags and how far the list reaches.
+    if (!std::equal(std::begin(list.ClearFlags), std::end(list.ClearFlags), std::begin(list_.ClearFlags)) ||
+        list.LastStage != list_.LastStage) {
+        rowsPage_ = 0;
+        rowTexts_.clear();
+    }
     list_ = list;
     for (int i = 1; i <= kRows; ++i) StageLabels[i] = rows->findChild<QLabel*>(QStringLiteral("lbStageNo%1").arg(i));
 
@@ -208,20 +220,8 @@ void StageSelectWindow::SetSelForm(const StageList& list) {
 }
 
 void StageSelectWindow::ShowPage(int32_t page) {
-    lbStageNo0->hide();
-    if (page == 1) {
-        lbStageNo0->setText(RowText(0));
-        lbStageNo0->show();
-    }
-    for (int i = 1; i <= kRows; ++i) {
-        const int64_t n = StageOfRow(page, i);
-        if (n > list_.LastStage) {
-            StageLabels[i]->hide();
-        } else {
-            StageLabels[i]->setText(RowText(n));
-            StageLabels[i]->show();
-        }
-    }
+    // The rows change only with the page or the list; most keys move the cursor alone.
+    if (page != rowsPage_) ShowRows(page);
     if (SelPage != 1 && SelRow == 0) SelRow = 1;
 
     int left = 152;
@@ -233,6 +233,24 @@ void StageSelectWindow::ShowPage(int32_t page) {
     lbCurMark->setText(IsCleared(SelCol, StageOfRow(SelPage, SelRow)) ? QStringLiteral("   ○   ")
                                                                         : tr("   －   "));
     lbCurMark->raise();
+}
+
+void StageSelectWindow::ShowRows(int32_t page) {
+    rowsPage_ = page;
+    lbStageNo0->hide();
+    if (page == 1) {
+        lbStageNo0->setText(KeptRowText(0));
+        lbStageNo0->show();
+    }
+    for (int i = 1; i <= kRows; ++i) {
+        const int64_t n = StageOfRow(page, i);
+        if (n > list_.LastStage) {
+            StageLabels[i]->hide();
+        } else {
+            StageLabels[i]->setText(KeptRowText(n));
+            StageLabels[i]->show();
+        }
+    }
 }
 
 void StageSelectWindow::FormKeyDown(int key) {

@@ -2,6 +2,7 @@
 // The stage select window: every stage of the three routes, page by page, and the jump to a cleared one.
 #pragma once
 #include <QDialog>
+#include <QHash>
 #include <QString>
 #include <cstdint>
 
@@ -67,7 +68,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ShowRows(int32_t page);
+    // RowText, made once for each stage while the list stays the same.
+    const QString& KeptRowText(int64_t stage);
+
     StageList list_;
+    int32_t rowsPage_ = 0;  // the page the rows show; 0 before the list is shown
+    QHash<int64_t, QString> rowTexts_;
 };
 
 // Text of the warning shown when the stage under the cursor is not cleared.

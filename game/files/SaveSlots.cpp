@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/files/SaveSlots.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "platform/FileStream.h"
@@ -30,10 +31,15 @@ bool LoadUsrData(board::Board& board, int slot) {
         return false;
     }
     platform::FileStream in(path, platform::FileStream::Mode::OpenRead);
-    // A short file replaces only the bytes it holds; a long one is read up to the record's size.
-    in.Read(&board.UsrData, sizeof board.UsrData);
-    board.MyZan = board.UsrData.Zan;
+    uint8_t bytes[sizeof board.UsrData];
+    ReadUsrData(board, {bytes, in.Read(bytes, sizeof bytes)});
     return true;
+}
+
+void ReadUsrData(board::Board& board, std::span<const uint8_t> bytes) {
+    std::copy_n(bytes.begin(), std::min(bytes.size(), sizeof board.UsrData),
+                reinterpret_cast<uint8_t*>(&board.UsrData));
+    board.MyZan = board.UsrData.Zan;
 }
 
 }  // namespace files

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "game/board/Board.h"
@@ -19,5 +21,10 @@ bool SaveUsrData(board::Board& board, int slot);
 // Reads the slot into the progress record and MyZan. A missing slot clears the
 // progress, keeps the lives and gives false.
 bool LoadUsrData(board::Board& board, int slot);
+
+// A slot's bytes at hand into the progress record and MyZan, as LoadUsrData
+// reads them from its file: short bytes replace only what they hold, long ones
+// are read up to the record's size.
+void ReadUsrData(board::Board& board, std::span<const uint8_t> bytes);
 
 }  // namespace files

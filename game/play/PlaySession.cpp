@@ -225,6 +225,13 @@ bool PlaySession::LoadSlot(int slot) {
     return found;
 }
 
+void PlaySession::LoadSlotBytes(std::span<const uint8_t> bytes) {
+    Leave([&] {
+        files::ReadUsrData(board_, bytes);
+        board_.StartStage(board_.UsrData.Route, board_.UsrData.StageNo);
+    });
+}
+
 void PlaySession::SaveSlot(int slot) {
     Record(files::TapeInput::Kind::Save, slot, 0, [&] { return files::SaveUsrData(board_, slot); });
 }

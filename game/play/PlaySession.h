@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "game/board/Board.h"
 #include "game/files/Tape.h"
@@ -46,6 +47,8 @@ public:
     // The menu window's load: the slot's progress and lives, then its stage.
     // False when the slot has no file (the progress is cleared, N-00 starts).
     bool LoadSlot(int slot);
+    // The same from a slot's bytes at hand.
+    void LoadSlotBytes(std::span<const uint8_t> bytes);
     // The menu window's save of the progress and the lives into a slot.
     void SaveSlot(int slot);
     // A stage chosen in the stage select window.

@@ -36,8 +36,8 @@ Span Clip(const Rect& dst, int dw, int dh, const Rect& src, int sw, int sh) {
     s.dy += cutTop, s.sy += cutTop, s.h -= cutTop;
     s.w = std::min({s.w, dw - s.dx, sw - s.sx});
     s.h = std::min({s.h, dh - s.dy, sh - s.sy});
-    if (s.w < 0) s.w = 0;
-    if (s.h < 0) s.h = 0;
+    // A box with no width has no rows either: nothing is read or written.
+    if (s.w <= 0 || s.h <= 0) s.w = s.h = 0;
     return s;
 }
 

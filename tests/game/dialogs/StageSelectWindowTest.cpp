@@ -184,6 +184,27 @@ TEST_F(StageSelectWindowTest, PagesShowTheirRows) {
     EXPECT_TRUE(win.StageLabels[3]->text().startsWith(QStringLiteral("33面")));
 }
 
+// The rows are kept while the list stays the same; any other list shows its own.
+TEST_F(StageSelectWindowTest, ReopeningShowsTheNewListsRows) {
+    Open(1, 12, {Flag(12, 1)});
+    Key(Qt::Key_X);
+    Key(Qt::Key_Z);
+    EXPECT_EQ(win.StageLabels[2]->text(), QStringLiteral("12面   ") + kDone + "   " + kOpen + "   " + kOpen);
+
+    Open(2, 12, {Flag(12, 2)});
+    EXPECT_EQ(win.StageLabels[2]->text(), QStringLiteral("12面   ") + kOpen + "   " + kDone + "   " + kOpen);
+    EXPECT_EQ(win.lbCurMark->text(), QStringLiteral("   ○   "));
+
+    dialogs::StageList shorter = List(2, 12, {Flag(12, 2)});
+    shorter.LastStage = 11;
+    win.SetSelForm(shorter);
+    EXPECT_EQ(VisibleRows(), (std::vector<int>{1}));
+
+    Open(2, 2, {Flag(12, 2)});
+    EXPECT_EQ(VisibleRows(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(win.pnlNowStage->text(), QStringLiteral("現在：Ｇ－02"));
+}
+
 TEST_F(StageSelectWindowTest, SpaceJumpsToAClearedStage) {
     const struct {
         const char* what;

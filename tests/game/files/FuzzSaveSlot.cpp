@@ -12,7 +12,6 @@
 #include "game/play/PlaySession.h"
 #include "platform/FileError.h"
 #include "platform/qt/VirtualKey.h"
-#include "tests/support/FuzzSupport.h"
 #include "tests/support/FuzzWindow.h"
 
 namespace {
@@ -44,19 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> slot = in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, 120));
     const std::vector<uint8_t> keys = in.ConsumeBytes<uint8_t>(kMaxKeys);
 
-    const std::string folder = fuzz::Scratch() + "/slots";
-    fuzz::WriteFile(folder + "/USR_DATA._1_", slot);
-
     // The board is not drawn here: the stage harness draws every stage start.
     // No stage is there: each start is reported, and play goes on.
     board::SilentView view;
     play::PlaySession session(view, std::make_unique<board::SeededRandom>(1), std::make_unique<board::MemoryStages>());
     const board::Board& game = session.Game();
-    session.Game().HenInfo.Path = folder;
     session.Game().HenInfo.MaxStage = board::kMaxStage;
     session.Reset();
+    // The slot's bytes as its file would give them; the file's reading is the
+    // save slot tests' business.
     try {
-        session.LoadSlot(1);
+        session.LoadSlotBytes(slot);
     } catch (const platform::FileError&) {
     }
 

@@ -117,6 +117,7 @@ TEST_F(SaveSlotsTest, LoadingAnEmptySlotClearsProgressAndKeepsTheLives) {
     EXPECT_EQ(board_.MyZan, 7);
 }
 
+// The same bytes give the same record from the slot's file and from memory.
 TEST_F(SaveSlotsTest, ShortAndLongSlotFiles) {
     const std::vector<uint8_t> image = SlotImage(1, 5, 0x01020304);
     std::vector<uint8_t> longer = image;
@@ -137,19 +138,25 @@ TEST_F(SaveSlotsTest, ShortAndLongSlotFiles) {
         {"exact", image, 1, 5, 0, 1, 0, 0x01020304},
         {"longer", longer, 1, 5, 0, 1, 0, 0x01020304},
     };
-    for (const auto& c : kCases) {
-        MakeProgress();
-        board_.UsrData.Zan = -1;
-        dir_.Write("Ch/USR_DATA._2_", c.file);
-        EXPECT_TRUE(files::LoadUsrData(board_, 2)) << c.what;
-        EXPECT_EQ(board_.UsrData.Route, c.route) << c.what;
-        EXPECT_EQ(board_.UsrData.StageNo, c.stage) << c.what;
-        EXPECT_EQ(board_.UsrData.Clear[0], c.flag0) << c.what;
-        EXPECT_EQ(board_.UsrData.Clear[1], c.flag1) << c.what;
-        EXPECT_EQ(board_.UsrData.Clear[98], c.flag98) << c.what;
-        EXPECT_EQ(board_.MyZan, c.zan) << c.what;
-        EXPECT_EQ(board_.UsrData.Zan, c.zan) << c.what;
-    }
+    for (const auto& c : kCases)
+        for (const bool fromFile : {true, false}) {
+            SCOPED_TRACE(fromFile ? "from the file" : "from memory");
+            MakeProgress();
+            board_.UsrData.Zan = -1;
+            if (fromFile) {
+                dir_.Write("Ch/USR_DATA._2_", c.file);
+                EXPECT_TRUE(files::LoadUsrData(board_, 2)) << c.what;
+            } else {
+                files::ReadUsrData(board_, c.file);
+            }
+            EXPECT_EQ(board_.UsrData.Route, c.route) << c.what;
+            EXPECT_EQ(board_.UsrData.StageNo, c.stage) << c.what;
+            EXPECT_EQ(board_.UsrData.Clear[0], c.flag0) << c.what;
+            EXPECT_EQ(board_.UsrData.Clear[1], c.flag1) << c.what;
+            EXPECT_EQ(board_.UsrData.Clear[98], c.flag98) << c.what;
+            EXPECT_EQ(board_.MyZan, c.zan) << c.what;
+            EXPECT_EQ(board_.UsrData.Zan, c.zan) << c.what;
+        }
 }
 
 TEST_F(SaveSlotsTest, SaveIntoAMissingFolderRaisesAndLeavesTheRecord) {

@@ -162,6 +162,14 @@ TEST_F(PlaySessionTest, LoadingASlotStartsItsStage) {
     EXPECT_EQ(Game().UsrData.Clear[ClearIndex(4, rtB)], 0);
     EXPECT_EQ(Game().MyZan, 3);
     EXPECT_EQ(view.stageLabel, "Ｎ－00");
+
+    // The slot's bytes at hand load as its file does.
+    session.LoadSlotBytes(dir.Read("USR_DATA._2_"));
+    EXPECT_EQ(Game().UsrData.Route, rtG);
+    EXPECT_EQ(Game().UsrData.Clear[ClearIndex(4, rtB)], 1);
+    EXPECT_EQ(Game().MyZan, 4);
+    EXPECT_EQ(Game().MyX, 3);
+    EXPECT_EQ(view.stageLabel, "Ｇ－05");
 }
 
 TEST_F(PlaySessionTest, AJumpStartsTheChosenStage) {
