@@ -160,17 +160,21 @@ TEST(MainChapterTest, EveryStageWithEnemiesHasAWalkthrough) {
 
 // Fair with enemies: a careful player who follows the walkthrough, at a
 // steady pace, clears to the route it names on its last key and never loses
-// a life from the rest, whatever the wanderers do.
+// a life from the rest, whatever the wanderers do; so does one who takes
+// half a second over each key.
 TEST(MainChapterTest, WalkthroughsClearWithTheEnemiesOnTheBoard) {
     for (const StageSource& s : LoadChapter()) {
         for (const Walkthrough& w : s.walkthroughs) {
-            for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
-                const Outcome out = PlayWithEnemies(s.stage, w.keys, seed);
-                const std::string what = s.file + ":" + std::to_string(w.line) + " seed " + std::to_string(seed);
-                EXPECT_EQ(out.clearedTo, w.route) << what;
-                EXPECT_EQ(out.keysUsed, w.keys.size()) << what << ": cleared before the last key";
-                EXPECT_GT(out.lowestLife, 0) << what;
-                EXPECT_FALSE(out.restLost) << what;
+            for (const int keyMs : {kKeyMs, 500}) {
+                for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+                    const Outcome out = PlayWithEnemies(s.stage, w.keys, seed, keyMs);
+                    const std::string what = s.file + ":" + std::to_string(w.line) + " seed " +
+                                             std::to_string(seed) + " at " + std::to_string(keyMs) + " ms a key";
+                    EXPECT_EQ(out.clearedTo, w.route) << what;
+                    EXPECT_EQ(out.keysUsed, w.keys.size()) << what << ": cleared before the last key";
+                    EXPECT_GT(out.lowestLife, 0) << what;
+                    EXPECT_FALSE(out.restLost) << what;
+                }
             }
         }
     }
