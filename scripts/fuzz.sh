@@ -32,13 +32,13 @@ sum_stat() { grep -h "^stat::$1:" "$2"/fuzz-*.log | awk '{s += $2} END {print s 
 max_cov() { grep -ho " $1: [0-9]*" "$2"/fuzz-*.log | awk '$2 > m {m = $2} END {print m + 0}'; }
 
 fuzz_one() {
-  local name=$1 program=$2 seeds=$3 dir=$build/fuzz/$1
+  local name=$1 program=$2 seeds=$3 flags=$4 dir=$build/fuzz/$1
   mkdir -p "$dir/corpus"
   rm -f "$dir"/fuzz-*.log
   touch "$dir/started"
   # Paths are absolute: the chapter files harness works in a folder of its own.
   (cd "$dir" && nice -n 19 "$program" -jobs="$jobs" -workers="$jobs" -max_total_time="$time" -timeout=10 \
-     -print_final_stats=1 -artifact_prefix="$dir/" "$dir/corpus" "$seeds" < /dev/null > "$dir/fuzz.out" 2>&1) || true
+     -print_final_stats=1 $flags -artifact_prefix="$dir/" "$dir/corpus" "$seeds" < /dev/null > "$dir/fuzz.out" 2>&1) || true
   local runs rate findings
   runs=$(sum_stat number_of_executed_units "$dir")
   rate=$(sum_stat average_exec_per_sec "$dir")
@@ -59,11 +59,11 @@ add_seeds() {
 
 status=0
 if [ "$mode" = --seeds ]; then
-  while read -r name program seeds; do add_seeds "$name" "$program" "$seeds"; done < "$list"
+  while read -r name program seeds _; do add_seeds "$name" "$program" "$seeds"; done < "$list"
   exit 0
 fi
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'): $time s per harness, $jobs job(s) at once"
 echo '| harness          |   executions |   exec/s |    cov |      ft | findings |'
 echo '|------------------|-------------:|---------:|-------:|--------:|---------:|'
-while read -r name program seeds; do fuzz_one "$name" "$program" "$seeds" || status=1; done < "$list"
+while read -r name program seeds flags; do fuzz_one "$name" "$program" "$seeds" "$flags" || status=1; done < "$list"
 exit $status
