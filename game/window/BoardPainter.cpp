@@ -50,11 +50,8 @@ void BoardPainter::UseSheets(Bitmap mapChr, Bitmap myChr) {
     myChr_ = std::move(myChr);
 
     // Black where the character sheet is exactly white, white elsewhere (and
-    // beyond a sheet smaller than the board): two tones, at one bit a pixel.
-    const Bitmap& sheet = myChr_;
-    mask_ = Bitmap::TwoTone(kBoardWidth, kBoardHeight, [&sheet](int x, int y) {
-        return x >= sheet.Width() || y >= sheet.Height() || sheet.Pixel(x, y) != 0xFFFFFF;
-    });
+    // beyond a sheet smaller than the board).
+    mask_ = Bitmap::MaskOf(myChr_, 0xFFFFFF, kBoardWidth, kBoardHeight);
 
     back_.Reset(kBoardWidth, kBoardHeight);
     // Made with the sheets, not before: a window not yet shown holds no board.

@@ -54,6 +54,25 @@ void Blit(QImage& to, RowOf rowOf, const Span& s, Op op) {
     }
 }
 
+// Row y of a copy's source box, from the box's left edge on, as four bytes a
+// pixel: the image's own row when it has four bytes a pixel. A packed image's
+// box is converted by Qt in one go, many times faster than a pixel at a time.
+class SourceRows {
+public:
+    SourceRows(const QImage& image, bool packed, const Span& s) : image_(image), s_(s) {
+        if (packed && s.w > 0) box_ = image.copy(s.sx, s.sy, s.w, s.h).convertToFormat(QImage::Format_RGB32);
+    }
+    const uint32_t* operator()(int y) const {
+        if (box_.isNull()) return reinterpret_cast<const uint32_t*>(image_.constScanLine(y)) + s_.sx;
+        return reinterpret_cast<const uint32_t*>(box_.constScanLine(y - s_.sy));
+    }
+
+private:
+    const QImage& image_;
+    const Span s_;
+    QImage box_;
+};
+
 // The colours of a picture numbered in the order they come, up to 256.
 class Palette {
 public:
@@ -112,18 +131,40 @@ QImage Indexed(const QImage& rgb) {
     return indexed;
 }
 
+// A file's picture of one byte a pixel as it came, its palette made opaque and
+// filled up to 256 colours with black: the colour Qt's own unpacking gives a
+// pixel beyond a file's palette.
+QImage WithFullPalette(QImage indexed) {
+    QList<QRgb> colors = indexed.colorTable();
+    colors.resize(256, kOpaque);
+    for (QRgb& color : colors) color |= kOpaque;
+    indexed.setColorTable(colors);
+    return indexed;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, uint32_t fill) { Reset(width, height, fill); }
 
-Bitmap Bitmap::TwoTone(int width, int height, const std::function<bool(int x, int y)>& white) {
+Bitmap Bitmap::MaskOf(const Bitmap& picture, uint32_t key, int width, int height) {
     QImage bits(width, height, QImage::Format_Mono);
     bits.setColorTable({kOpaque, kOpaque | kRgb});
-    for (int y = 0; y < height; ++y) {
+    bits.fill(1);
+    // A picture of one byte a pixel is compared by its palette; any other is
+    // unpacked by Qt in one go.
+    const bool indexed = picture.image_.format() == QImage::Format_Indexed8;
+    const QImage source = indexed ? picture.image_ : picture.image_.convertToFormat(QImage::Format_RGB32);
+    std::array<bool, 256> keyIndex{};
+    for (int i = 0; indexed && i < int(picture.palette_.size()) && i < 256; ++i)
+        keyIndex[size_t(i)] = (picture.palette_[i] & kRgb) == (key & kRgb);
+    const int w = std::min(width, source.width());
+    for (int y = 0; y < std::min(height, source.height()); ++y) {
+        const uchar* in = source.constScanLine(y);
         uchar* row = bits.scanLine(y);
-        std::fill_n(row, bits.bytesPerLine(), uchar(0));
-        for (int x = 0; x < width; ++x)
-            if (white(x, y)) row[x >> 3] |= uchar(0x80 >> (x & 7));
+        for (int x = 0; x < w; ++x) {
+            const bool isKey = indexed ? keyIndex[in[x]] : (reinterpret_cast<const uint32_t*>(in)[x] & kRgb) == (key & kRgb);
+            if (isKey) row[x >> 3] &= uchar(~(0x80 >> (x & 7)));
+        }
     }
     Bitmap bitmap;
     bitmap.Hold(std::move(bits));
@@ -147,18 +188,6 @@ void Bitmap::Reset(int width, int height, uint32_t fill) {
 
 uint32_t Bitmap::At(const uchar* row, int x) const {
     return palette_.isEmpty() ? reinterpret_cast<const uint32_t*>(row)[x] : palette_[IndexAt(row, x)];
-}
-
-const uint32_t* Bitmap::Row(int y, int x, int w, std::vector<uint32_t>& buffer) const {
-    const uchar* row = image_.constScanLine(y);
-    if (palette_.isEmpty()) return reinterpret_cast<const uint32_t*>(row) + x;
-    buffer.resize(size_t(w));
-    const QRgb* colors = palette_.constData();
-    if (image_.depth() == 1)
-        for (int col = 0; col < w; ++col) buffer[size_t(col)] = colors[IndexAt(row, x + col)];
-    else
-        for (int col = 0; col < w; ++col) buffer[size_t(col)] = colors[row[x + col]];
-    return buffer.data();
 }
 
 namespace {
@@ -203,6 +232,7 @@ void Bitmap::LoadFromBytes(const std::string& name, const uint8_t* data, size_t 
 void Bitmap::Decode(QImageReader& reader, const std::string& name) {
     QImage img;
     if (!reader.read(&img) || img.isNull()) throw NotABitmap(name);
+    if (img.format() == QImage::Format_Indexed8) return Hold(WithFullPalette(std::move(img)));
     const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
     const QImage indexed = Indexed(rgb);
     Hold(indexed.isNull() ? rgb : indexed);
@@ -218,8 +248,7 @@ void Bitmap::SetPixel(int x, int y, uint32_t rgb) {
 void Bitmap::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t rop) {
     Unpack();
     const Span s = Clip(dst, Width(), Height(), srcBox, src.Width(), src.Height());
-    std::vector<uint32_t> buffer;
-    const auto source = [&](int y) { return src.Row(y, s.sx, s.w, buffer); };
+    const SourceRows source(src.image_, !src.palette_.isEmpty(), s);
     switch (rop) {
         case MERGEPAINT: return Blit(image_, source, s, [](uint32_t in, uint32_t out) { return ~in | out; });
         case SRCPAINT: return Blit(image_, source, s, [](uint32_t in, uint32_t out) { return in | out; });
@@ -232,9 +261,9 @@ void Bitmap::BrushCopy(const Rect& dst, const Bitmap& src, const Rect& srcBox, u
                        uint32_t brush) {
     Unpack();
     const Span s = Clip(dst, Width(), Height(), srcBox, src.Width(), src.Height());
-    std::vector<uint32_t> buffer;
+    const SourceRows source(src.image_, !src.palette_.isEmpty(), s);
     for (int row = 0; row < s.h; ++row) {
-        const uint32_t* in = src.Row(s.sy + row, s.sx, s.w, buffer);
+        const uint32_t* in = source(s.sy + row);
         auto* out = reinterpret_cast<uint32_t*>(image_.scanLine(s.dy + row)) + s.dx;
         for (int col = 0; col < s.w; ++col) {
             const uint32_t p = in[col] & kRgb;

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,16 +23,16 @@ enum RasterOp : uint32_t {
 
 // A 24-bit picture in memory. Pixels are 0xRRGGBB, held at four bytes each;
 // a bitmap of at most 256 colours read from a file is held at one byte a
-// pixel with its palette, a two-tone one made by TwoTone at one bit a pixel;
+// pixel with its palette, a mask made by MaskOf at one bit a pixel;
 // either is unpacked by the first drawing into it.
 class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, uint32_t fill = 0xFFFFFF);
 
-    // A bitmap of the size, white where white(x, y) holds and black elsewhere,
-    // held at one bit a pixel.
-    static Bitmap TwoTone(int width, int height, const std::function<bool(int x, int y)>& white);
+    // A mask of the size, held at one bit a pixel: black where picture is
+    // exactly the key colour, white elsewhere and beyond the picture.
+    static Bitmap MaskOf(const Bitmap& picture, uint32_t key, int width, int height);
 
     // Makes this a fresh bitmap of the size in one colour, keeping the pixel
     // memory when the size is unchanged.
@@ -88,9 +87,6 @@ private:
     int IndexAt(const uchar* row, int x) const {
         return image_.depth() == 1 ? (row[x >> 3] >> (7 - (x & 7))) & 1 : row[x];
     }
-    // w pixels of row y from x on as 0xFFRRGGBB: the row itself when it has
-    // four bytes a pixel, else written into buffer.
-    const uint32_t* Row(int y, int x, int w, std::vector<uint32_t>& buffer) const;
     void Decode(QImageReader& reader, const std::string& name);
 
     QImage image_;

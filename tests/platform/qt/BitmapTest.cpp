@@ -117,16 +117,21 @@ TEST(BitmapTest, ReadBitmapsOfFewColoursAreHeldAtOneBytePerPixelWithEveryPixel) 
     }
 }
 
-// A two-tone bitmap, held at one bit a pixel, gives the pixels of the same
-// picture drawn at four bytes, in every operation and at any left edge (a row
-// of bits starts mid-byte).
-TEST(BitmapTest, TwoToneBitmapsAreHeldAtOneBitAndDrawAsTheirPixels) {
-    const auto white = [](int x, int y) { return (x * 7 + y * 3) % 5 < 2 || x == 37; };
-    const Bitmap twoTone = Bitmap::TwoTone(40, 30, white);
+// A mask, held at one bit a pixel, gives the pixels of the same picture drawn
+// at four bytes, in every operation and at any left edge (a row of bits starts
+// mid-byte); only the key colour itself turns black, and beyond the picture
+// all is white.
+TEST(BitmapTest, MasksAreHeldAtOneBitAndDrawAsTheirPixels) {
+    Bitmap picture(33, 27);
+    for (int y = 0; y < 27; ++y)
+        for (int x = 0; x < 33; ++x)
+            picture.SetPixel(x, y, (x * 7 + y * 3) % 5 < 2 ? 0xFFFFFE - uint32_t(x % 2) : 0xFFFFFF);
+    const Bitmap twoTone = Bitmap::MaskOf(picture, 0xFFFFFF, 40, 30);
     EXPECT_EQ(twoTone.Depth(), 1);
     Bitmap drawn(40, 30);
     for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x) drawn.SetPixel(x, y, white(x, y) ? 0xFFFFFF : 0x000000);
+        for (int x = 0; x < 40; ++x)
+            drawn.SetPixel(x, y, x < 33 && y < 27 && picture.Pixel(x, y) == 0xFFFFFF ? 0x000000 : 0xFFFFFF);
     EXPECT_EQ(twoTone.Image(), drawn.Image()) << "its picture is the one at four bytes";
     bool same = true;
     for (int y = 0; y < 30; ++y)
@@ -143,7 +148,7 @@ TEST(BitmapTest, TwoToneBitmapsAreHeldAtOneBitAndDrawAsTheirPixels) {
     unpacked.SetPixel(0, 0, 0x123456);
     EXPECT_EQ(unpacked.Pixel(0, 0), 0x123456u);
     EXPECT_EQ(unpacked.Pixel(37, 29), 0xFFFFFFu) << "drawing into it keeps the other pixels";
-    EXPECT_EQ(twoTone.Pixel(0, 0), white(0, 0) ? 0xFFFFFFu : 0u) << "the copy drawn into is its own";
+    EXPECT_EQ(twoTone.Pixel(0, 0), drawn.Pixel(0, 0)) << "the copy drawn into is its own";
 }
 
 TEST(BitmapTest, ReadBitmapsDrawAsTheirPixelsWithEveryOperation) {
