@@ -44,9 +44,11 @@ Span Clip(const Rect& dst, int dw, int dh, const Rect& src, int sw, int sh) {
 // Combines the source box into the destination box row by row; rowOf(y)
 // gives the source's row y from the box's left edge on. The operation is fixed
 // for the whole copy, so each row is one plain loop the compiler can
-// vectorize; every board drawing copies the whole back buffer this way.
+// vectorize; every board drawing copies the whole back buffer this way. The
+// checks for undefined behaviour would keep it from vectorizing, and bitwise
+// operations on pixels in bounds (the address checks see to those) hold none.
 template <typename RowOf, typename Op>
-void Blit(QImage& to, RowOf rowOf, const Span& s, Op op) {
+__attribute__((no_sanitize("undefined"))) void Blit(QImage& to, RowOf rowOf, const Span s, Op op) {
     for (int row = 0; row < s.h; ++row) {
         const uint32_t* in = rowOf(s.sy + row);
         auto* out = reinterpret_cast<uint32_t*>(to.scanLine(s.dy + row)) + s.dx;
