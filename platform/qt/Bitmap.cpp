@@ -57,22 +57,46 @@ __attribute__((no_sanitize("undefined"))) void Blit(QImage& to, RowOf rowOf, con
 }
 
 // Row y of a copy's source box, from the box's left edge on, as four bytes a
-// pixel: the image's own row when it has four bytes a pixel. A packed image's
-// box is converted by Qt in one go, many times faster than a pixel at a time.
+// pixel: the image's own row when it has four bytes a pixel, else the box
+// unpacked once through the palette.
 class SourceRows {
 public:
-    SourceRows(const QImage& image, bool packed, const Span& s) : image_(image), s_(s) {
-        if (packed && s.w > 0) box_ = image.copy(s.sx, s.sy, s.w, s.h).convertToFormat(QImage::Format_RGB32);
+    SourceRows(const QImage& image, const QList<QRgb>& palette, const Span& s) : image_(image), s_(s) {
+        if (!palette.isEmpty()) Unpack(palette.constData());
     }
     const uint32_t* operator()(int y) const {
-        if (box_.isNull()) return reinterpret_cast<const uint32_t*>(image_.constScanLine(y)) + s_.sx;
-        return reinterpret_cast<const uint32_t*>(box_.constScanLine(y - s_.sy));
+        if (!packed_) return reinterpret_cast<const uint32_t*>(image_.constScanLine(y)) + s_.sx;
+        return Box().data() + size_t(y - s_.sy) * size_t(s_.w);
     }
 
 private:
+    // One buffer for every copy: a fresh block for each chip drawn costs more
+    // than its pixels.
+    static std::vector<uint32_t>& Box() {
+        thread_local std::vector<uint32_t> box;
+        return box;
+    }
+    // Indices within the palette (the address checks see to that) hold nothing
+    // undefined, and without those checks the loops run several times faster.
+    __attribute__((no_sanitize("undefined"))) void Unpack(const QRgb* colors) {
+        packed_ = true;
+        std::vector<uint32_t>& box = Box();
+        box.resize(size_t(s_.w) * size_t(s_.h));
+        uint32_t* out = box.data();
+        const bool bits = image_.depth() == 1;
+        for (int row = 0; row < s_.h; ++row, out += s_.w) {
+            const uchar* in = image_.constScanLine(s_.sy + row);
+            if (bits)
+                for (int col = 0, at = s_.sx; col < s_.w; ++col, ++at)
+                    out[col] = colors[(in[at >> 3] >> (7 - (at & 7))) & 1];
+            else
+                for (int col = 0; col < s_.w; ++col) out[col] = colors[in[s_.sx + col]];
+        }
+    }
+
     const QImage& image_;
     const Span s_;
-    QImage box_;
+    bool packed_ = false;
 };
 
 // The colours of a picture numbered in the order they come, up to 256.
@@ -250,7 +274,7 @@ void Bitmap::SetPixel(int x, int y, uint32_t rgb) {
 void Bitmap::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t rop) {
     Unpack();
     const Span s = Clip(dst, Width(), Height(), srcBox, src.Width(), src.Height());
-    const SourceRows source(src.image_, !src.palette_.isEmpty(), s);
+    const SourceRows source(src.image_, src.palette_, s);
     switch (rop) {
         case MERGEPAINT: return Blit(image_, source, s, [](uint32_t in, uint32_t out) { return ~in | out; });
         case SRCPAINT: return Blit(image_, source, s, [](uint32_t in, uint32_t out) { return in | out; });
@@ -263,7 +287,7 @@ void Bitmap::BrushCopy(const Rect& dst, const Bitmap& src, const Rect& srcBox, u
                        uint32_t brush) {
     Unpack();
     const Span s = Clip(dst, Width(), Height(), srcBox, src.Width(), src.Height());
-    const SourceRows source(src.image_, !src.palette_.isEmpty(), s);
+    const SourceRows source(src.image_, src.palette_, s);
     for (int row = 0; row < s.h; ++row) {
         const uint32_t* in = source(s.sy + row);
         auto* out = reinterpret_cast<uint32_t*>(image_.scanLine(s.dy + row)) + s.dx;
