@@ -76,8 +76,8 @@ private:
         thread_local std::vector<uint32_t> box;
         return box;
     }
-    // Indices within the palette (the address checks see to that) hold nothing
-    // undefined, and without those checks the loops run several times faster.
+    // Checks for undefined behaviour only slow these loops: an index beyond
+    // the palette is what the address checks are there to catch.
     __attribute__((no_sanitize("undefined"))) void Unpack(const QRgb* colors) {
         packed_ = true;
         std::vector<uint32_t>& box = Box();
@@ -187,10 +187,10 @@ Bitmap Bitmap::MaskOf(const Bitmap& picture, uint32_t key, int width, int height
     for (int y = 0; y < std::min(height, source.height()); ++y) {
         const uchar* in = source.constScanLine(y);
         uchar* row = bits.scanLine(y);
-        for (int x = 0; x < w; ++x) {
-            const bool isKey = indexed ? keyIndex[in[x]] : (reinterpret_cast<const uint32_t*>(in)[x] & kRgb) == (key & kRgb);
-            if (isKey) row[x >> 3] &= uchar(~(0x80 >> (x & 7)));
-        }
+        const auto* pixels = reinterpret_cast<const uint32_t*>(in);
+        for (int x = 0; x < w; ++x)
+            if (indexed ? keyIndex[in[x]] : (pixels[x] & kRgb) == (key & kRgb))
+                row[x >> 3] &= uchar(~(0x80 >> (x & 7)));
     }
     Bitmap bitmap;
     bitmap.Hold(std::move(bits));
