@@ -27,15 +27,20 @@ struct Span {
     int dx, dy, sx, sy, w, h;
 };
 
-Span Clip(const Rect& dst, int dw, int dh, const Rect& src, int sw, int sh) {
-    Span s{dst.Left, dst.Top, src.Left, src.Top, std::min(dst.Width(), src.Width()),
-           std::min(dst.Height(), src.Height())};
-    const int cutLeft = std::max({0, -s.dx, -s.sx});
-    const int cutTop = std::max({0, -s.dy, -s.sy});
+// Every cell drawn is clipped, most of them to nothing. std::min and max
+// return references, which under the address checks puts every operand of
+// this hot path in checked stack memory; these return values.
+constexpr int Least(int a, int b) { return a < b ? a : b; }
+constexpr int Most(int a, int b) { return a < b ? b : a; }
+
+Span Clip(const Rect dst, int dw, int dh, const Rect src, int sw, int sh) {
+    Span s{dst.Left, dst.Top, src.Left, src.Top, Least(dst.Width(), src.Width()), Least(dst.Height(), src.Height())};
+    const int cutLeft = Most(0, Most(-s.dx, -s.sx));
+    const int cutTop = Most(0, Most(-s.dy, -s.sy));
     s.dx += cutLeft, s.sx += cutLeft, s.w -= cutLeft;
     s.dy += cutTop, s.sy += cutTop, s.h -= cutTop;
-    s.w = std::min({s.w, dw - s.dx, sw - s.sx});
-    s.h = std::min({s.h, dh - s.dy, sh - s.sy});
+    s.w = Least(s.w, Least(dw - s.dx, sw - s.sx));
+    s.h = Least(s.h, Least(dh - s.dy, sh - s.sy));
     // A box with no width has no rows either: nothing is read or written.
     if (s.w <= 0 || s.h <= 0) s.w = s.h = 0;
     return s;
@@ -87,11 +92,34 @@ private:
         for (int row = 0; row < s_.h; ++row, out += s_.w) {
             const uchar* in = image_.constScanLine(s_.sy + row);
             if (bits)
-                for (int col = 0, at = s_.sx; col < s_.w; ++col, ++at)
-                    out[col] = colors[(in[at >> 3] >> (7 - (at & 7))) & 1];
+                UnpackBits(in, colors[0], colors[1], out);
             else
                 for (int col = 0; col < s_.w; ++col) out[col] = colors[in[s_.sx + col]];
         }
+    }
+
+    // A row of one bit a pixel: whole bytes go eight pixels at a time through
+    // a table of spread bits, which the compiler turns into a few vector
+    // operations; only a box's unaligned edges go pixel by pixel.
+    __attribute__((no_sanitize("undefined"))) void UnpackBits(const uchar* in, uint32_t zero, uint32_t one,
+                                                              uint32_t* __restrict out) const {
+        static const auto spreads = [] {
+            std::array<std::array<uint32_t, 8>, 256> table{};
+            for (size_t byte = 0; byte < 256; ++byte)
+                for (size_t bit = 0; bit < 8; ++bit) table[byte][bit] = (byte >> (7 - bit)) & 1 ? ~0u : 0u;
+            return table;
+        }();
+        const uint32_t flip = zero ^ one;
+        const auto pixel = [&](int at) { return zero ^ (flip & (0u - ((in[at >> 3] >> (7 - (at & 7))) & 1u))); };
+        const int w = s_.w;
+        int col = 0, at = s_.sx;
+        for (; col < w && (at & 7) != 0; ++col, ++at) out[col] = pixel(at);
+        for (; col + 8 <= w; col += 8, at += 8) {
+            const uint32_t* __restrict spread = spreads[in[at >> 3]].data();
+            uint32_t* __restrict eight = out + col;
+            for (int bit = 0; bit < 8; ++bit) eight[bit] = zero ^ (flip & spread[bit]);
+        }
+        for (; col < w; ++col, ++at) out[col] = pixel(at);
     }
 
     const QImage& image_;
@@ -274,6 +302,7 @@ void Bitmap::SetPixel(int x, int y, uint32_t rgb) {
 void Bitmap::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t rop) {
     Unpack();
     const Span s = Clip(dst, Width(), Height(), srcBox, src.Width(), src.Height());
+    if (s.w == 0) return;
     const SourceRows source(src.image_, src.palette_, s);
     switch (rop) {
         case MERGEPAINT: return Blit(image_, source, s, [](uint32_t in, uint32_t out) { return ~in | out; });
