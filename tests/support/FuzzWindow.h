@@ -25,10 +25,12 @@ inline void OffscreenApp() {
 }
 
 // The game window as the rules see it, drawing every board call into the
-// painter's back buffer as the painter does, cell by cell; only the copies of
-// the whole back buffer to the screen are left out, the same fixed copy each
-// time, to keep the runs quick. Messages are answered at once; a closing ends
-// the play.
+// painter's back buffer as the painter does, cell by cell. Two things are
+// left out to keep the runs quick: the copies of the whole back buffer to the
+// screen, the same fixed copy each time; and a whole-board redraw's map
+// cells, which lie at fixed places and draw codes the sheets harness draws
+// every one of. What a stage can put anywhere, the hero and the enemies, is
+// drawn. Messages are answered at once; a closing ends the play.
 class DrawingView : public board::SilentView {
 public:
     explicit DrawingView(window::BoardPainter& painter) : painter_(painter) {}
@@ -36,8 +38,6 @@ public:
 
     void PutChip(int x, int y, uint8_t code, uint8_t mode) override { painter_.DrawChip(x, y, code, mode); }
     void PutMap() override {
-        for (int y = 0; y < board::kMapHeight; ++y)
-            for (int x = 0; x < board::kMapWidth; ++x) painter_.DrawChip(x, y, game_->CodeAt(x, y), 1);
         PutMyChara(game_->MyX, game_->MyY, 1);
         for (int n = 1; n <= 3; ++n) {
             const board::EnemySlot& e = game_->Enemy[n];
