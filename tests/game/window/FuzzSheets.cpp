@@ -8,6 +8,8 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QImageReader>
+#include <QtGlobal>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -107,6 +109,16 @@ void DrawPattern(FuzzedDataProvider& in, const platform::Bitmap& tile) {
 }
 
 }  // namespace
+
+// Qt warns of every broken picture ("QBuffer::seek: Invalid pos", images over
+// the allocation limit): a long run's log was mostly those lines. Only what
+// Qt calls critical or fatal is kept; a fatal message still ends the run.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A few bytes may claim a picture of any size; its memory is the image
