@@ -52,11 +52,15 @@ Span Clip(const Rect dst, int dw, int dh, const Rect src, int sw, int sh) {
 // vectorize; every board drawing copies the whole back buffer this way. The
 // checks for undefined behaviour would keep it from vectorizing, and bitwise
 // operations on pixels in bounds (the address checks see to those) hold none.
+// The rows are found from the first one: scanLine() would check every row
+// whether the image is shared.
 template <typename RowOf, typename Op>
 __attribute__((no_sanitize("undefined"))) void Blit(QImage& to, RowOf rowOf, const Span s, Op op) {
+    uchar* const first = to.bits();
+    const qsizetype stride = to.bytesPerLine();
     for (int row = 0; row < s.h; ++row) {
         const uint32_t* in = rowOf(s.sy + row);
-        auto* out = reinterpret_cast<uint32_t*>(to.scanLine(s.dy + row)) + s.dx;
+        auto* out = reinterpret_cast<uint32_t*>(first + (s.dy + row) * stride) + s.dx;
         for (int col = 0; col < s.w; ++col) out[col] = kOpaque | op(in[col], out[col]);
     }
 }
@@ -66,11 +70,12 @@ __attribute__((no_sanitize("undefined"))) void Blit(QImage& to, RowOf rowOf, con
 // unpacked once through the palette.
 class SourceRows {
 public:
-    SourceRows(const QImage& image, const QList<QRgb>& palette, const Span& s) : image_(image), s_(s) {
+    SourceRows(const QImage& image, const QList<QRgb>& palette, const Span& s)
+        : image_(image), s_(s), first_(image.constBits()), stride_(image.bytesPerLine()) {
         if (!palette.isEmpty()) Unpack(palette.constData());
     }
     const uint32_t* operator()(int y) const {
-        if (!packed_) return reinterpret_cast<const uint32_t*>(image_.constScanLine(y)) + s_.sx;
+        if (!packed_) return reinterpret_cast<const uint32_t*>(first_ + y * stride_) + s_.sx;
         return Box().data() + size_t(y - s_.sy) * size_t(s_.w);
     }
 
@@ -90,7 +95,7 @@ private:
         uint32_t* out = box.data();
         const bool bits = image_.depth() == 1;
         for (int row = 0; row < s_.h; ++row, out += s_.w) {
-            const uchar* in = image_.constScanLine(s_.sy + row);
+            const uchar* in = first_ + (s_.sy + row) * stride_;
             if (bits)
                 UnpackBits(in, colors[0], colors[1], out);
             else
@@ -124,6 +129,8 @@ private:
 
     const QImage& image_;
     const Span s_;
+    const uchar* const first_;
+    const qsizetype stride_;
     bool packed_ = false;
 };
 
