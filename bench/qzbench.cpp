@@ -147,10 +147,12 @@ void StartUp(const Options& o) {
         {"Qz", {kBench + "/qz_probe", "start", folder}, "painted"},
         {"bare 562x405", {kBench + "/bare", "562", "405"}, "painted"},
         {"story", {kBench + "/story_probe", "start", folder}, "painted"},
+        {"bare 536x348 with text", {kBench + "/bare", "536", "348", "text"}, "painted"},
     };
     RunRounds(all, o.runs);
     Ratio("start-up: Qz to title painted", all[1], all[0], Figure::StartUp, 1.3);
     Ratio("start-up: story to first step painted", all[3], all[2], Figure::StartUp, 1.15);
+    Ratio("start-up: bare with a line of Japanese", all[4], all[0], Figure::StartUp, 0);
 }
 
 // One program's start taken apart by startup_phases: each phase's time and
@@ -267,12 +269,14 @@ void Memory(const Options& o) {
         {"Qz", {kBench + "/qz_probe", "play", folder}, "played"},
         {"bare 562x405", {kBench + "/bare", "562", "405"}, "painted"},
         {"story", {kBench + "/story_probe", "ending", folder}, "played"},
+        {"bare 640x420 with text", {kBench + "/bare", "640", "420", "text"}, "painted"},
     };
     RunRounds(all, o.memoryRuns);
     Ratio("peak memory: Qz in play", all[1], all[0], Figure::PeakMemory, 1.4);
     Ratio("anonymous memory: Qz in play", all[1], all[0], Figure::AnonymousMemory, 0);
     Ratio("peak memory: story playing the ending", all[3], all[2], Figure::PeakMemory, 1.2);
     Ratio("anonymous memory: story playing the ending", all[3], all[2], Figure::AnonymousMemory, 0);
+    Ratio("peak memory: bare with a line of Japanese", all[4], all[0], Figure::PeakMemory, 0);
 }
 
 void Drawing(const Options& o, const files::ChapterIndex& chapters) {
