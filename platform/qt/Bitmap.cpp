@@ -46,6 +46,33 @@ Span Clip(const Rect dst, int dw, int dh, const Rect src, int sw, int sh) {
     return s;
 }
 
+// Combines w pixels of a row of one bit a pixel, from x on, in its two
+// colours into out. Whole bytes go eight pixels at a time through a table of
+// each byte's bits spread to whole pixels, which the compiler turns into a few
+// vector operations; only a box's unaligned edges go pixel by pixel. The
+// colours are taken by value: a reference could alias the pixels written and
+// keep the loop from vectorizing.
+template <typename Op>
+__attribute__((no_sanitize("undefined"))) void BitRow(const uchar* in, int x, const int w, const uint32_t zero,
+                                                      const uint32_t one, uint32_t* __restrict out, Op op) {
+    static const auto spreads = [] {
+        std::array<std::array<uint32_t, 8>, 256> table{};
+        for (size_t byte = 0; byte < 256; ++byte)
+            for (size_t bit = 0; bit < 8; ++bit) table[byte][bit] = (byte >> (7 - bit)) & 1 ? ~0u : 0u;
+        return table;
+    }();
+    const uint32_t flip = zero ^ one;
+    const auto pixel = [&](int at) { return zero ^ (flip & (0u - ((in[at >> 3] >> (7 - (at & 7))) & 1u))); };
+    int col = 0;
+    for (; col < w && (x & 7) != 0; ++col, ++x) out[col] = kOpaque | op(pixel(x), out[col]);
+    for (; col + 8 <= w; col += 8, x += 8) {
+        const uint32_t* __restrict spread = spreads[in[x >> 3]].data();
+        uint32_t* __restrict eight = out + col;
+        for (int bit = 0; bit < 8; ++bit) eight[bit] = kOpaque | op(zero ^ (flip & spread[bit]), eight[bit]);
+    }
+    for (; col < w; ++col, ++x) out[col] = kOpaque | op(pixel(x), out[col]);
+}
+
 // Combines the source box into the destination box row by row; rowOf(y)
 // gives the source's row y from the box's left edge on. The operation is fixed
 // for the whole copy, so each row is one plain loop the compiler can
@@ -62,6 +89,30 @@ __attribute__((no_sanitize("undefined"))) void Blit(QImage& to, RowOf rowOf, con
         const uint32_t* in = rowOf(s.sy + row);
         auto* out = reinterpret_cast<uint32_t*>(first + (s.dy + row) * stride) + s.dx;
         for (int col = 0; col < s.w; ++col) out[col] = kOpaque | op(in[col], out[col]);
+    }
+}
+
+// Blit from a source of one bit a pixel, read straight from its bits: the
+// mask copied under every sprite, unpacked first, would be written and read
+// twice.
+template <typename Op>
+void BlitBits(QImage& to, const QImage& from, const uint32_t zero, const uint32_t one, const Span s, Op op) {
+    uchar* const first = to.bits();
+    const qsizetype stride = to.bytesPerLine();
+    for (int row = 0; row < s.h; ++row) {
+        auto* out = reinterpret_cast<uint32_t*>(first + (s.dy + row) * stride) + s.dx;
+        BitRow(from.constScanLine(s.sy + row), s.sx, s.w, zero, one, out, op);
+    }
+}
+
+// Runs copy with the raster operation as a function of source and destination pixels.
+template <typename Copy>
+void WithRasterOp(uint32_t rop, Copy copy) {
+    switch (rop) {
+        case MERGEPAINT: return copy([](uint32_t in, uint32_t out) { return ~in | out; });
+        case SRCPAINT: return copy([](uint32_t in, uint32_t out) { return in | out; });
+        case SRCAND: return copy([](uint32_t in, uint32_t out) { return in & out; });
+        default: return copy([](uint32_t in, uint32_t) { return in; });
     }
 }
 
@@ -103,28 +154,9 @@ private:
         }
     }
 
-    // A row of one bit a pixel: whole bytes go eight pixels at a time through
-    // a table of spread bits, which the compiler turns into a few vector
-    // operations; only a box's unaligned edges go pixel by pixel.
     __attribute__((no_sanitize("undefined"))) void UnpackBits(const uchar* in, uint32_t zero, uint32_t one,
                                                               uint32_t* __restrict out) const {
-        static const auto spreads = [] {
-            std::array<std::array<uint32_t, 8>, 256> table{};
-            for (size_t byte = 0; byte < 256; ++byte)
-                for (size_t bit = 0; bit < 8; ++bit) table[byte][bit] = (byte >> (7 - bit)) & 1 ? ~0u : 0u;
-            return table;
-        }();
-        const uint32_t flip = zero ^ one;
-        const auto pixel = [&](int at) { return zero ^ (flip & (0u - ((in[at >> 3] >> (7 - (at & 7))) & 1u))); };
-        const int w = s_.w;
-        int col = 0, at = s_.sx;
-        for (; col < w && (at & 7) != 0; ++col, ++at) out[col] = pixel(at);
-        for (; col + 8 <= w; col += 8, at += 8) {
-            const uint32_t* __restrict spread = spreads[in[at >> 3]].data();
-            uint32_t* __restrict eight = out + col;
-            for (int bit = 0; bit < 8; ++bit) eight[bit] = zero ^ (flip & spread[bit]);
-        }
-        for (; col < w; ++col, ++at) out[col] = pixel(at);
+        BitRow(in, s_.sx, s_.w, zero, one, out, [](uint32_t in, uint32_t) { return in; });
     }
 
     const QImage& image_;
@@ -310,13 +342,12 @@ void Bitmap::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcBox, ui
     Unpack();
     const Span s = Clip(dst, Width(), Height(), srcBox, src.Width(), src.Height());
     if (s.w == 0) return;
-    const SourceRows source(src.image_, src.palette_, s);
-    switch (rop) {
-        case MERGEPAINT: return Blit(image_, source, s, [](uint32_t in, uint32_t out) { return ~in | out; });
-        case SRCPAINT: return Blit(image_, source, s, [](uint32_t in, uint32_t out) { return in | out; });
-        case SRCAND: return Blit(image_, source, s, [](uint32_t in, uint32_t out) { return in & out; });
-        default: return Blit(image_, source, s, [](uint32_t in, uint32_t) { return in; });
+    if (src.image_.depth() == 1) {
+        const uint32_t zero = src.palette_[0], one = src.palette_[1];
+        return WithRasterOp(rop, [&](auto op) { BlitBits(image_, src.image_, zero, one, s, op); });
     }
+    const SourceRows source(src.image_, src.palette_, s);
+    WithRasterOp(rop, [&](auto op) { Blit(image_, source, s, op); });
 }
 
 void Bitmap::BrushCopy(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t replace,

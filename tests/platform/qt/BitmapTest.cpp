@@ -144,6 +144,12 @@ TEST(BitmapTest, MasksAreHeldAtOneBitAndDrawAsTheirPixels) {
             fromDrawn.CopyRect({2, 3, 40, 30}, drawn, {left, 1, 40, 29}, rop);
             EXPECT_EQ(fromTwoTone.Image(), fromDrawn.Image()) << "operation " << rop << ", left " << left;
         }
+    for (const int left : {0, 3, 9}) {
+        Bitmap fromTwoTone(40, 30, 0x3C5A96), fromDrawn(40, 30, 0x3C5A96);
+        fromTwoTone.BrushCopy({2, 3, 40, 30}, twoTone, {left, 1, 40, 29}, 0xFFFFFF, 0x123456);
+        fromDrawn.BrushCopy({2, 3, 40, 30}, drawn, {left, 1, 40, 29}, 0xFFFFFF, 0x123456);
+        EXPECT_EQ(fromTwoTone.Image(), fromDrawn.Image()) << "brush copy, left " << left;
+    }
     Bitmap unpacked = twoTone;
     unpacked.SetPixel(0, 0, 0x123456);
     EXPECT_EQ(unpacked.Pixel(0, 0), 0x123456u);
