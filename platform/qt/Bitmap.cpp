@@ -99,9 +99,11 @@ template <typename Op>
 void BlitBits(QImage& to, const QImage& from, const uint32_t zero, const uint32_t one, const Span s, Op op) {
     uchar* const first = to.bits();
     const qsizetype stride = to.bytesPerLine();
+    const uchar* const firstIn = from.constBits();
+    const qsizetype strideIn = from.bytesPerLine();
     for (int row = 0; row < s.h; ++row) {
         auto* out = reinterpret_cast<uint32_t*>(first + (s.dy + row) * stride) + s.dx;
-        BitRow(from.constScanLine(s.sy + row), s.sx, s.w, zero, one, out, op);
+        BitRow(firstIn + (s.sy + row) * strideIn, s.sx, s.w, zero, one, out, op);
     }
 }
 
@@ -148,15 +150,10 @@ private:
         for (int row = 0; row < s_.h; ++row, out += s_.w) {
             const uchar* in = first_ + (s_.sy + row) * stride_;
             if (bits)
-                UnpackBits(in, colors[0], colors[1], out);
+                BitRow(in, s_.sx, s_.w, colors[0], colors[1], out, [](uint32_t pixel, uint32_t) { return pixel; });
             else
                 for (int col = 0; col < s_.w; ++col) out[col] = colors[in[s_.sx + col]];
         }
-    }
-
-    __attribute__((no_sanitize("undefined"))) void UnpackBits(const uchar* in, uint32_t zero, uint32_t one,
-                                                              uint32_t* __restrict out) const {
-        BitRow(in, s_.sx, s_.w, zero, one, out, [](uint32_t in, uint32_t) { return in; });
     }
 
     const QImage& image_;
