@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The virtual key codes of the keys the programs use.
 #pragma once
 
 namespace platform {

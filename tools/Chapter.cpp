@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Chapter sources compiled: chapter.txt and the stage texts into an installation's files.
 #include "tools/Chapter.h"
 
 #include <QString>

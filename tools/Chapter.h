@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A chapter source folder: its chapter.txt, and its stages compiled into an installation.
 #pragma once
 #include <cstdint>
 #include <map>

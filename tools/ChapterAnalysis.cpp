@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The analysis of every stage of a chapter, as a table and its figures.
 #include "tools/ChapterAnalysis.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A chapter's stages loaded from sources or compiled files, and their analysis for qzstage analyze.
 #pragma once
 #include <cstdint>
 #include <map>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The content goals checked against a chapter's analysis, each by name.
 #include "tools/ChapterLimits.h"
 
 #include <bit>

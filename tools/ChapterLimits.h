@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What a chapter worth playing keeps to: limits on the analysis, set by name.
 #pragma once
 #include <optional>
 #include <string>

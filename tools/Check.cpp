@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The checks of stage files and chapter folders that qzstage check runs.
 #include "tools/Check.h"
 
 #include <cstring>

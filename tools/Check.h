@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What makes a stage or a compiled chapter unsafe or unplayable: the errors and warnings of qzstage check.
 #pragma once
 #include <string>
 #include <vector>

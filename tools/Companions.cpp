@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Finding the story program and its pattern tile that a chapter is compiled with.
 #include "tools/Companions.h"
 
 #include <filesystem>

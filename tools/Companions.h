@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The files every compiled chapter gets beside its stages, found from where qzstage runs.
 #pragma once
 #include <optional>
 #include <string>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// One complaint about a file, with its line, as the tools print it.
 #pragma once
 #include <string>
 #include <vector>

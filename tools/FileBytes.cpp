@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Whole files read and written as bytes, and a stage taken only from exactly one stage file.
 #include "tools/FileBytes.h"
 
 #include "platform/FileStream.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Files as bytes for the tools, and a stage file taken whole.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Installing a chapter into the player's folder, keeping what the game wrote there.
 #include "tools/Install.h"
 
 #include <QTemporaryDir>

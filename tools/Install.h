@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Installing a chapter for the player, beside the bundled ones.
 #pragma once
 #include <string>
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The analysis of one stage: its solutions, what they use, and how the enemies bear on them.
 #include "tools/StageAnalysis.h"
 
 #include <algorithm>

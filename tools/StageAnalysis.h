@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What a stage asks of the player, as figures: routes, key counts, mechanics, enemy pressure.
 #pragma once
 #include <array>
 #include <cstddef>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A stage's text form read into a stage and written back from one.
 #include "tools/StageText.h"
 
 #include <QString>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The text form of one stage that chapter authors write.
 #pragma once
 #include <array>
 #include <optional>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Tapes for chapter authors: played at a player's pace, recorded as solutions, verified.
 #include "tools/Tapes.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The shipped tapes of a chapter: recorded from walkthroughs or the solver, and verified.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The stage titles and hints of chapter sources: checked, compiled and gathered for translation.
 #include "tools/Words.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The board's small shared operations: the progress reset, the hero's defaults, floor, crystal and enemy tests.
 #include "game/board/Board.h"
 
 #include <cstring>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The one game in play: its state and every rule of play, reached through the play session.
 #pragma once
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The narrow interface through which the rules draw, announce and time the game window.
 #pragma once
 #include <cstdint>
 #include <string>

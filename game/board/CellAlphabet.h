@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The one-character-per-cell text form of a board, shared by chapter sources and tests.
 #pragma once
 #include <cstdint>
 #include <optional>

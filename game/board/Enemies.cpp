@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The enemies' turns: chasing, wandering, recolouring crystals and hitting the hero.
 #include <cstdlib>
 
 #include "game/board/Board.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The records of the game state: enemy slots, the cleared stages, the progress record, the chapter in use.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The three spells: making a block, erasing one, and exchanging places with what stands in front.
 #include "game/board/Board.h"
 
 namespace board {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The hero's turn: keys to steps, pushes, pick-ups, switches and the stage clear.
 #include "game/board/Board.h"
 #include "game/board/Translatable.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The generator the rules draw from, handed in so that tests and tapes can seed it.
 #pragma once
 #include <cstdint>
 #include <random>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The letters, folders and labels of the routes, and the names and paths of stage files.
 #include "game/board/Routes.h"
 
 #include <cstdio>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Routes and stage numbers: their letters, folders, labels and the stage files they name.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A board view that shows nothing, for running the rules without a window.
 #pragma once
 #include "game/board/BoardView.h"
 

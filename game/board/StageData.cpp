@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The stage-file image turned into a stage record and back, field by field.
 #include "game/board/StageData.h"
 
 namespace board {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The stage record and its 224-byte file image.
 #pragma once
 #include <array>
 #include <cstddef>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A stage read into the board from its source, and the board written back as a stage.
 #include <algorithm>
 
 #include "game/board/Board.h"

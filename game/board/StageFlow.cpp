@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Stage starts, a new game and giving up.
 #include "game/board/Board.h"
 #include "game/board/Translatable.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The stages held in memory, for the solver, the harnesses and the tests.
 #include "game/board/StageSource.h"
 
 #include <cerrno>

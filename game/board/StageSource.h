@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Where the rules read their stages from and write the one they save, handed in like the generator.
 #pragma once
 #include <cstdint>
 #include <map>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The tile and sprite codes of the board, the spells, the enemy kinds and the flags.
 #pragma once
 #include <cstdint>
 

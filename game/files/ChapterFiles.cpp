@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Reading the chapter index and descriptor, and reading and writing the chapter in use.
 #include "game/files/ChapterFiles.h"
 
 #include "game/board/Routes.h"

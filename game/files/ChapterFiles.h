@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The chapter files: the index HENIDX.INI, each chapter's descriptor HENDATA.QZ and USEHEN.INI.
 #pragma once
 #include <bit>
 #include <cstddef>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Saving the progress record to a slot file and loading it back.
 #include "game/files/SaveSlots.h"
 
 #include <algorithm>

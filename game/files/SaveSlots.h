@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The three save slots of a chapter: USR_DATA._1_ .. _3_ in its folder.
 #pragma once
 #include <cstdint>
 #include <span>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Stage files read from and written to the chapter folder on disk.
 #include "game/files/StageFiles.h"
 
 #include "game/board/Routes.h"

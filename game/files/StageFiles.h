@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The chapter's stage files on disk as the rules' stage source.
 #pragma once
 #include "game/board/StageSource.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Reading and writing the stage titles and hints file, refusing what is malformed.
 #include "game/files/StageWords.h"
 
 #include <algorithm>

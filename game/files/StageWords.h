@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The stage titles and hints a chapter may carry beside its stages.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A tape's text form written and read, refusing anything malformed or cut short.
 #include "game/files/Tape.h"
 
 #include <charconv>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The tape files of a chapter folder: where each lies, keeping them whole, reading them back.
 #include "game/files/TapeShelf.h"
 
 #include <filesystem>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The play session: every input enters the rules here and is recorded on the attempt's tape.
 #include "game/play/PlaySession.h"
 
 #include <chrono>

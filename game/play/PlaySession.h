@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// One game in play and the one way in for every key, tick, save and load.
 #pragma once
 #include <cstdint>
 #include <functional>

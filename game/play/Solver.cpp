@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A breadth-first search over the positions of a stage, enemies left out.
 #include "game/play/Solver.h"
 
 #include <cstring>

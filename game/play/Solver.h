@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Shortest key sequences that clear a stage, and the hint's next step.
 #pragma once
 #include <array>
 #include <cstddef>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Replaying a tape through a session of its own, and verifying that it still clears.
 #include "game/play/TapePlayer.h"
 
 #include <cstring>

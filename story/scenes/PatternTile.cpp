@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The stone-wall pattern tile, read once beside the program and kept.
 #include "story/scenes/PatternTile.h"
 
 #include <utility>

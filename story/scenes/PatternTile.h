@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The stone-wall tile the scenes' fills repeat.
 #pragma once
 #include <string>
 
