@@ -455,7 +455,7 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
     </message>
     <message>
         <source>スイッチはほかの色のゲートを下ろす。下りたゲートは歩いて通れる。</source>
-        <translation>A switch lowers the other colours' gates; you can walk over those.</translation>
+        <translation>A switch lowers the other colours&apos; gates; you can walk over those.</translation>
     </message>
     <message>
         <source>固い床の線路</source>
@@ -511,7 +511,7 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
     </message>
     <message>
         <source>前のクリスタルはゲートまで行けない。わきへどかそう。</source>
-        <translation>The front crystal can't reach the gate: move it aside.</translation>
+        <translation>The front crystal can&apos;t reach the gate: move it aside.</translation>
     </message>
     <message>
         <source>一つのくぼみ</source>
@@ -783,7 +783,7 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
     </message>
     <message>
         <source>クリスタルの後ろに回れないなら、入れ替わればいい。</source>
-        <translation>If you can't get behind the crystal, trade places with it.</translation>
+        <translation>If you can&apos;t get behind the crystal, trade places with it.</translation>
     </message>
     <message>
         <source>持ち替え</source>
@@ -856,6 +856,18 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
     <message>
         <source>クリスタルを押して、同じ色のゲートにぶつけよう。</source>
         <translation>Push a crystal into the gate of its own colour.</translation>
+    </message>
+    <message>
+        <source>はじまりの道</source>
+        <translation>First Road</translation>
+    </message>
+    <message>
+        <source>三色水晶の城</source>
+        <translation>Three Crystals</translation>
+    </message>
+    <message>
+        <source>試練の小部屋</source>
+        <translation>Trial Rooms</translation>
     </message>
 </context>
 <context>
