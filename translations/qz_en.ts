@@ -152,10 +152,12 @@
     </message>
     <message>
         <source>Qz %1
+ゲーム：%2
 
 タイルパズルゲーム。クリスタルを押して、同じ色の上がったゲートに当てるとクリア。
 MIT ライセンス</source>
         <translation>Qz %1
+Game: %2
 
 A tile puzzle game. Push a crystal against a raised gate of its colour to clear the stage.
 MIT licence</translation>

@@ -47,7 +47,7 @@ size_t Colours(const QImage& image) {
 
 }  // namespace
 
-TEST_F(HelpMenuTest, HelpIsTheLastMenuWithHowToPlayAndTheAboutBox) {
+TEST_F(HelpMenuTest, HelpIsTheLastMenuWithHowToPlayAndTheAboutBoxNamingProgramAndGame) {
     ASSERT_NE(Help(), nullptr);
     EXPECT_EQ(form.menuBar()->actions().last()->text(), QStringLiteral("ヘルプ"));
     EXPECT_NE(Item(QStringLiteral("操作方法")), nullptr);
@@ -56,7 +56,10 @@ TEST_F(HelpMenuTest, HelpIsTheLastMenuWithHowToPlayAndTheAboutBox) {
     MessageBoxes boxes;
     about->trigger();
     ASSERT_EQ(boxes.Seen().size(), 1u);
-    EXPECT_TRUE(boxes.Seen()[0].text.contains(QStringLiteral(QZ_VERSION))) << boxes.Seen()[0].text.toStdString();
+    const QString text = boxes.Seen()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Qz " QZ_VERSION))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Mirok   Ver 1.02  Sola版"))) << "the game as its caption names it: "
+                                                                           << text.toStdString();
 }
 
 TEST_F(HelpMenuTest, HowToPlayNamesEveryKeyThePanelAndDrawsEachTileFromTheSheets) {
