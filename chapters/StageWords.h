@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The bundled chapters' stage titles and hints, for lupdate only (never
+// The bundled chapters' names, stage titles and hints, for lupdate only (never
 // compiled): the game shows them through QCoreApplication::translate in this
 // context. Written by qzstage words; the test stage_words_current fails when
 // a chapter's words changed and this list did not.
 static const char* const kBundledStageWords[] = {
+    QT_TRANSLATE_NOOP("StageWords", "はじまりの道"),  // hajimari/chapter.txt, name
     QT_TRANSLATE_NOOP("StageWords", "踏んでから押す"),  // hajimari/B01.txt, title
     QT_TRANSLATE_NOOP("StageWords", "下りたゲートの前ではクリスタルが止まる。ゲートを上げるには？"),  // hajimari/B01.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "じゃまなアイテム"),  // hajimari/B02.txt, title
@@ -24,6 +25,7 @@ static const char* const kBundledStageWords[] = {
     QT_TRANSLATE_NOOP("StageWords", "スイッチは敵のいる部屋の奥。動き続ければこわくない。"),  // hajimari/M03.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "三つのゲート"),  // hajimari/N00.txt, title
     QT_TRANSLATE_NOOP("StageWords", "クリスタルを同じ色のゲートまで押すと、その色の道へ進む。"),  // hajimari/N00.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "三色水晶の城"),  // sanshoku/chapter.txt, name
     QT_TRANSLATE_NOOP("StageWords", "青いスイッチ"),  // sanshoku/B01.txt, title
     QT_TRANSLATE_NOOP("StageWords", "下りたゲートの前でクリスタルは止まる。上げるスイッチはどこ？"),  // sanshoku/B01.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "ほかの色のゲート"),  // sanshoku/B02.txt, title
@@ -97,6 +99,7 @@ static const char* const kBundledStageWords[] = {
     QT_TRANSLATE_NOOP("StageWords", "三つの水晶を、正しい順に片づけよう。"),  // sanshoku/M12.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "三色のゲート"),  // sanshoku/N00.txt, title
     QT_TRANSLATE_NOOP("StageWords", "クリスタルを同じ色の上がったゲートまで押そう。どの道を行く？"),  // sanshoku/N00.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "試練の小部屋"),  // shiren/chapter.txt, name
     QT_TRANSLATE_NOOP("StageWords", "下りたゲート"),  // shiren/B01.txt, title
     QT_TRANSLATE_NOOP("StageWords", "ゲートが下りているとクリスタルは止まる。スイッチはどこ？"),  // shiren/B01.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "一方通行"),  // shiren/B02.txt, title

@@ -5,7 +5,7 @@
 #   deps.sh play       building and playing the game
 #   deps.sh test       also the tests: clang with its sanitizers, GoogleTest,
 #                      appstreamcli and man for the checks of what is
-#                      installed, Xvfb and ImageMagick for screenshots
+#                      installed, Xvfb, xdotool and ImageMagick for screenshots
 #   deps.sh bench      also Google Benchmark
 #   deps.sh package    also what cpack needs for a .deb
 set -euo pipefail
@@ -14,7 +14,7 @@ play="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l1
 case ${1-} in
     play) wanted=$play ;;
     test) wanted="$play libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev appstream man-db
-                  xvfb xauth imagemagick" ;;
+                  xvfb xauth xdotool imagemagick" ;;
     bench) wanted="$play libbenchmark-dev" ;;
     package) wanted="$play dpkg-dev file" ;;
     *) echo "usage: $0 play|test|bench|package" >&2; exit 2 ;;

@@ -79,12 +79,16 @@ void CheckChapterWords(const std::string& folder, int32_t maxStage, Diagnostics&
 std::string WordsForTranslation(const std::vector<std::string>& sourceDirs, Diagnostics& errors) {
     std::string out =
         "// SPDX-License-Identifier: MIT\n"
-        "// The bundled chapters' stage titles and hints, for lupdate only (never\n"
+        "// The bundled chapters' names, stage titles and hints, for lupdate only (never\n"
         "// compiled): the game shows them through QCoreApplication::translate in this\n"
         "// context. Written by qzstage words; the test stage_words_current fails when\n"
         "// a chapter's words changed and this list did not.\n"
         "static const char* const kBundledStageWords[] = {\n";
     std::set<std::string> listed;
+    const auto list = [&](const std::string& text, const std::string& where) {
+        if (!text.empty() && listed.insert(text).second)
+            out += "    QT_TRANSLATE_NOOP(\"" + std::string(kWordsContext) + "\", " + Literal(text) + "),  // " + where + "\n";
+    };
     for (const std::string& dir : sourceDirs) {
         std::vector<fs::path> sources;
         for (const fs::directory_entry& e : fs::directory_iterator(dir))
@@ -93,14 +97,16 @@ std::string WordsForTranslation(const std::vector<std::string>& sourceDirs, Diag
         std::string chapter = dir;
         while (chapter.size() > 1 && chapter.back() == '/') chapter.pop_back();
         chapter = fs::path(chapter).filename().string();
+        const fs::path chapterFile = fs::path(dir) / "chapter.txt";
+        const ChapterParse info = ParseChapterText(ReadSourceText(chapterFile.string()), chapterFile.string());
+        errors.insert(errors.end(), info.errors.begin(), info.errors.end());
+        if (info.chapter) list(info.chapter->name, chapter + "/chapter.txt, name");
         for (const fs::path& source : sources) {
             const StageParse parsed = ParseStageText(ReadSourceText(source.string()), source.string());
             errors.insert(errors.end(), parsed.errors.begin(), parsed.errors.end());
             const std::string where = chapter + "/" + source.filename().string();
-            for (const auto& [text, what] : {std::pair{parsed.words.title, "title"}, {parsed.words.hint, "hint"}})
-                if (!text.empty() && listed.insert(text).second)
-                    out += "    QT_TRANSLATE_NOOP(\"" + std::string(kWordsContext) + "\", " + Literal(text) + "),  // " +
-                           where + ", " + what + "\n";
+            list(parsed.words.title, where + ", title");
+            list(parsed.words.hint, where + ", hint");
         }
     }
     return out + "};\n";

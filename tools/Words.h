@@ -24,7 +24,7 @@ std::string ChapterWordsFile(const CompiledChapter& chapter);
 // errors; words of a stage the chapter lacks as warnings.
 void CheckChapterWords(const std::string& folder, int32_t maxStage, Diagnostics& errors, Diagnostics& warnings);
 
-// The titles and hints of the given chapter sources as a source file that
+// The names, titles and hints of the given chapter sources as a source file that
 // lupdate reads (one QT_TRANSLATE_NOOP per text in the context the game
 // translates them in), the same for the same sources; adds to errors.
 inline constexpr const char* kWordsContext = "StageWords";

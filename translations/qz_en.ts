@@ -152,10 +152,12 @@
     </message>
     <message>
         <source>Qz %1
+ゲーム：%2
 
 タイルパズルゲーム。クリスタルを押して、同じ色の上がったゲートに当てるとクリア。
 MIT ライセンス</source>
         <translation>Qz %1
+Game: %2
 
 A tile puzzle game. Push a crystal against a raised gate of its colour to clear the stage.
 MIT licence</translation>
@@ -339,6 +341,78 @@ MIT licence</translation>
         <source>マス</source>
         <translation>Cells</translation>
     </message>
+    <message>
+        <source>旗</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>いま上がっているゲートの色（G 緑・B 青・M 赤紫）。スイッチを踏むと変わる。この色のクリスタルを押し当てるとクリア。空なら上がったゲートはない</source>
+        <translation>The colour of the gates now raised (G green, B blue, M magenta); stepping on a switch changes it. Push a crystal of this colour against them to clear the stage. Empty: no gate is raised</translation>
+    </message>
+    <message>
+        <source>Life</source>
+        <translation>Life</translation>
+    </message>
+    <message>
+        <source>敵に触れると減る。0 になると、触れるたびに残り人数が 1 減る</source>
+        <translation>An enemy&apos;s touch takes it; at 0, every touch costs one of the lives left</translation>
+    </message>
+    <message>
+        <source>魔法</source>
+        <translation>Magic</translation>
+    </message>
+    <message>
+        <source>玉の光っている魔法がスペースでかかる</source>
+        <translation>Space casts the spell whose orb shines</translation>
+    </message>
+    <message>
+        <source>残り人数</source>
+        <translation>Lives left</translation>
+    </message>
+    <message>
+        <source>0 のときにギブアップするとゲームオーバー</source>
+        <translation>Giving up with none left ends the game</translation>
+    </message>
+    <message>
+        <source>面数</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>ルート（N・B・G・M）とステージの番号</source>
+        <translation>The route (N, B, G, M) and the stage&apos;s number</translation>
+    </message>
+    <message>
+        <source>一時停止と再開</source>
+        <translation>Pause and resume</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>一時停止中に 1 手進める</source>
+        <translation>One step, while paused</translation>
+    </message>
+    <message>
+        <source>+ −</source>
+        <translation>+ −</translation>
+    </message>
+    <message>
+        <source>2 倍速く・半分の速さに</source>
+        <translation>Twice as fast, half as fast</translation>
+    </message>
+    <message>
+        <source>リプレイを終えてゲームに戻る</source>
+        <translation>End the replay and go back to the game</translation>
+    </message>
+    <message>
+        <source>リプレイ中のキー</source>
+        <translation>Keys during a replay</translation>
+    </message>
+    <message>
+        <source>右のパネル</source>
+        <translation>The panel on the right</translation>
+    </message>
 </context>
 <context>
     <name>QzProgram</name>
@@ -455,7 +529,7 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
     </message>
     <message>
         <source>スイッチはほかの色のゲートを下ろす。下りたゲートは歩いて通れる。</source>
-        <translation>A switch lowers the other colours' gates; you can walk over those.</translation>
+        <translation>A switch lowers the other colours&apos; gates; you can walk over those.</translation>
     </message>
     <message>
         <source>固い床の線路</source>
@@ -511,7 +585,7 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
     </message>
     <message>
         <source>前のクリスタルはゲートまで行けない。わきへどかそう。</source>
-        <translation>The front crystal can't reach the gate: move it aside.</translation>
+        <translation>The front crystal can&apos;t reach the gate: move it aside.</translation>
     </message>
     <message>
         <source>一つのくぼみ</source>
@@ -783,7 +857,7 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
     </message>
     <message>
         <source>クリスタルの後ろに回れないなら、入れ替わればいい。</source>
-        <translation>If you can't get behind the crystal, trade places with it.</translation>
+        <translation>If you can&apos;t get behind the crystal, trade places with it.</translation>
     </message>
     <message>
         <source>持ち替え</source>
@@ -856,6 +930,18 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
     <message>
         <source>クリスタルを押して、同じ色のゲートにぶつけよう。</source>
         <translation>Push a crystal into the gate of its own colour.</translation>
+    </message>
+    <message>
+        <source>はじまりの道</source>
+        <translation>First Road</translation>
+    </message>
+    <message>
+        <source>三色水晶の城</source>
+        <translation>Three Crystals</translation>
+    </message>
+    <message>
+        <source>試練の小部屋</source>
+        <translation>Trial Rooms</translation>
     </message>
 </context>
 <context>

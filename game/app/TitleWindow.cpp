@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 
 #include "game/board/Routes.h"
+#include "game/dialogs/BoardTexts.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/ErrorReport.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/ListBox.h"
-#include "platform/qt/ShiftJis.h"
 
 using namespace platform;
 
@@ -105,7 +105,7 @@ void TitleWindow::FormCreate() {
     std::vector<std::string> names;
     lstBox_Menu1->clear();
     Chapters.ReadHenIdx(names);
-    for (const std::string& name : names) lstBox_Menu1->AddItem(FromShiftJis(name));
+    for (const std::string& name : names) lstBox_Menu1->AddItem(dialogs::ChapterText(name));
 }
 
 void TitleWindow::lstBox_Menu1Click() {

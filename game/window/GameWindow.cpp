@@ -29,7 +29,6 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/ErrorReport.h"
 #include "platform/qt/Fonts.h"
-#include "platform/qt/ShiftJis.h"
 #include "platform/qt/Timer.h"
 #include "platform/qt/VirtualKey.h"
 
@@ -327,7 +326,7 @@ void ShowWhole(QLabel* label, const QString& text, int designWidth) {
 
 void GameWindow::SetStageLabel(const std::string& text) { ShowWhole(lbStage, dialogs::ShownStageLabel(text), 177); }
 
-void GameWindow::SetHenName(const std::string& name) { ShowWhole(lbHenName, platform::FromShiftJis(name), 75); }
+void GameWindow::SetHenName(const std::string& name) { ShowWhole(lbHenName, dialogs::ChapterText(name), 75); }
 
 int GameWindow::PutMes(const std::string& text) {
     dialogs::MessageWindow& message = dialogs_.message();

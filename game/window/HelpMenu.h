@@ -13,7 +13,8 @@ class BoardPainter;
 // keys and tiles drawn by painter, and the about box names the version.
 QMenu* AddHelpMenu(QMainWindow& window, const BoardPainter& painter);
 
-// The about box: the program, its version and its licence.
+// The about box: the program and its version, the game's title and version
+// as window's caption shows them, the licence.
 void ShowAbout(QMainWindow& window);
 
 }  // namespace window

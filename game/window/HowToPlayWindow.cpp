@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// "操作方法": every key of the game window and what each tile does, drawn with the game's own sprites.
+// "操作方法": every key of the game window and of a replay, the status panel with its flags, and what each
+// tile does, drawn with the game's own sprites.
 #include "game/window/HowToPlayWindow.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollArea>
@@ -12,6 +14,7 @@
 
 #include "game/board/TileCodes.h"
 #include "game/window/BoardPainter.h"
+#include "game/window/StatusPictures.h"
 
 namespace window {
 namespace {
@@ -36,6 +39,30 @@ const Line kKeys[] = {
      QT_TRANSLATE_NOOP("HowToPlayWindow", "一時停止と再開（ほかのプログラムに移ると自動で一時停止）")},
     {QT_TRANSLATE_NOOP("HowToPlayWindow", "右クリック"),
      QT_TRANSLATE_NOOP("HowToPlayWindow", "ステージファイルの書き込み・読み込み")},
+};
+
+// What the status panel right of the board shows, top to bottom.
+const Line kPanel[] = {
+    {QT_TRANSLATE_NOOP("HowToPlayWindow", "旗"),
+     QT_TRANSLATE_NOOP("HowToPlayWindow",
+                       "いま上がっているゲートの色（G 緑・B 青・M 赤紫）。スイッチを踏むと変わる。"
+                       "この色のクリスタルを押し当てるとクリア。空なら上がったゲートはない")},
+    {QT_TRANSLATE_NOOP("HowToPlayWindow", "Life"), QT_TRANSLATE_NOOP("HowToPlayWindow", "敵に触れると減る。0 になると、触れるたびに残り人数が 1 減る")},
+    {QT_TRANSLATE_NOOP("HowToPlayWindow", "魔法"),
+     QT_TRANSLATE_NOOP("HowToPlayWindow", "玉の光っている魔法がスペースでかかる")},
+    {QT_TRANSLATE_NOOP("HowToPlayWindow", "残り人数"),
+     QT_TRANSLATE_NOOP("HowToPlayWindow", "0 のときにギブアップするとゲームオーバー")},
+    {QT_TRANSLATE_NOOP("HowToPlayWindow", "面数"),
+     QT_TRANSLATE_NOOP("HowToPlayWindow", "ルート（N・B・G・M）とステージの番号")},
+};
+
+// The keys while a replay of the menu "リプレイ" runs.
+const Line kReplayKeys[] = {
+    {QT_TRANSLATE_NOOP("HowToPlayWindow", "スペース"), QT_TRANSLATE_NOOP("HowToPlayWindow", "一時停止と再開")},
+    {QT_TRANSLATE_NOOP("HowToPlayWindow", "→"), QT_TRANSLATE_NOOP("HowToPlayWindow", "一時停止中に 1 手進める")},
+    {QT_TRANSLATE_NOOP("HowToPlayWindow", "+ −"), QT_TRANSLATE_NOOP("HowToPlayWindow", "2 倍速く・半分の速さに")},
+    {QT_TRANSLATE_NOOP("HowToPlayWindow", "Esc"),
+     QT_TRANSLATE_NOOP("HowToPlayWindow", "リプレイを終えてゲームに戻る")},
 };
 
 struct Tile {
@@ -106,6 +133,18 @@ void AddTiles(QGridLayout& grid, const BoardPainter& painter) {
     }
 }
 
+// The three flags as the panel shows them, beside the panel's lines.
+void AddFlags(QGridLayout& grid) {
+    auto* flags = new QHBoxLayout;
+    for (const art::Family family : art::kFamilies) {
+        auto* flag = new QLabel;
+        flag->setPixmap(FlagPicture(family));
+        flags->addWidget(flag);
+    }
+    flags->addStretch();
+    grid.addLayout(flags, grid.rowCount(), 1);
+}
+
 QGridLayout* Grid() {
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
@@ -123,6 +162,15 @@ HowToPlayWindow::HowToPlayWindow(const BoardPainter& painter, QWidget* parent) :
     QGridLayout* keys = Grid();
     AddLines(*keys, std::begin(kKeys), std::end(kKeys));
     column->addLayout(keys);
+    column->addWidget(Heading(QT_TRANSLATE_NOOP("HowToPlayWindow", "リプレイ中のキー")));
+    QGridLayout* replayKeys = Grid();
+    AddLines(*replayKeys, std::begin(kReplayKeys), std::end(kReplayKeys));
+    column->addLayout(replayKeys);
+    column->addWidget(Heading(QT_TRANSLATE_NOOP("HowToPlayWindow", "右のパネル")));
+    QGridLayout* panel = Grid();
+    AddLines(*panel, std::begin(kPanel), std::end(kPanel));
+    AddFlags(*panel);
+    column->addLayout(panel);
     column->addWidget(Heading(QT_TRANSLATE_NOOP("HowToPlayWindow", "魔法（選んでいる魔法は右のパネルの玉の色）")));
     QGridLayout* spells = Grid();
     AddLines(*spells, std::begin(kSpells), std::end(kSpells));

@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "game/dialogs/BoardTexts.h"
 #include "platform/qt/Fonts.h"
-#include "platform/qt/ShiftJis.h"
 
 namespace window {
 
@@ -23,14 +23,6 @@ constexpr int kHintLines = 4;
 
 QFont TitleFont() { return platform::WindowFont(platform::Face::PGothic, 16, true); }
 QFont HintFont() { return platform::WindowFont(platform::Face::PGothic, 13); }
-
-// A bundled chapter's words are translated with the rest of the game; a
-// player's own chapter has no translation and shows its words as written.
-QString Translated(const std::string& shiftJis) {
-    if (shiftJis.empty()) return {};
-    const QByteArray source = platform::FromShiftJis(shiftJis).toUtf8();
-    return QCoreApplication::translate("StageWords", source.constData());
-}
 
 // The text broken into lines of at most width pixels, at most maxLines of
 // them; what does not fit ends the last line with an ellipsis.
@@ -74,8 +66,8 @@ void StageWordsBanner::Show(int32_t route, int32_t number) {
     const files::StageWords* words = words_.Of(route, number);
     if (!words) return Dismiss();
     const int width = parentWidget()->width() - 2 * (kMargin + kPadding);
-    title_ = Wrapped(Translated(words->title), TitleFont(), width, kTitleLines);
-    hint_ = Wrapped(Translated(words->hint), HintFont(), width, kHintLines);
+    title_ = Wrapped(dialogs::ChapterText(words->title), TitleFont(), width, kTitleLines);
+    hint_ = Wrapped(dialogs::ChapterText(words->hint), HintFont(), width, kHintLines);
     setGeometry(parentWidget()->rect());
     show();
     raise();

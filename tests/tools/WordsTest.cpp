@@ -111,7 +111,7 @@ TEST(WordsTest, CheckReportsAMalformedWordsFileWithItsLines) {
     }
 }
 
-TEST(WordsTest, TheTranslatorsListHoldsEveryTextOnceEscaped) {
+TEST(WordsTest, TheTranslatorsListHoldsEveryNameAndTextOnceEscaped) {
     const Source first("title 一歩\nhint 押す \"前\" に \\ 見て\n");
     const Source second("title 一歩\n");
     Diagnostics errors;
@@ -121,6 +121,8 @@ TEST(WordsTest, TheTranslatorsListHoldsEveryTextOnceEscaped) {
         << list;
     EXPECT_NE(list.find("QT_TRANSLATE_NOOP(\"StageWords\", \"押す \\\"前\\\" に \\\\ 見て\"),"), std::string::npos)
         << list;
+    EXPECT_NE(list.find("    QT_TRANSLATE_NOOP(\"StageWords\", \"A\"),  // ch/chapter.txt, name\n"), std::string::npos)
+        << "the chapter's name, translated like its words: " << list;
     EXPECT_EQ(list.find("一歩"), list.rfind("一歩")) << "a text two stages share is listed once";
     EXPECT_EQ(list, WordsForTranslation({first.Folder(), second.Folder()}, errors)) << "the same for the same sources";
 

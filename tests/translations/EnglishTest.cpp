@@ -120,6 +120,37 @@ TEST_F(EnglishTest, TitleWindowAndItsSubmenu) {
     EXPECT_EQ(title.lstBox_Menu2->item(1)->text().toStdString(), "Start Game");
 }
 
+// The bundled chapters' names are translated where they show; a player's
+// own chapter, which has no translation, keeps its name as written.
+TEST(EnglishChapterNamesTest, BundledChaptersShowInEnglishAPlayersOwnAsWritten) {
+    const Installation installation;
+    const std::string index = "[Hen-Data]\r\nIdxCnt=3\r\nCmnDataPath=.\\QZ_DAT\r\n[Name]\r\nHen1=" +
+                              platform::ToShiftJis(QStringLiteral("はじまりの道")) +
+                              "\r\nHen2=" + platform::ToShiftJis(QStringLiteral("自作の章")) +
+                              "\r\nHen3=" + platform::ToShiftJis(QStringLiteral("三色水晶の城")) +
+                              "\r\n[Path]\r\nPath1=Ch1\r\nPath2=Ch2\r\nPath3=Ch1\r\n";
+    installation.dir.Write("HENIDX.INI", {index.begin(), index.end()});
+    QzProgram program{QZ_INSTALL_DIR "/"};
+    QStringList listed;
+    const QListWidget& list = *program.Title().lstBox_Menu1;
+    for (int i = 0; i < list.count(); ++i) listed << list.item(i)->text();
+    EXPECT_EQ(listed.join(" | ").toStdString(), "First Road | 自作の章 | Three Crystals");
+
+    GameWindow& game = program.Game();
+    game.Prepare();
+    const struct {
+        const char* stored;
+        const char* shown;
+    } kPlates[] = {{"試練の小部屋", "Trial Rooms"}, {"三色水晶の城", "Three Crystals"}, {"自作の章", "自作の章"}};
+    for (const auto& plate : kPlates) {
+        game.SetHenName(platform::ToShiftJis(QString::fromUtf8(plate.stored)));
+        EXPECT_EQ(game.lbHenName->text().toStdString(), plate.shown);
+        EXPECT_TRUE(Fits(*game.lbHenName)) << plate.shown;
+        EXPECT_LE(game.lbHenName->geometry().right(), game.imgTitleName->geometry().right())
+            << plate.shown << " runs off the name plate";
+    }
+}
+
 TEST_F(EnglishTest, GameWindowWithItsMenusStageSelectAndMessage) {
     GameWindow& game = program.Game();
     game.Prepare();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <set>
 
 #include "game/dialogs/MenuWindow.h"
@@ -12,6 +13,7 @@
 #include "game/dialogs/StageSelectWindow.h"
 #include "game/window/GameWindow.h"
 #include "game/window/HowToPlayWindow.h"
+#include "game/window/StatusPictures.h"
 #include "tests/support/ModalAnswers.h"
 
 namespace {
@@ -45,7 +47,7 @@ size_t Colours(const QImage& image) {
 
 }  // namespace
 
-TEST_F(HelpMenuTest, HelpIsTheLastMenuWithHowToPlayAndTheAboutBox) {
+TEST_F(HelpMenuTest, HelpIsTheLastMenuWithHowToPlayAndTheAboutBoxNamingProgramAndGame) {
     ASSERT_NE(Help(), nullptr);
     EXPECT_EQ(form.menuBar()->actions().last()->text(), QStringLiteral("ヘルプ"));
     EXPECT_NE(Item(QStringLiteral("操作方法")), nullptr);
@@ -54,20 +56,31 @@ TEST_F(HelpMenuTest, HelpIsTheLastMenuWithHowToPlayAndTheAboutBox) {
     MessageBoxes boxes;
     about->trigger();
     ASSERT_EQ(boxes.Seen().size(), 1u);
-    EXPECT_TRUE(boxes.Seen()[0].text.contains(QStringLiteral(QZ_VERSION))) << boxes.Seen()[0].text.toStdString();
+    const QString text = boxes.Seen()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Qz " QZ_VERSION))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Mirok   Ver 1.02  Sola版"))) << "the game as its caption names it: "
+                                                                           << text.toStdString();
 }
 
-TEST_F(HelpMenuTest, HowToPlayNamesEveryKeyAndDrawsEachTileFromTheSheets) {
+TEST_F(HelpMenuTest, HowToPlayNamesEveryKeyThePanelAndDrawsEachTileFromTheSheets) {
     const window::HowToPlayWindow how(form.Painter(), &form);
+    std::vector<QImage> flags;
+    for (const art::Family family : art::kFamilies) flags.push_back(window::FlagPicture(family).toImage());
     QStringList texts;
     std::vector<QImage> tiles;
+    int flagsShown = 0;
     for (const QLabel* label : how.findChildren<QLabel*>()) {
         texts << label->text();
-        if (!label->pixmap().isNull()) tiles.push_back(label->pixmap().toImage());
+        if (label->pixmap().isNull()) continue;
+        const QImage picture = label->pixmap().toImage();
+        if (std::find(flags.begin(), flags.end(), picture) != flags.end()) ++flagsShown;
+        else tiles.push_back(picture);
     }
     const QString all = texts.join('\n');
-    for (const char* key : {"↑ ↓ ← →", "Shift", "スペース", "G", "T", "Esc", "Pause", "右クリック"})
+    for (const char* key : {"↑ ↓ ← →", "Shift", "スペース", "G", "T", "Esc", "Pause", "右クリック", "リプレイ中のキー",
+                            "一時停止中に 1 手進める", "+ −", "旗", "Life", "残り人数", "面数"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(key))) << key;
+    EXPECT_EQ(flagsShown, 3) << "the flag panel explained with its three flags";
     ASSERT_GE(tiles.size(), 15u);
     for (const QImage& tile : tiles) {
         EXPECT_EQ(tile.size(), QSize(window::kChip, window::kChip));
