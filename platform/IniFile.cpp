@@ -2,6 +2,7 @@
 // INI files read and written with the platform's rules.
 #include "platform/IniFile.h"
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -123,6 +124,15 @@ Place Find(const std::vector<Line>& lines, std::string_view section, std::string
     return p;
 }
 
+// The pieces one after the other. Built by appending: GCC 12 warns wrongly of
+// overlapping copies in "[" + std::string(...), where the string grows at its
+// front.
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+    std::string joined;
+    for (const std::string_view piece : pieces) joined += piece;
+    return joined;
+}
+
 // The file's bytes, or nothing when nothing is at the path. Anything else
 // that cannot be read (a folder, a FIFO, a file larger than an INI file may
 // be) raises FileError naming it, before it is read.
@@ -161,7 +171,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
             eol = l.eol;
             break;
         }
-    const std::string keyText = std::string(key) + "=" + std::string(value);
+    const std::string keyText = Joined({key, "=", value});
 
     const Place p = Find(lines, section, key);
     if (p.key) {
@@ -171,7 +181,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(p.sectionEnd), Line{keyText, eol});
     } else {
         if (!lines.empty() && lines.back().eol.empty()) lines.back().eol = eol;
-        lines.push_back({"[" + std::string(section) + "]", eol});
+        lines.push_back({Joined({"[", section, "]"}), eol});
         lines.push_back({keyText, eol});
     }
 
