@@ -27,6 +27,11 @@ FileError FileError::CannotWrite(const std::string& path, int err) {
     return FileError(path, "Cannot write file \"" + path + "\". " + Reason(err));
 }
 
+FileError FileError::NotAFile(const std::string& path, bool creating) {
+    return FileError(path, std::string(creating ? "Cannot create" : "Cannot open") + " file \"" + path +
+                               "\". Not a regular file");
+}
+
 FileError FileError::CannotRead(const std::string& path, int err) {
     return FileError(path, "Cannot read file \"" + path + "\". " + Reason(err));
 }

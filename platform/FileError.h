@@ -17,6 +17,8 @@ public:
     static FileError CannotCreate(const std::string& path, int err);
     static FileError CannotWrite(const std::string& path, int err);
     static FileError CannotRead(const std::string& path, int err);
+    // A FIFO, a device or a socket where a file should be.
+    static FileError NotAFile(const std::string& path, bool creating);
 
 private:
     std::string path_;

@@ -49,37 +49,42 @@ ssize_t ReadSome(int fd, uint8_t* dst, size_t n) {
     return r;
 }
 
+// Opens without waiting: a FIFO would block open(2) until a writer comes.
+// Then only a regular file is kept; a folder opens on Linux but has no bytes
+// to read, so it fails like a missing file, and a FIFO or a device fails as
+// no file. Returns the descriptor and the file's size.
+int OpenRegular(const std::string& path, int flags, bool creating, uint64_t& size) {
+    const int fd = ::open(NativePath(path).c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    const auto fail = [&](int err) {
+        return creating ? FileError::CannotCreate(path, err) : FileError::CannotOpen(path, err);
+    };
+    if (fd < 0) throw fail(errno);
+    struct stat st {};
+    const int statErr = ::fstat(fd, &st) == 0 ? 0 : errno;
+    if (statErr == 0 && S_ISREG(st.st_mode)) {
+        size = static_cast<uint64_t>(st.st_size);
+        return fd;
+    }
+    ::close(fd);
+    if (statErr != 0) throw fail(statErr);
+    if (S_ISDIR(st.st_mode)) throw fail(EISDIR);
+    throw FileError::NotAFile(path, creating);
+}
+
 }  // namespace
 
 FileFault::FileFault(Where where, int err, size_t budget) { g_fault = Fault{where, err, budget}; }
 FileFault::~FileFault() { g_fault.reset(); }
 
 FileStream::FileStream(const std::string& path, Mode mode) : path_(path) {
-    const std::string native = NativePath(path);
     switch (mode) {
-        case Mode::OpenRead: OpenForReading(); break;
+        case Mode::OpenRead: fd_ = OpenRegular(path, O_RDONLY, false, size_); break;
         case Mode::Create:
             if (int err = 0; CreationFails(err)) throw FileError::CannotCreate(path, err);
-            fd_ = ::open(native.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            if (fd_ < 0) throw FileError::CannotCreate(path, errno);
+            fd_ = OpenRegular(path, O_RDWR | O_CREAT | O_TRUNC, true, size_);
             break;
         case Mode::Replace: OpenReplacement(); break;
     }
-}
-
-// A folder opens on Linux but has no bytes to read: it is no file, and
-// fails to open like a missing one.
-void FileStream::OpenForReading() {
-    const std::string native = NativePath(path_);
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError::CannotOpen(path_, errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
-        ::close(fd);
-        throw FileError::CannotOpen(path_, err);
-    }
-    fd_ = fd;
 }
 
 // The replacement fails where creating the file would: a folder in its place,
@@ -130,6 +135,19 @@ void FileStream::Commit() {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+std::string FileStream::ReadAll(size_t maxBytes) {
+    if (size_ > maxBytes) throw FileError::CannotRead(path_, EFBIG);
+    std::string bytes;
+    bytes.reserve(size_);
+    char chunk[4096];
+    // A file that grows while it is read is held to the same bound.
+    while (const size_t n = Read(chunk, std::min(sizeof chunk, maxBytes + 1 - bytes.size()))) {
+        bytes.append(chunk, n);
+        if (bytes.size() > maxBytes) throw FileError::CannotRead(path_, EFBIG);
+    }
+    return bytes;
 }
 
 // A read that fails is no end of the file.

@@ -9,7 +9,8 @@ namespace platform {
 
 // A binary file stream. Opening for reading or creating for writing raises
 // FileError on failure, and so does a read that fails; a read past the end
-// returns what there is.
+// returns what there is. Only a regular file opens: a folder, a FIFO or a
+// device is refused at once, without waiting for a writer.
 //
 // Replace writes a new version of a file that must never be lost half-way
 // (save slots, settings, stage files): the bytes go to a temporary file in
@@ -28,6 +29,11 @@ public:
     // Reads up to n bytes; returns how many were read, fewer only at the end
     // of the file. Raises FileError naming the file when the read fails.
     size_t Read(void* dst, size_t n);
+    // OpenRead: the whole file, which may hold at most maxBytes; a larger one
+    // is refused unread with FileError naming the file.
+    std::string ReadAll(size_t maxBytes);
+    // OpenRead: the file's size when it was opened.
+    uint64_t Size() const { return size_; }
     // Writes all n bytes or raises FileError.
     void Write(const void* src, size_t n);
 
@@ -44,11 +50,11 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
-    void OpenForReading();
     void OpenReplacement();
 
     std::string path_;
     int fd_ = -1;
+    uint64_t size_ = 0;
     std::string temp_;  // Replace: the native path written until Commit
 };
 

@@ -2,8 +2,7 @@
 // INI files read and written with the platform's rules.
 #include "platform/IniFile.h"
 
-#include <fstream>
-#include <iterator>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -125,16 +124,27 @@ Place Find(const std::vector<Line>& lines, std::string_view section, std::string
     return p;
 }
 
-std::optional<std::string> ReadAll(const std::string& path) {
-    std::ifstream in(NativePath(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The pieces one after the other. Built by appending: GCC 12 warns wrongly of
+// overlapping copies in "[" + std::string(...), where the string grows at its
+// front.
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+    std::string joined;
+    for (const std::string_view piece : pieces) joined += piece;
+    return joined;
+}
+
+// The file's bytes, or nothing when nothing is at the path. Anything else
+// that cannot be read (a folder, a FIFO, a file larger than an INI file may
+// be) raises FileError naming it, before it is read.
+std::optional<std::string> Content(const std::string& path) {
+    if (!AnythingAt(path)) return std::nullopt;
+    return FileStream(path, FileStream::Mode::OpenRead).ReadAll(IniFile::kMaxFileBytes);
 }
 
 }  // namespace
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
-    const auto content = ReadAll(path_);
+    const auto content = Content(path_);
     if (!content) return std::string(def);
     const auto lines = SplitLines(*content);
     const Place p = Find(lines, section, key);
@@ -151,16 +161,9 @@ int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, int
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) const {
-    std::string content;
-    if (FileExists(path_)) {
-        // A file that is there but cannot be read must not be replaced by a
-        // file holding only the new key.
-        FileStream in(path_, FileStream::Mode::OpenRead);
-        char buf[4096];
-        size_t got = 0;
-        while ((got = in.Read(buf, sizeof buf)) > 0) content.append(buf, got);
-    }
-    std::vector<Line> lines = SplitLines(content);
+    // A file that is there but cannot be read must not be replaced by a file
+    // holding only the new key.
+    std::vector<Line> lines = SplitLines(Content(path_).value_or(""));
 
     std::string eol = "\r\n";
     for (const Line& l : lines)
@@ -168,7 +171,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
             eol = l.eol;
             break;
         }
-    const std::string keyText = std::string(key) + "=" + std::string(value);
+    const std::string keyText = Joined({key, "=", value});
 
     const Place p = Find(lines, section, key);
     if (p.key) {
@@ -178,7 +181,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(p.sectionEnd), Line{keyText, eol});
     } else {
         if (!lines.empty() && lines.back().eol.empty()) lines.back().eol = eol;
-        lines.push_back({"[" + std::string(section) + "]", eol});
+        lines.push_back({Joined({"[", section, "]"}), eol});
         lines.push_back({keyText, eol});
     }
 

@@ -17,11 +17,16 @@ class IniFile {
 public:
     // Longest text value a read returns, in bytes.
     static constexpr size_t kMaxValue = 1023;
+    // Largest file read, in bytes: settings of a few keys, or an index of ten
+    // chapters, are a small part of it. A larger file is refused unread.
+    static constexpr size_t kMaxFileBytes = 256 * 1024;
 
     explicit IniFile(std::string path) : path_(std::move(path)) {}
     const std::string& FileName() const { return path_; }
 
     // The key's text, or def when the file, the section or the key is missing.
+    // A file that is there but cannot be read (a folder, a FIFO, a file larger
+    // than kMaxFileBytes) raises FileError naming it.
     std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
     // The key's integer (see ParseInteger), or def when it is missing or not a number.
     int32_t ReadInteger(std::string_view section, std::string_view key, int32_t def) const;

@@ -12,6 +12,9 @@ std::string NativePath(const std::string& path);
 // True when the path names an existing regular file.
 bool FileExists(const std::string& path);
 
+// True when anything is at the path: a file, a folder, a FIFO, a device.
+bool AnythingAt(const std::string& path);
+
 // True when the path names an existing folder.
 bool FolderExists(const std::string& path);
 

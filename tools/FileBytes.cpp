@@ -14,11 +14,8 @@ std::optional<board::StageData> WholeStage(const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {
-    platform::FileStream in(path, platform::FileStream::Mode::OpenRead);
-    std::vector<uint8_t> bytes;
-    uint8_t chunk[4096];
-    while (const size_t n = in.Read(chunk, sizeof chunk)) bytes.insert(bytes.end(), chunk, chunk + n);
-    return bytes;
+    const std::string bytes = platform::FileStream(path, platform::FileStream::Mode::OpenRead).ReadAll(kMaxChapterFileBytes);
+    return {bytes.begin(), bytes.end()};
 }
 
 std::string SourceText(const std::vector<uint8_t>& bytes) {

@@ -14,7 +14,12 @@ namespace qzstage {
 // stage file.
 std::optional<board::StageData> WholeStage(const std::vector<uint8_t>& bytes);
 
-// Whole-file helpers; they raise platform::FileError naming the file.
+// The largest file of a chapter the tools read whole: sources, stage files,
+// descriptors and words files are all far smaller.
+inline constexpr size_t kMaxChapterFileBytes = 1024 * 1024;
+
+// Whole-file helpers; they raise platform::FileError naming the file, also
+// for a file larger than kMaxChapterFileBytes, which is refused unread.
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 

@@ -21,7 +21,9 @@ int ChapterIndex::ReadHenIdx(std::vector<std::string>& names) {
     for (ChapterIndexEntry& e : HenIdx) e = {};
     CmnDataPath = DefaultDataPath();
     names.clear();
-    if (!platform::FileExists(kHenIdxFile)) return 0;
+    // Only a missing index lists nothing quietly; a folder or a FIFO in its
+    // place is reported by the first read.
+    if (!platform::AnythingAt(kHenIdxFile)) return 0;
 
     const platform::IniFile ini(kHenIdxFile);
     int n = ini.ReadInteger(kIndexSection, kIndexCountKey, 0);
@@ -47,7 +49,7 @@ bool ChapterIndex::ReadHenData(int c) {
     if (!Valid(c)) return false;
 
     const std::string path = ChapterFolder(c) + "\\" + kDescriptorFile;
-    if (platform::FileExists(path)) {
+    if (platform::AnythingAt(path)) {
         platform::FileStream in(path, platform::FileStream::Mode::OpenRead);
         in.Read(&HenData, sizeof HenData);
     }

@@ -27,7 +27,9 @@ bool SaveUsrData(board::Board& board, int slot) {
 
 bool LoadUsrData(board::Board& board, int slot) {
     const std::string path = UsrDataPath(board, slot);
-    if (!platform::FileExists(path)) {
+    // Only a missing slot is empty: a folder, a FIFO or a device in its place
+    // fails to open, naming it, and the progress stays.
+    if (!platform::AnythingAt(path)) {
         board.ClearProgress();
         return false;
     }

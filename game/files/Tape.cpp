@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 
 #include "game/board/Routes.h"
 
@@ -61,22 +62,11 @@ std::optional<T> Number(const std::string& word, T low, T high, int base = 10) {
     return v;
 }
 
-// Reads the lines in order; each step takes the next line or refuses.
+// Reads the lines in order; each step takes the next line or refuses. Lines
+// are taken from the text one at a time, never copied as a whole.
 class TapeReader {
 public:
-    explicit TapeReader(const std::string& text) {
-        std::string line;
-        for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\n') {
-                lines_.push_back(line);
-                line.clear();
-            } else {
-                line += text[i];
-            }
-        }
-        complete_ = line.empty();
-        if (!line.empty()) lines_.push_back(line);
-    }
+    explicit TapeReader(std::string_view text) : text_(text) {}
 
     Tape Read() {
         Tape t;
@@ -92,7 +82,7 @@ public:
         if (t.cleared.size() != kClearFlags || t.cleared.find_first_not_of("01") != std::string::npos)
             Refuse("cleared takes " + std::to_string(kClearFlags) + " flags, 0 or 1");
         while (!AtEnd()) {
-            const std::string& line = Next();
+            const std::string line = Next();
             if (line.rfind("end ", 0) == 0) {
                 ReadEnd(t, line);
                 if (!AtEnd()) {
@@ -105,14 +95,21 @@ public:
             // The first input came in with no message open.
             t.inputs.push_back(ReadInput(line, t.inputs.empty() ? -1 : t.inputs.back().depth));
         }
-        throw Refusal{lines_.size(), "the tape is cut short: no end line"};
+        throw Refusal{at_, "the tape is cut short: no end line"};
     }
 
 private:
-    bool AtEnd() const { return at_ >= lines_.size(); }
-    const std::string& Next() {
-        if (AtEnd()) throw Refusal{lines_.size(), "the tape is cut short"};
-        return lines_[at_++];
+    bool AtEnd() const { return next_ >= text_.size(); }
+    // The next line without its line feed; complete_ tells whether it had one.
+    std::string Next() {
+        if (AtEnd()) throw Refusal{at_, "the tape is cut short"};
+        const size_t feed = text_.find('\n', next_);
+        complete_ = feed != std::string_view::npos;
+        const size_t end = complete_ ? feed : text_.size();
+        const std::string line(text_.substr(next_, end - next_));
+        next_ = complete_ ? end + 1 : end;
+        ++at_;
+        return line;
     }
     [[noreturn]] void Refuse(const std::string& message) const { throw Refusal{at_, message}; }
 
@@ -121,7 +118,7 @@ private:
     }
     // "key value": the value, the rest of the line.
     std::string Field(const std::string& key) {
-        const std::string& line = Next();
+        const std::string line = Next();
         if (line.rfind(key + " ", 0) != 0) Refuse("expected \"" + key + " ...\"");
         return line.substr(key.size() + 1);
     }
@@ -153,7 +150,7 @@ private:
         std::vector<std::string> w = Words(line);
         if (w.size() < 2) Refuse("an input is a time and what came in");
         TapeInput in;
-        in.ms = Whole<int64_t>(w[0], 0, INT64_MAX);
+        in.ms = Whole<int64_t>(w[0], 0, kMaxTapeMs);
         size_t i = 1;
         for (; i < w.size() && w[i] == ">"; ++i) ++in.depth;
         if (in.depth > kMaxDepth || in.depth > depthBefore + 1) Refuse("a message inside no message");
@@ -215,9 +212,10 @@ private:
         Refuse("\"" + how + "\" is no end of an attempt");
     }
 
-    std::vector<std::string> lines_;
-    bool complete_ = true;
-    size_t at_ = 0;
+    std::string_view text_;
+    size_t next_ = 0;       // where the next line starts
+    size_t at_ = 0;         // lines taken: the number of the last one
+    bool complete_ = true;  // the last line taken ended in a line feed
 };
 
 }  // namespace
@@ -262,6 +260,8 @@ std::string WriteTape(const Tape& t) {
 }
 
 TapeParse ReadTape(const std::string& text, const std::string& fileName) {
+    if (text.size() > kMaxTapeBytes)
+        return {std::nullopt, fileName + ":0: larger than " + std::to_string(kMaxTapeBytes) + " bytes: not read"};
     try {
         return {TapeReader(text).Read(), {}};
     } catch (const Refusal& r) {

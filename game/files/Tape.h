@@ -34,6 +34,11 @@ struct TapeEnd {
 };
 
 constexpr size_t kClearFlags = 100;  // N-00 and the 99 flags of the progress record
+// A tape file's largest size: some forty minutes of three enemies moving,
+// far more than any clear takes. A larger one is refused unread.
+constexpr size_t kMaxTapeBytes = 512 * 1024;
+// An input's latest time: a day after the stage started.
+constexpr int64_t kMaxTapeMs = 24 * 60 * 60 * 1000;
 
 struct Tape {
     std::string chapter;  // the chapter's folder path, as the game holds it

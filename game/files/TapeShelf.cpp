@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/board/Routes.h"
+#include "platform/FileError.h"
 #include "platform/FileStream.h"
 #include "platform/Path.h"
 
@@ -40,19 +41,22 @@ void KeepTape(const Tape& tape) {
     std::error_code ignored;  // a folder that cannot be made fails at the write, naming the file
     std::filesystem::create_directories(platform::NativePath(TapeFolder(tape.chapter)), ignored);
     const std::string text = WriteTape(tape);
+    // A tape the reader would refuse (too long, or beyond a day) is not kept.
+    if (!ReadTape(text, {}).tape) return;
     WriteText(LastTapePath(tape.chapter), text);
     const std::string best = BestTapePath(tape.chapter, tape.route, tape.stage);
     if (tape.Clears() && BetterThanKept(tape, best)) WriteText(best, text);
 }
 
 TapeLoad LoadTape(const std::string& path) {
-    if (!platform::FileExists(path)) return {};
-    platform::FileStream in(path, platform::FileStream::Mode::OpenRead);
-    std::string text;
-    char chunk[4096];
-    while (const size_t n = in.Read(chunk, sizeof chunk)) text.append(chunk, n);
-    TapeParse parsed = ReadTape(text, platform::NativePath(path));
-    return {std::move(parsed.tape), std::move(parsed.error)};
+    if (!platform::AnythingAt(path)) return {};
+    try {
+        const std::string text = platform::FileStream(path, platform::FileStream::Mode::OpenRead).ReadAll(kMaxTapeBytes);
+        TapeParse parsed = ReadTape(text, platform::NativePath(path));
+        return {std::move(parsed.tape), std::move(parsed.error)};
+    } catch (const platform::FileError& e) {
+        return {std::nullopt, e.what()};
+    }
 }
 
 }  // namespace files

@@ -18,7 +18,7 @@ std::string BestTapePath(const std::string& chapterPath, int32_t route, int32_t 
 
 // Keeps an ended attempt as the chapter's last, and as its stage's best when
 // it clears with fewer inputs than the kept best (or the kept one is gone or
-// unreadable); a tape of no chapter is not kept. Each file is replaced by rename: a write that fails raises
+// unreadable); a tape of no chapter, or one LoadTape would refuse, is not kept. Each file is replaced by rename: a write that fails raises
 // FileError and leaves the older tape whole.
 void KeepTape(const Tape& tape);
 
@@ -26,7 +26,9 @@ struct TapeLoad {
     std::optional<Tape> tape;
     std::string error;  // empty when the file is missing
 };
-// Reads a tape file; a missing file gives neither tape nor error.
+// Reads a tape file; a missing file gives neither tape nor error. A file that
+// cannot be read, is no regular file or is larger than kMaxTapeBytes is
+// refused like a malformed tape, the error naming it.
 TapeLoad LoadTape(const std::string& path);
 
 }  // namespace files

@@ -3,9 +3,10 @@
 #include "platform/qt/Bitmap.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <array>
 #include <memory>
 #include <utility>
@@ -13,7 +14,6 @@
 
 #include "platform/FileError.h"
 #include "platform/FileStream.h"
-#include "platform/Path.h"
 
 namespace platform {
 
@@ -282,40 +282,65 @@ uint32_t Bitmap::At(const uchar* row, int x) const {
 
 namespace {
 
-// The file layer raises its own error for a file that cannot be opened.
-void CheckOpens(const std::string& path) { const FileStream check(path, FileStream::Mode::OpenRead); }
-
 FileError NotABitmap(const std::string& path) {
     return FileError(path, "Bitmap image is not valid: \"" + path + "\"");
 }
 
+// The file layer refuses what is no file (a FIFO is never waited on); a file
+// larger than any bitmap of ours is refused before it is read, as ReadAll does.
+void RefuseLarger(const FileStream& in) {
+    if (in.Size() > Bitmap::kMaxFileBytes) throw FileError::CannotRead(in.Path(), EFBIG);
+}
+
+// True when the header asks for more pixel bytes than the file holds: the
+// decoder would make up the missing rows. Compressed pixels have no size
+// the header tells, and a header too short to tell is left to the decoder.
+bool CutShort(const uint8_t* d, size_t n, uint64_t fileSize) {
+    const auto u16 = [d](size_t at) { return uint32_t(d[at]) | uint32_t(d[at + 1]) << 8; };
+    const auto u32 = [&u16](size_t at) { return u16(at) | u16(at + 2) << 16; };
+    const auto side = [&u32](size_t at) { return uint64_t(std::abs(int64_t(int32_t(u32(at))))); };
+    constexpr size_t kCoreHeaderEnd = 26, kInfoHeaderEnd = 34;
+    constexpr uint32_t kCoreHeaderSize = 12, kRgb = 0, kBitFields = 3;
+    if (n < kCoreHeaderEnd || d[0] != 'B' || d[1] != 'M') return false;
+    const bool core = u32(14) == kCoreHeaderSize;
+    if (!core && (n < kInfoHeaderEnd || (u32(30) != kRgb && u32(30) != kBitFields))) return false;
+    const uint64_t width = core ? u16(18) : side(18), height = core ? u16(20) : side(22);
+    const uint64_t bits = core ? u16(24) : u16(28);
+    const uint64_t stride = (width * bits + 31) / 32 * 4;
+    if (stride > fileSize) return height > 0;
+    return u32(10) + stride * height > fileSize;
+}
+
 // Only the built-in BMP decoder is asked: looking at the content would load
 // every image format plugin, and their libraries, first.
-std::unique_ptr<QImageReader> BmpReader(const std::string& path) {
-    auto reader = std::make_unique<QImageReader>(QFile::decodeName(NativePath(path).c_str()), "BMP");
-    reader->setAutoDetectImageFormat(false);
-    return reader;
-}
+void OnlyBmp(QImageReader& reader) { reader.setAutoDetectImageFormat(false); }
 
 }  // namespace
 
 void Bitmap::CheckFile(const std::string& path) {
-    CheckOpens(path);
-    if (!BmpReader(path)->size().isValid()) throw NotABitmap(path);
+    FileStream in(path, FileStream::Mode::OpenRead);
+    RefuseLarger(in);
+    uint8_t header[256];
+    const size_t n = in.Read(header, sizeof header);
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(header), qsizetype(n));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "BMP");
+    OnlyBmp(reader);
+    if (CutShort(header, n, in.Size()) || !reader.size().isValid()) throw NotABitmap(path);
 }
 
 void Bitmap::LoadFromFile(const std::string& path) {
-    CheckOpens(path);
-    // The decoder reads the file a row at a time; no copy of the whole file is
-    // held.
-    Decode(*BmpReader(path), path);
+    // A sheet is read whole, within the bound, and decoded from memory.
+    const std::string bytes = FileStream(path, FileStream::Mode::OpenRead).ReadAll(kMaxFileBytes);
+    LoadFromBytes(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
 void Bitmap::LoadFromBytes(const std::string& name, const uint8_t* data, size_t size) {
+    if (CutShort(data, size, size)) throw NotABitmap(name);
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "BMP");
-    reader.setAutoDetectImageFormat(false);
+    OnlyBmp(reader);
     Decode(reader, name);
 }
 

@@ -37,11 +37,15 @@ public:
     // memory when the size is unchanged.
     void Reset(int width, int height, uint32_t fill = 0xFFFFFF);
 
+    // Largest .bmp file read: a picture of 2048 x 2048 pixels at 32 bits.
+    static constexpr size_t kMaxFileBytes = 16 * 1024 * 1024 + 1024;
+
     // Reads a .bmp file; raises FileError naming the file when it is missing
     // or is not a readable bitmap.
     void LoadFromFile(const std::string& path);
-    // Raises the FileError LoadFromFile would for a file that is missing or
-    // whose header is not a bitmap's, reading the header only.
+    // Raises the FileError LoadFromFile would for a file that is missing,
+    // whose header is not a bitmap's or that holds fewer pixels than its
+    // header says, reading the header only.
     static void CheckFile(const std::string& path);
     // Reads a .bmp held in memory; raises FileError naming name when it is not
     // a readable bitmap.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -88,4 +90,47 @@ TEST(FileStream, IntegersAreLittleEndianAndShortReadsKeepUnreachedBytes) {
     uint8_t b = 7;
     EXPECT_FALSE(in.ReadByte(b));
     EXPECT_EQ(b, 7);
+}
+
+// A FIFO would block the opening until a writer comes, a device may never end:
+// neither is a file, and both are refused at once, naming the path.
+TEST(FileStream, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "PIPE").c_str(), 0644), 0);
+    const struct {
+        std::string path;
+        FileStream::Mode mode;
+        std::string message;
+    } kCases[] = {
+        {dir / "PIPE", FileStream::Mode::OpenRead, "Cannot open file \"" + dir / "PIPE" + "\". Not a regular file"},
+        {dir / "PIPE", FileStream::Mode::Create, "Cannot create file \"" + dir / "PIPE" + "\". Not a regular file"},
+        {"/dev/zero", FileStream::Mode::OpenRead, "Cannot open file \"/dev/zero\". Not a regular file"},
+    };
+    for (const auto& c : kCases) {
+        try {
+            FileStream in(c.path, c.mode);
+            ADD_FAILURE() << c.path << " opened";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.Path(), c.path);
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+// A whole file is read up to a bound its format sets; a larger one is refused
+// before a byte of it is read, however large it is.
+TEST(FileStream, ReadAllTakesAFileUpToItsBoundAndRefusesALargerOneUnread) {
+    TempDir dir;
+    dir.Write("TEN", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    EXPECT_EQ(FileStream(dir / "TEN", FileStream::Mode::OpenRead).ReadAll(10), std::string("\0\1\2\3\4\5\6\7\10\11", 10));
+    dir.Write("HUGE", {});
+    std::filesystem::resize_file(dir / "HUGE", 2ull << 30);  // sparse: no disk is used
+    for (const auto& [name, bound] : {std::pair{std::string("TEN"), size_t(9)}, {std::string("HUGE"), size_t(1) << 20}}) {
+        try {
+            FileStream(dir / name, FileStream::Mode::OpenRead).ReadAll(bound);
+            ADD_FAILURE() << name << " was read";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot read file \"" + dir / name + "\". File too large");
+        }
+    }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -206,4 +208,33 @@ TEST_F(IniFileTest, WriteAddsASectionAtTheEnd) {
 TEST_F(IniFileTest, WriteWhereNoFileCanBeCreatedRaises) {
     const IniFile ini(dir_ / "no/such/folder/X.INI");
     EXPECT_THROW(ini.WriteString("S", "K", "v"), platform::FileError);
+}
+
+// Only a missing file gives the defaults; a folder, a FIFO or a file larger
+// than any INI file is refused naming it, at once and unread, by reads and
+// writes alike, and a write leaves it as it was.
+TEST_F(IniFileTest, WhatIsNoINIFileIsRefusedNamingIt) {
+    std::filesystem::create_directory(dir_ / "FOLDER.INI");
+    ASSERT_EQ(mkfifo((dir_ / "FIFO.INI").c_str(), 0644), 0);
+    dir_.Write("HUGE.INI", Bytes("[S]\r\nK=v\r\n"));
+    std::filesystem::resize_file(dir_ / "HUGE.INI", 2ull << 30);  // sparse
+    const struct {
+        const char* name;
+        const char* reason;
+    } kCases[] = {{"FOLDER.INI", "Is a directory"}, {"FIFO.INI", "Not a regular file"}, {"HUGE.INI", "File too large"}};
+    for (const auto& c : kCases) {
+        const IniFile ini(dir_ / c.name);
+        for (const bool write : {false, true}) {
+            try {
+                if (write) ini.WriteString("S", "K", "w");
+                else ini.ReadString("S", "K", "d");
+                ADD_FAILURE() << c.name << (write ? " written" : " read");
+            } catch (const platform::FileError& e) {
+                EXPECT_EQ(e.Path(), dir_ / c.name);
+                EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+            }
+        }
+    }
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "HUGE.INI"), 2ull << 30);
+    EXPECT_EQ(IniFile(dir_ / "NONE.INI").ReadString("S", "K", "d"), "d");
 }

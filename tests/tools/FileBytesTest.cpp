@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+
+#include "platform/FileError.h"
+#include "tests/support/TempDir.h"
 #include "tools/FileBytes.h"
 
 using namespace qzstage;
@@ -29,4 +34,24 @@ TEST(FileBytesTest, ASourceTextLosesOnlyALeadingByteOrderMark) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
         EXPECT_EQ(qzstage::SourceText({c.bytes.begin(), c.bytes.end()}), c.text);
     }
+}
+
+// Every file of a chapter is small; a file of gigabytes, a FIFO or a folder
+// in its place is refused naming it, at once and unread.
+TEST(FileBytesTest, WhatIsNoChapterFileIsRefusedNamingIt) {
+    TempDir dir;
+    dir.Write("HUGE.txt", {'a'});
+    std::filesystem::resize_file(dir / "HUGE.txt", 2ull << 30);  // sparse
+    ASSERT_EQ(mkfifo((dir / "FIFO.txt").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir / "FOLDER.txt");
+    for (const char* name : {"HUGE.txt", "FIFO.txt", "FOLDER.txt"}) {
+        try {
+            ReadFileBytes(dir / name);
+            ADD_FAILURE() << name << " was read";
+        } catch (const platform::FileError& e) {
+            EXPECT_EQ(e.Path(), dir / name);
+        }
+    }
+    dir.Write("LARGEST.txt", std::vector<uint8_t>(kMaxChapterFileBytes, 'x'));
+    EXPECT_EQ(ReadFileBytes(dir / "LARGEST.txt").size(), kMaxChapterFileBytes);
 }

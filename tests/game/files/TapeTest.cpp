@@ -92,6 +92,10 @@ TEST(TapeTest, MalformedTapesAreRefusedWithFileAndLine) {
         {replaced("clear M", "won"), "t.tap:16:"},
         {good + "0 key 38 @6,7\n", "t.tap:17:"},
         {replaced("350 enemy", "99999999999999999999 enemy"), "t.tap:12:"},
+        // Beyond a day: no attempt lasts that long, and a replay could not wait for it.
+        {replaced("350 enemy", "86400001 enemy"), "t.tap:12:"},
+        {replaced("350 enemy", "9223372036854775807 enemy"), "t.tap:12:"},
+        {std::string(files::kMaxTapeBytes + 1, '\n'), "t.tap:0: larger than"},
     };
     for (const auto& c : kCases) {
         const files::TapeParse parsed = files::ReadTape(c.text, "t.tap");
@@ -102,6 +106,19 @@ TEST(TapeTest, MalformedTapesAreRefusedWithFileAndLine) {
 
 // A tape cut anywhere, at a line or inside one, is refused, never read as a
 // shorter attempt.
+TEST(TapeTest, TheLastMomentOfADayAndTheLargestTapeAreRead) {
+    Tape t = Sample();
+    t.inputs.back().ms = 86400000;
+    const std::string text = files::WriteTape(t);
+    EXPECT_TRUE(files::ReadTape(text, "t.tap").tape);
+    // A chapter path may end in blanks: a tape of exactly the largest size.
+    std::string padded = text;
+    padded.insert(padded.find("\nstage"), files::kMaxTapeBytes - text.size(), ' ');
+    ASSERT_EQ(padded.size(), files::kMaxTapeBytes);
+    const files::TapeParse parsed = files::ReadTape(padded, "t.tap");
+    EXPECT_TRUE(parsed.tape) << parsed.error;
+}
+
 TEST(TapeTest, TruncatedTapesAreRefused) {
     const std::string good = files::WriteTape(Sample());
     for (size_t n = 0; n < good.size(); ++n) {
@@ -173,6 +190,20 @@ TEST_F(TapeShelfTest, AFailedWriteLosesNoOlderTape) {
     }
     EXPECT_EQ(Kept(best), 20u);
     EXPECT_EQ(Kept(last), 20u);
+}
+
+// A tape the reader would refuse is not kept: the older one stays.
+TEST_F(TapeShelfTest, AnAttemptTooLongToReadBackIsNotKept) {
+    files::KeepTape(Attempt(3, clear));
+    Tape day = Attempt(2, clear);
+    day.inputs.back().ms = 86400001;
+    const Tape huge = Attempt(files::kMaxTapeBytes / 10, clear);
+    ASSERT_GT(files::WriteTape(huge).size(), files::kMaxTapeBytes);
+    for (const Tape& t : {day, huge}) {
+        files::KeepTape(t);
+        EXPECT_EQ(Kept(last), 3u);
+        EXPECT_EQ(Kept(best), 3u);
+    }
 }
 
 // A best tape spoilt on disk is replaced by the next clear, whatever its length.

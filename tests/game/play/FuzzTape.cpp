@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A tape of any content read as the game reads a kept or shipped one: what is
 // read writes back to the same tape, and replays on the main chapter's stages
-// without fault, whatever it holds. The input: the tape's text.
+// without fault, whatever it holds; one larger than a tape may be is refused
+// unread. The input: the tape's text.
 #include <fstream>
 #include <iterator>
 
@@ -36,6 +37,9 @@ const board::MemoryStages& MainChapter() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const files::TapeParse parsed = files::ReadTape(text, "fuzz.tap");
+    // A text larger than a tape may be is refused before it is read.
+    if (size > files::kMaxTapeBytes && (parsed.tape || parsed.error.rfind("fuzz.tap:0: larger", 0) != 0))
+        __builtin_trap();
     if (!parsed.tape) {
         if (parsed.error.rfind("fuzz.tap:", 0) != 0) __builtin_trap();  // a refusal names file and line
         return 0;

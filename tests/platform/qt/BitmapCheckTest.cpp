@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QImage>
@@ -65,6 +66,8 @@ TEST(BitmapCheckTest, HeaderCheckRaisesWhatReadingRaisesForEveryFileRefusedAtIts
         {"a bitmap's first bytes only", std::vector<uint8_t>{'B', 'M', 0, 1, 2, 3}, true},
         {"another format", std::vector<uint8_t>{'G', 'I', 'F', '8', '9', 'a', 8, 0, 4, 0, 0, 0, 0}, true},
         {"too large to hold", HugeBitmapHeader(), true},
+        // Its last row's pixels missing: the decoder would fill them in black.
+        {"cut short", std::vector<uint8_t>(bitmap.begin(), bitmap.end() - 4), true},
     };
     for (const auto& c : kCases) {
         const std::string path = dir / "A.BMP";
@@ -74,5 +77,23 @@ TEST(BitmapCheckTest, HeaderCheckRaisesWhatReadingRaisesForEveryFileRefusedAtIts
         const std::optional<std::string> read = ErrorOf([&] { Bitmap().LoadFromFile(path); });
         EXPECT_EQ(checked.has_value(), c.refused) << c.what;
         EXPECT_EQ(checked, read) << c.what;
+    }
+}
+
+// Neither check nor read waits on a FIFO or takes a folder or a file of
+// gigabytes for a bitmap; each is refused naming the file.
+TEST(BitmapCheckTest, WhatIsNoBitmapFileIsRefusedNamingIt) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "FIFO.BMP").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir / "FOLDER.BMP");
+    dir.Write("HUGE.BMP", BitmapBytes(dir));
+    std::filesystem::resize_file(dir / "HUGE.BMP", 2ull << 30);  // sparse
+    for (const char* name : {"FIFO.BMP", "FOLDER.BMP", "HUGE.BMP"}) {
+        const std::string path = dir / name;
+        const std::optional<std::string> checked = ErrorOf([&] { Bitmap::CheckFile(path); });
+        const std::optional<std::string> read = ErrorOf([&] { Bitmap().LoadFromFile(path); });
+        ASSERT_TRUE(checked) << name;
+        EXPECT_NE(checked->find(path), std::string::npos) << *checked;
+        EXPECT_EQ(checked, read) << name;
     }
 }
