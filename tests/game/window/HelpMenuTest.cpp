@@ -13,6 +13,7 @@
 #include "game/window/GameWindow.h"
 #include "game/window/HowToPlayWindow.h"
 #include "tests/support/ModalAnswers.h"
+#include "tests/support/PreparedGameWindow.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     dialogs::MenuWindow menu;
     dialogs::MessageWindow message;
     dialogs::StageSelectWindow stageSelect;
-    GameWindow form{{menu, message, stageSelect}, QZ_INSTALL_DIR "/"};
+    PreparedGameWindow form{menu, message, stageSelect};
 };
 
 // How many colours a picture has: a chip drawn from a sheet has several, a
