@@ -94,7 +94,7 @@ int Qz(const std::string& folder) {
     GameWindow game({[&]() -> dialogs::MenuWindow& { return made(menu); },
                      [&]() -> dialogs::MessageWindow& { return made(message); },
                      [&]() -> dialogs::StageSelectWindow& { return made(stageSelect); }},
-                    folder, GameWindow::Build::AtFirstShow);
+                    folder);
     Mark("game-window");
     bench::FirstPaint painted(&title, {}, ReportPagesAndExit);
     title.show();

@@ -11,6 +11,7 @@
 #include "game/files/StageFiles.h"
 #include "game/window/GameWindow.h"
 #include "platform/KeyCodes.h"
+#include "tests/support/PreparedGameWindow.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ struct Window {
     dialogs::MenuWindow menu;
     dialogs::MessageWindow message;
     dialogs::StageSelectWindow stageSelect;
-    GameWindow form{GameDialogs{menu, message, stageSelect}, QZ_INSTALL_DIR "/"};
+    PreparedGameWindow form{menu, message, stageSelect};
     Window() {
         form.Session().OnAttemptEnd(nullptr);  // nothing kept in the installation
         form.Game().HenInfo = {"", kChapter, 8};

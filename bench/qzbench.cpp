@@ -17,13 +17,14 @@
 #include <vector>
 
 #include "bench/DrawBench.h"
+#include "bench/Spawn.h"
 #include "game/dialogs/MenuWindow.h"
 #include "game/dialogs/MessageWindow.h"
 #include "game/dialogs/StageSelectWindow.h"
 #include "game/files/ChapterFiles.h"
 #include "game/window/GameWindow.h"
-#include "bench/Spawn.h"
 #include "platform/Path.h"
+#include "tests/support/PreparedGameWindow.h"
 
 namespace {
 
@@ -283,7 +284,7 @@ void Drawing(const Options& o, const files::ChapterIndex& chapters) {
     dialogs::MenuWindow menu;
     dialogs::MessageWindow message;
     dialogs::StageSelectWindow stageSelect;
-    GameWindow game({menu, message, stageSelect}, kInstall + "/");
+    PreparedGameWindow game(menu, message, stageSelect, kInstall + "/");
     game.Game().HenInfo.Path = chapters.ChapterFolder(1);
     game.show();
     game.Game().StartStage(board::rtN, 0);

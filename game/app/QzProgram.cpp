@@ -16,7 +16,7 @@ QzProgram::QzProgram(const std::string& sheetFolder, platform::ProcessRunner* ru
       game_({[this]() -> dialogs::MenuWindow& { return Menu(); },
              [this]() -> dialogs::MessageWindow& { return Message(); },
              [this]() -> dialogs::StageSelectWindow& { return StageSelect(); }},
-            sheetFolder, GameWindow::Build::AtFirstShow) {
+            sheetFolder) {
     // Only one of the two is shown at a time (neither while the story runs).
     platform::ReleasePixelsWhenHidden(title_);
     platform::ReleasePixelsWhenHidden(game_);

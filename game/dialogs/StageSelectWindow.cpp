@@ -10,6 +10,7 @@
 
 #include "game/board/Routes.h"
 #include "game/dialogs/BoardTexts.h"
+#include "platform/KeyCodes.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/VirtualKey.h"
 
@@ -25,8 +26,16 @@ namespace {
 constexpr int kRows = 10;
 constexpr int kPages = 4;
 
-// Virtual keys of the numeric keypad with Num Lock on.
-enum : int { VK_NUMPAD2 = 0x62, VK_NUMPAD4 = 0x64, VK_NUMPAD6 = 0x66, VK_NUMPAD7 = 0x67, VK_NUMPAD8 = 0x68, VK_NUMPAD9 = 0x69 };
+// Where the columns stand: the rows panel in the window, a row in the panel,
+// and the cursor over the columns B, G and M in the panel; each column of a
+// row is as wide as the cursor.
+constexpr int kRowsLeft = 8;
+constexpr int kRowLeft = 24;
+constexpr int kColumnLeft[3] = {80, 152, 224};
+constexpr int kColumnWidth = 46;
+
+// The virtual key of a digit of the numeric keypad with Num Lock on.
+constexpr int Keypad(int digit) { return VK_NUMPAD0 + digit; }
 
 // Wraps a value stepped past either end of first..last round to the other end.
 int32_t Wrap(int64_t value, int32_t first, int32_t last) {
@@ -35,52 +44,16 @@ int32_t Wrap(int64_t value, int32_t first, int32_t last) {
     return static_cast<int32_t>(value);
 }
 
-// A row of the list. Its text is drawn in the columns the cursor moves over,
-// each "[ mark ]" filling its column, so the marks and the cursor line up
-// whatever the widths of the font's characters.
-class StageRow : public QLabel {
-public:
-    using QLabel::QLabel;
+// The box of the columns first..last within a row.
+QRect Columns(int first, int last, int height) {
+    return {kColumnLeft[first] - kRowLeft, 0, kColumnLeft[last] + kColumnWidth - kColumnLeft[first], height};
+}
 
-    // Columns B, G and M within the row, where the cursor stands over them.
-    static constexpr int kColumnLeft[3] = {80 - 24, 152 - 24, 224 - 24};
-    static constexpr int kColumnWidth = 46;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        const QString row = text();
-        QStringList groups;
-        for (int open = row.indexOf('['); open >= 0; open = row.indexOf('[', open + 1)) {
-            const int close = row.indexOf(']', open);
-            if (close < 0) break;
-            groups << row.mid(open + 1, close - open - 1).trimmed();
-        }
-        if (groups.size() != 1 && groups.size() != 3) {
-            QLabel::paintEvent(event);
-            return;
-        }
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        const int gap = fontMetrics().horizontalAdvance(QLatin1Char(' '));
-        painter.drawText(QRect(0, 0, kColumnLeft[0] - gap, height()), Qt::AlignRight | Qt::AlignVCenter,
-                         row.left(row.indexOf('[')).trimmed());
-        const auto column = [this](int first, int last) {
-            return QRect(kColumnLeft[first], 0, kColumnLeft[last] + kColumnWidth - kColumnLeft[first], height());
-        };
-        if (groups.size() == 1) {
-            DrawGroup(painter, column(0, 2), groups[0]);
-        } else {
-            for (int i = 0; i < 3; ++i) DrawGroup(painter, column(i, i), groups[i]);
-        }
-    }
-
-private:
-    static void DrawGroup(QPainter& painter, const QRect& box, const QString& mark) {
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("["));
-        painter.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, mark);
-        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("]"));
-    }
-};
+void DrawMark(QPainter& painter, const QRect& box, const QString& mark) {
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("["));
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, mark);
+    painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("]"));
+}
 
 QLabel* SetUp(QLabel* label, const QRect& place, const QFont& font, uint32_t fontColor, uint32_t background,
              Qt::Alignment alignment) {
@@ -107,17 +80,13 @@ protected:
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
         for (int i = 0; i < 3; ++i) {
-            // From the row's coordinates to the heading's.
-            const int centre = StageRow::kColumnLeft[i] + StageRow::kColumnWidth / 2 + kRowLeft - x();
+            // From the rows panel's coordinates to the heading's.
+            const int centre = kColumnLeft[i] + kColumnWidth / 2 + kRowsLeft - x();
             const int width = fontMetrics().horizontalAdvance(words[i]);
             const int left = std::clamp(centre - width / 2, 0, this->width() - width);
             painter.drawText(QRect(left, 0, width, height()), Qt::AlignCenter, words[i]);
         }
     }
-
-private:
-    // Left of the rows in the window: the left of the rows panel and of a row in it.
-    static constexpr int kRowLeft = 8 + 24;
 };
 
 QLabel* NewLabel(QWidget* parent, const QRect& place, const QFont& font, uint32_t fontColor, uint32_t background,
@@ -125,11 +94,37 @@ QLabel* NewLabel(QWidget* parent, const QRect& place, const QFont& font, uint32_
     return SetUp(new QLabel(parent), place, font, fontColor, background, alignment);
 }
 
-QLabel* NewRow(QWidget* parent, int top, const QFont& font) {
-    return SetUp(new StageRow(parent), {24, top, 249, 16}, font, clWhite, clBlue, Qt::AlignRight);
+StageRow* NewRow(QWidget* parent, int top, const QFont& font) {
+    auto* row = new StageRow(parent);
+    SetUp(row, {kRowLeft, top, 249, 16}, font, clWhite, clBlue, Qt::AlignRight);
+    return row;
 }
 
 }  // namespace
+
+void StageRow::SetRow(const QString& text, const QString& stage, const QStringList& marks) {
+    setText(text);
+    stage_ = stage;
+    marks_ = marks;
+    update();
+}
+
+void StageRow::paintEvent(QPaintEvent* event) {
+    if (marks_.size() != 1 && marks_.size() != 3) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int gap = fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    painter.drawText(QRect(0, 0, kColumnLeft[0] - kRowLeft - gap, height()), Qt::AlignRight | Qt::AlignVCenter,
+                     stage_);
+    if (marks_.size() == 1) {
+        DrawMark(painter, Columns(0, 2, height()), marks_[0]);
+    } else {
+        for (int i = 0; i < 3; ++i) DrawMark(painter, Columns(i, i, height()), marks_[i]);
+    }
+}
 
 StageSelectWindow::StageSelectWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setFixedSize(355, 323);
@@ -155,14 +150,15 @@ StageSelectWindow::StageSelectWindow(QWidget* parent) : QDialog(parent, Qt::Dial
     columnHeading->setText(tr("Ｂ          Ｇ        Ｍ"));
 
     rows = new QWidget(this);
-    rows->setGeometry(8, 72, 337, 209);
+    rows->setGeometry(kRowsLeft, 72, 337, 209);
     SetColors(rows, clWhite, clBlue);
 
     const QFont rowFont = WindowFont(Face::PMincho, 16, true);
     lbStageNo0 = NewRow(rows, 16, rowFont);
-    for (int i = 1; i <= kRows; ++i) NewRow(rows, 16 + 16 * i, rowFont)->setObjectName(QStringLiteral("lbStageNo%1").arg(i));
+    for (int i = 1; i <= kRows; ++i) StageLabels[i] = NewRow(rows, 16 + 16 * i, rowFont);
 
-    lbCurMark = NewLabel(rows, {152, 16, 46, 16}, WindowFont(Face::PMincho, 16), clBlack, clYellow, Qt::AlignHCenter);
+    lbCurMark = NewLabel(rows, {kColumnLeft[1], 16, kColumnWidth, 16}, WindowFont(Face::PMincho, 16), clBlack,
+                         clYellow, Qt::AlignHCenter);
 
     stTxtManual =
         NewLabel(this, {64, 288, 227, 16}, WindowFont(Face::PGothic, 12, true), clWhite, clBlue, Qt::AlignHCenter);
@@ -179,13 +175,21 @@ bool StageSelectWindow::IsCleared(int64_t route, int64_t stage) const {
     return list_.ClearFlags[1 + board::ClearIndex(int32_t(stage), int32_t(route))] == 1;
 }
 
+QString StageSelectWindow::Mark(bool cleared) { return cleared ? QStringLiteral("○") : tr("－"); }
+
+QStringList StageSelectWindow::RowMarks(int64_t stage) const {
+    if (stage == 0) return {Mark(IsCleared(0, 0))};
+    return {Mark(IsCleared(1, stage)), Mark(IsCleared(2, stage)), Mark(IsCleared(3, stage))};
+}
+
+QString StageSelectWindow::RowStage(int64_t stage) { return tr("%1面   ").arg(stage).trimmed(); }
+
 QString StageSelectWindow::RowText(int64_t stage) const {
     const auto mark = [this, stage](int64_t route) {
         return IsCleared(route, stage) ? QStringLiteral("[  ○  ]") : tr("[  －  ]");
     };
     if (stage == 0)
-        return tr("0面   [              ") + (IsCleared(0, 0) ? QStringLiteral("○") : tr("－")) +
-               QStringLiteral("             ]");
+        return tr("0面   [              ") + Mark(IsCleared(0, 0)) + QStringLiteral("             ]");
     return tr("%1面   ").arg(stage) + mark(1) + QStringLiteral("   ") + mark(2) + QStringLiteral("   ") + mark(3);
 }
 
@@ -203,7 +207,6 @@ void StageSelectWindow::SetSelForm(const StageList& list) {
         rowTexts_.clear();
     }
     list_ = list;
-    for (int i = 1; i <= kRows; ++i) StageLabels[i] = rows->findChild<QLabel*>(QStringLiteral("lbStageNo%1").arg(i));
 
     pnlNowStage->setText(tr("現在：") + ShownStageLabel(board::StageLabel(list_.NowRoute, list_.NowStage)));
 
@@ -224,12 +227,9 @@ void StageSelectWindow::ShowPage(int32_t page) {
     if (page != rowsPage_) ShowRows(page);
     if (SelPage != 1 && SelRow == 0) SelRow = 1;
 
-    int left = 152;
-    if (SelRow != 0) {
-        if (SelCol == 1) left = 80;
-        if (SelCol == 3) left = 224;
-    }
-    lbCurMark->move(left, SelRow * 16 + 16);
+    // Over the stage-0 row, or a column outside B..M, the cursor stands in the middle.
+    const bool inColumn = SelRow != 0 && SelCol >= 1 && SelCol <= 3;
+    lbCurMark->move(kColumnLeft[inColumn ? SelCol - 1 : 1], SelRow * 16 + 16);
     lbCurMark->setText(IsCleared(SelCol, StageOfRow(SelPage, SelRow)) ? QStringLiteral("   ○   ")
                                                                         : tr("   －   "));
     lbCurMark->raise();
@@ -238,19 +238,19 @@ void StageSelectWindow::ShowPage(int32_t page) {
 void StageSelectWindow::ShowRows(int32_t page) {
     rowsPage_ = page;
     lbStageNo0->hide();
-    if (page == 1) {
-        lbStageNo0->setText(KeptRowText(0));
-        lbStageNo0->show();
-    }
+    if (page == 1) ShowRow(*lbStageNo0, 0);
     for (int i = 1; i <= kRows; ++i) {
         const int64_t n = StageOfRow(page, i);
-        if (n > list_.LastStage) {
+        if (n > list_.LastStage)
             StageLabels[i]->hide();
-        } else {
-            StageLabels[i]->setText(KeptRowText(n));
-            StageLabels[i]->show();
-        }
+        else
+            ShowRow(*StageLabels[i], n);
     }
+}
+
+void StageSelectWindow::ShowRow(StageRow& row, int64_t stage) {
+    row.SetRow(KeptRowText(stage), RowStage(stage), RowMarks(stage));
+    row.show();
 }
 
 void StageSelectWindow::FormKeyDown(int key) {
@@ -262,17 +262,17 @@ void StageSelectWindow::FormKeyDown(int key) {
     int result = 0;
     switch (key) {
         case 'Z':
-        case VK_NUMPAD7: PageStep = -1; break;
+        case Keypad(7): PageStep = -1; break;
         case 'X':
-        case VK_NUMPAD9: PageStep = +1; break;
+        case Keypad(9): PageStep = +1; break;
         case VK_LEFT:
-        case VK_NUMPAD4: --col; break;
+        case Keypad(4): --col; break;
         case VK_RIGHT:
-        case VK_NUMPAD6: ++col; break;
+        case Keypad(6): ++col; break;
         case VK_UP:
-        case VK_NUMPAD8: --row; break;
+        case Keypad(8): --row; break;
         case VK_DOWN:
-        case VK_NUMPAD2: ++row; break;
+        case Keypad(2): ++row; break;
         case VK_ESCAPE: result = -1; break;
         default: break;
     }

@@ -3,12 +3,12 @@
 #pragma once
 #include <QDialog>
 #include <QHash>
+#include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "platform/qt/Controls.h"
-
-class QLabel;
 
 namespace dialogs {
 
@@ -19,6 +19,26 @@ struct StageList {
     int32_t NowStage = 0;
     uint8_t ClearFlags[100] = {};  // stage 0, then stage s route r at 1 + 3 (s - 1) + (r - 1)
     int32_t LastStage = 0;         // the highest stage listed
+};
+
+// A row of the list: its text as the list reads, drawn from the stage's name
+// and its marks in the columns the cursor moves over, each "[ mark ]"
+// filling its column, so the marks and the cursor line up whatever the
+// widths of the font's characters.
+class StageRow : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // marks: one across the three columns (the stage-0 row), or one for
+    // each of B, G and M.
+    void SetRow(const QString& text, const QString& stage, const QStringList& marks);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString stage_;
+    QStringList marks_;
 };
 
 // The list of every stage of the three routes, page by page, with a mark for
@@ -39,6 +59,9 @@ public:
     bool IsCleared(int64_t route, int64_t stage) const;
     static int64_t StageOfRow(int64_t page, int64_t row) { return (page - 1) * 10 + row; }
     QString RowText(int64_t stage) const;
+    // What a row draws: the stage's name, and "○" or "－" for each route.
+    static QString RowStage(int64_t stage);
+    QStringList RowMarks(int64_t stage) const;
 
     int ShowModal() { return exec(); }
     void FormKeyDown(int key);
@@ -48,7 +71,7 @@ public:
     int32_t JumpStage = 0;
 
     // Cursor.
-    QLabel* StageLabels[11] = {};  // rows 1..10; element 0 is not used
+    StageRow* StageLabels[11] = {};  // rows 1..10; element 0 is not used
     int32_t SelPage = 1;
     int32_t PageStep = 0;
     int32_t SelCol = 1;
@@ -60,7 +83,7 @@ public:
     QLabel* listHeading;
     QLabel* columnHeading;
     QWidget* rows;  // holds the row labels and the cursor
-    QLabel* lbStageNo0;
+    StageRow* lbStageNo0;
     QLabel* lbCurMark;
     QLabel* stTxtManual;
 
@@ -69,6 +92,8 @@ protected:
 
 private:
     void ShowRows(int32_t page);
+    void ShowRow(StageRow& row, int64_t stage);
+    static QString Mark(bool cleared);
     // RowText, made once for each stage while the list stays the same.
     const QString& KeptRowText(int64_t stage);
 

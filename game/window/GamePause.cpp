@@ -38,12 +38,20 @@ bool GamePause::Running() const {
     return false;
 }
 
-void GamePause::Pause() {
-    if (paused_) return;
+void GamePause::Stop() {
     for (size_t i = 0; i < timers_.size(); ++i) {
         enabled_[i] = timers_[i]->Enabled();
         timers_[i]->SetEnabled(false);
     }
+}
+
+void GamePause::Go() {
+    for (size_t i = 0; i < timers_.size(); ++i) timers_[i]->SetEnabled(enabled_[i]);
+}
+
+void GamePause::Pause() {
+    if (paused_) return;
+    if (!Stopped()) Stop();
     paused_ = true;
     overlay_->setGeometry(overlay_->parentWidget()->rect());
     overlay_->show();
@@ -54,7 +62,18 @@ void GamePause::Resume() {
     if (!paused_) return;
     paused_ = false;
     overlay_->hide();
-    for (size_t i = 0; i < timers_.size(); ++i) timers_[i]->SetEnabled(enabled_[i]);
+    if (!Stopped()) Go();
+}
+
+void GamePause::Hold() {
+    if (!Stopped()) Stop();
+    ++holds_;
+}
+
+void GamePause::Release() {
+    if (holds_ == 0) return;
+    --holds_;
+    if (!Stopped()) Go();
 }
 
 void GamePause::Forget() {

@@ -11,9 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
-#include <algorithm>
 
 #include "game/files/StageFiles.h"
 #include "game/dialogs/BoardTexts.h"
@@ -39,29 +37,6 @@ using platform::Face;
 // The caption and the version box read the same words.
 QString Caption() { return QCoreApplication::translate("GameWindow", "Mirok   Ver 1.02  Sola版"); }
 
-// The board area: shows the painter's screen picture and nothing else.
-class BoardScreen : public QWidget {
-public:
-    BoardScreen(QWidget* parent, const window::BoardPainter& painter) : QWidget(parent), painter_(painter) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    // On a scaled screen every board pixel becomes a block of whole device
-    // pixels, never a blend of its neighbours.
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        if (painter_.Screen().Empty())
-            p.fillRect(rect(), Qt::white);
-        else
-            p.drawImage(0, 0, painter_.Screen().Image());
-    }
-
-private:
-    const window::BoardPainter& painter_;
-};
-
 QLabel* Label(QWidget* parent, int left, int top, int width, int height) {
     auto* label = new QLabel(parent);
     label->setGeometry(left, top, width, height);
@@ -76,11 +51,9 @@ QLabel* Picture(QWidget* parent, int left, int top, int width, int height, const
     return picture;
 }
 
-QString Format5d(int32_t value) { return QString::asprintf("%5d", value); }
-
 }  // namespace
 
-GameWindow::GameWindow(const GameDialogs& dialogs, const std::string& sheetFolder, Build build)
+GameWindow::GameWindow(const GameDialogs& dialogs, const std::string& sheetFolder)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
@@ -89,25 +62,35 @@ GameWindow::GameWindow(const GameDialogs& dialogs, const std::string& sheetFolde
     setFont(platform::WindowFont(Face::PGothic, 12));
     CreateTimers();
     session_.OnAttemptEnd([](const files::Tape& tape) { platform::Guarded([&] { files::KeepTape(tape); }); });
-    if (build == Build::AtCreation) BuildWindow();
     FormCreate();
 }
 
-// What only a shown window needs: its controls and menus. A window built at
-// its first ShowModal spares the program's start their fonts and pictures.
+void GameWindow::Prepare() {
+    if (!display_) BuildWindow();
+    if (!painter_.Ready()) painter_.LoadSheets(sheetFolder_);
+}
+
+// What only a shown window needs: its controls, its display and its menus.
 void GameWindow::BuildWindow() {
-    built_ = true;
     CreateControls();
-    CreateMenus();
+    display_ = std::make_unique<window::BoardDisplay>(
+        painter_,
+        window::StatusPanel{imgBoard, lblMyLife, lblMyZan, {imgMagic1, imgMagic2, imgMagic3}, imgGetFlag,
+                            {imgGetFlag_G, imgGetFlag_B, imgGetFlag_M}, lbStage},
+        session_.Game());
     pause_ = new window::GamePause(*imgBoard, {enemyTimers[0], enemyTimers[1], enemyTimers[2]});
+    words_ = new window::StageWordsBanner(*imgBoard);
+    CreateMenus();
     // Focus taken by another program, not by the game's own windows.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive) pause_->ApplicationLeft();
     });
-    words_ = new window::StageWordsBanner(*imgBoard);
     session_.OnStageStart([this] { words_->Show(Game().UsrData.Route, Game().UsrData.StageNo); });
-    words_->AddMenuEntry(*window::AddHelpMenu(*this, painter_),
-                         [this] { return std::pair(Shown().UsrData.Route, Shown().UsrData.StageNo); });
+    // The words of the stage on view, a playback's included.
+    words_->AddMenuEntry(*window::AddHelpMenu(*this, painter_), [this] {
+        const board::Board& shown = replay_->Playing() ? *replay_->ShownBoard() : Game();
+        return std::pair(shown.UsrData.Route, shown.UsrData.StageNo);
+    });
     painter_.OnScreenChanged([this] { imgBoard->update(); });
     lbTitle->setText(tr("－Mirok－"));
 }
@@ -120,7 +103,7 @@ void GameWindow::CreateControls() {
     client->setFixedSize(640, 420);
     setCentralWidget(client);
 
-    imgBoard = new BoardScreen(client, painter_);
+    imgBoard = new window::BoardScreen(client, painter_);
     imgBoard->setGeometry(0, 0, window::kBoardWidth, window::kBoardHeight);
 
     // The pictures are drawn for the screen's pixel density.
@@ -183,7 +166,8 @@ void GameWindow::CreateMenus() {
     mnuPutVersion = system->addAction(tr("バージョン"));
     connect(mnuPutVersion, &QAction::triggered, this,
             [this] { platform::Guarded([this] { mnuPutVersionClick(); }); });
-    replay_ = new window::Replay(*this);
+    replay_ = std::make_unique<window::Replay>(session_, *display_, *pause_, *words_,
+                                              [this](const std::string& text) { return PutMes(text); });
     replay_->AddMenu(*menuBar());
 
     stageFileMenu = new QMenu(this);
@@ -208,14 +192,10 @@ void GameWindow::FormCreate() {
     platform::CentreWhenShown(*this);
     setWindowTitle(Caption());
     try {
-        if (built_)
-            painter_.LoadSheets(sheetFolder_);
-        else
-            window::BoardPainter::CheckSheets(sheetFolder_);
+        window::BoardPainter::CheckSheets(sheetFolder_);
     } catch (const std::exception& e) {
-        // Nothing is drawn without the sheets; a game start says why.
-        sheetError_ = e.what();
-        platform::ReportError(sheetError_);
+        // Nothing is drawn without the sheets; a game start says why again.
+        platform::ReportError(e.what());
         return;
     }
     platform::Guarded([this] {
@@ -226,29 +206,14 @@ void GameWindow::FormCreate() {
 
 // ---- modal showing ----
 
-// A sheet whose header passed the check at creation may still fail to decode;
-// the game start then says why.
-void GameWindow::LoadSheets() {
-    try {
-        painter_.LoadSheets(sheetFolder_);
-    } catch (const std::exception& e) {
-        sheetError_ = e.what();
-    }
-}
-
-void GameWindow::Prepare() {
-    if (built_) return;
-    BuildWindow();
-    if (sheetError_.empty()) LoadSheets();
-}
-
 int GameWindow::ShowModal() {
     modal_.SetResult(0);
-    Prepare();
-    if (!painter_.Ready()) {
+    try {
+        Prepare();
+    } catch (const std::exception& e) {
         QMessageBox box(QMessageBox::Critical, platform::ErrorTitle(),
                         tr("スプライトシートを読み込めなかったため、ゲームを開始できません。\n") +
-                            QString::fromStdString(sheetError_),
+                            QString::fromStdString(e.what()),
                         QMessageBox::Ok, QApplication::activeWindow());
         box.exec();
         return platform::kModalCancel;
@@ -271,22 +236,11 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 
 // ---- drawing ----
 
-void GameWindow::PutChip(int x, int y, uint8_t code, uint8_t mode) {
-    if (painter_.Ready()) painter_.PutChip(x, y, code, mode);
-}
+void GameWindow::PutChip(int x, int y, uint8_t code, uint8_t mode) { display_->PutChip(x, y, code, mode); }
 
-void GameWindow::PutMap() {
-    if (painter_.Ready()) painter_.PutMap(Shown());
-}
+void GameWindow::PutMap() { display_->PutMap(); }
 
-void GameWindow::PutMyChara(int x, int y, uint8_t show) {
-    if (painter_.Ready()) painter_.PutMyChara(Shown(), x, y, show);
-}
-
-const board::Board& GameWindow::Shown() const {
-    const board::Board* played = replay_ ? replay_->ShownBoard() : nullptr;
-    return played ? *played : session_.Game();
-}
+void GameWindow::PutMyChara(int x, int y, uint8_t show) { display_->PutMyChara(x, y, show); }
 
 void GameWindow::maskButtonClick() {
     if (painter_.Ready()) painter_.ShowMask();
@@ -294,39 +248,13 @@ void GameWindow::maskButtonClick() {
 
 // ---- status panel ----
 
-void GameWindow::PutStatus(uint8_t life, uint8_t magic, uint8_t rest) {
-    const board::Board& game = Shown();
-    if (life == 1) lblMyLife->setText(Format5d(game.MyLife));
-    if (magic == 1) {
-        imgMagic1->setVisible(game.MyMagic == board::mgMakeBlock);
-        imgMagic2->setVisible(game.MyMagic == board::mgEraseBlock);
-        imgMagic3->setVisible(game.MyMagic == board::mgSwap);
-    }
-    if (rest == 1) lblMyZan->setText(Format5d(game.MyZan));
-}
+void GameWindow::PutStatus(uint8_t life, uint8_t magic, uint8_t rest) { display_->PutStatus(life, magic, rest); }
 
-void GameWindow::ShowFlag(board::Flag flag) {
-    switch (flag) {
-        case board::Flag::G: imgGetFlag->setPixmap(imgGetFlag_G->pixmap()); break;
-        case board::Flag::B: imgGetFlag->setPixmap(imgGetFlag_B->pixmap()); break;
-        case board::Flag::M: imgGetFlag->setPixmap(imgGetFlag_M->pixmap()); break;
-        case board::Flag::None: imgGetFlag->clear(); break;
-    }
-}
+void GameWindow::ShowFlag(board::Flag flag) { display_->ShowFlag(flag); }
 
-namespace {
+void GameWindow::SetStageLabel(const std::string& text) { display_->SetStageLabel(text); }
 
-// Like an auto-sized label, a label grows to the right to show its whole text.
-void ShowWhole(QLabel* label, const QString& text, int designWidth) {
-    label->setText(text);
-    label->resize(std::max(designWidth, label->sizeHint().width()), label->height());
-}
-
-}  // namespace
-
-void GameWindow::SetStageLabel(const std::string& text) { ShowWhole(lbStage, dialogs::ShownStageLabel(text), 177); }
-
-void GameWindow::SetHenName(const std::string& name) { ShowWhole(lbHenName, dialogs::ChapterText(name), 75); }
+void GameWindow::SetHenName(const std::string& name) { window::ShowWhole(*lbHenName, dialogs::ChapterText(name), 75); }
 
 int GameWindow::PutMes(const std::string& text) {
     dialogs::MessageWindow& message = dialogs_.message();
@@ -345,9 +273,9 @@ void GameWindow::SetTimer(int n, int intervalMs, bool enabled) {
     EnableTimer(n, enabled);
 }
 
-// While paused a slot's switch waits for the resume.
+// While the game is held a slot's switch waits for the resume.
 void GameWindow::EnableTimer(int n, bool enabled) {
-    if (pause_ && pause_->Paused())
+    if (pause_->Stopped())
         pause_->KeepEnabled(n, enabled);
     else if (platform::Timer* timer = TimerOf(n))
         timer->SetEnabled(enabled);

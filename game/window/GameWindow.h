@@ -3,10 +3,12 @@
 #pragma once
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/board/BoardView.h"
 #include "game/play/PlaySession.h"
+#include "game/window/BoardDisplay.h"
 #include "game/window/BoardPainter.h"
 #include "platform/qt/Form.h"
 
@@ -36,14 +38,6 @@ class StageWordsBanner;
 // The modal windows the game window opens: the program owns them, and may
 // make each at its first use.
 struct GameDialogs {
-    GameDialogs(dialogs::MenuWindow& menu, dialogs::MessageWindow& message, dialogs::StageSelectWindow& stageSelect)
-        : menu([&menu]() -> dialogs::MenuWindow& { return menu; }),
-          message([&message]() -> dialogs::MessageWindow& { return message; }),
-          stageSelect([&stageSelect]() -> dialogs::StageSelectWindow& { return stageSelect; }) {}
-    GameDialogs(std::function<dialogs::MenuWindow&()> menu, std::function<dialogs::MessageWindow&()> message,
-                std::function<dialogs::StageSelectWindow&()> stageSelect)
-        : menu(std::move(menu)), message(std::move(message)), stageSelect(std::move(stageSelect)) {}
-
     std::function<dialogs::MenuWindow&()> menu;
     std::function<dialogs::MessageWindow&()> message;
     std::function<dialogs::StageSelectWindow&()> stageSelect;
@@ -56,30 +50,30 @@ class GameWindow : public QMainWindow, public board::BoardView {
     Q_OBJECT
 
 public:
-    // When the controls, menus, pictures and sprite sheets are made: at
-    // creation, or at the first ShowModal. Built later, the window checks the
-    // sheets' headers at creation, so a missing sheet is reported as early.
-    enum class Build { AtCreation, AtFirstShow };
-
     // The sprite sheets are read from sheetFolder (with a trailing separator),
-    // by default the folder of the executable. The dialogs are used only once
-    // a game runs, so they may be created after the game window.
-    explicit GameWindow(const GameDialogs& dialogs, const std::string& sheetFolder = {},
-                        Build build = Build::AtCreation);
+    // by default the folder of the executable. Creation checks the sheets'
+    // headers, so a missing sheet is reported at once; the controls, menus
+    // and pictures wait for Prepare, which spares the program's start their
+    // fonts. The dialogs are used only once a game runs, so they may be
+    // created after the game window.
+    explicit GameWindow(const GameDialogs& dialogs, const std::string& sheetFolder = {});
     ~GameWindow() override;
 
-    // Builds, once, what a shown window needs (a window made to be built at
-    // its first show); ShowModal does it first.
+    // Makes, once, what a shown window needs: its controls, menus and
+    // pictures, and the decoded sprite sheets. ShowModal does it first; the
+    // rules draw nothing before it. Raises FileError for a sheet that cannot
+    // be read (the controls are made even then), and tries the sheets again
+    // at the next call.
     void Prepare();
 
     play::PlaySession& Session() { return session_; }
     board::Board& Game() { return session_.Game(); }
     window::BoardPainter& Painter() { return painter_; }
     window::GamePause& Pausing() { return *pause_; }
-    // The menu "リプレイ" and its playbacks; while one plays, the window
-    // shows its board.
+    // The live game's board and status panel on screen.
+    window::BoardDisplay& Display() { return *display_; }
+    // The menu "リプレイ" and its playbacks, each on a display of its own.
     window::Replay& Replays() { return *replay_; }
-    const board::Board& Shown() const;
     // The stage's title and hint over the board.
     window::StageWordsBanner& StageWords() { return *words_; }
 
@@ -117,7 +111,7 @@ public:
     void StageSelWin();
 
     // ---- controls ----
-    QWidget* imgBoard;
+    window::BoardScreen* imgBoard;
     QLabel* imgStatus;
     QLabel* lblMyLife;
     QLabel* lblMyZan;
@@ -151,7 +145,6 @@ protected:
 private:
     void FormCreate();
     void BuildWindow();
-    void LoadSheets();
     void CreateControls();
     void CreateMenus();
     void CreateTimers();
@@ -160,13 +153,13 @@ private:
 
     GameDialogs dialogs_;
     const std::string sheetFolder_;
-    bool built_ = false;
     window::BoardPainter painter_;
     play::PlaySession session_;
-    window::Replay* replay_ = nullptr;
-    std::string sheetError_;
     bool keyPreview_ = false;
     platform::ModalLoop modal_;
-    window::GamePause* pause_;
+    // Made by Prepare.
+    std::unique_ptr<window::BoardDisplay> display_;
+    window::GamePause* pause_ = nullptr;
     window::StageWordsBanner* words_ = nullptr;
+    std::unique_ptr<window::Replay> replay_;
 };

@@ -4,10 +4,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPainter>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,50 +17,18 @@
 #include "game/files/TapeShelf.h"
 #include "game/play/Solver.h"
 #include "game/play/TapePlayer.h"
-#include "game/window/GameWindow.h"
+#include "game/window/BoardDisplay.h"
+#include "game/window/GamePause.h"
+#include "game/window/HintArrow.h"
 #include "game/window/StageWordsBanner.h"
 #include "platform/Path.h"
 #include "platform/qt/ErrorReport.h"
-#include "platform/qt/Timer.h"
 
 namespace window {
 
 namespace {
 
 constexpr int kMaxSpeed = 8;
-constexpr int kHintMs = 2000;
-constexpr int kCell = 32;
-
-// An arrow over the board from the hero's cell one cell the given way; it
-// takes no clicks and goes away by itself.
-class HintArrow : public QWidget {
-public:
-    HintArrow(QWidget* board, int x, int y, int direction) : QWidget(board), x_(x), y_(y), direction_(direction) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(board->rect());
-        show();
-        QTimer::singleShot(kHintMs, this, [this] { deleteLater(); });
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        static const QPointF kStep[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-        const QPointF step = kStep[direction_];
-        const QPointF from(x_ * kCell + kCell / 2.0, y_ * kCell + kCell / 2.0);
-        const QPointF tip = from + step * kCell * 1.2;
-        const QPointF side(-step.y(), step.x());
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(255, 255, 0), 6, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(from, tip - step * 8);
-        p.setPen(QPen(Qt::black, 2));
-        p.setBrush(QColor(255, 255, 0));
-        p.drawPolygon(QPolygonF({tip, tip - step * 14 + side * 10, tip - step * 14 - side * 10}));
-    }
-
-private:
-    int x_, y_, direction_;
-};
 constexpr char kSolutionFolder[] = "\\SOLUTION\\";
 constexpr char kLastTape[] = "LAST.TAP";
 
@@ -82,12 +48,56 @@ QStringList ClearedStages(const std::string& chapterPath) {
 
 }  // namespace
 
-Replay::Replay(GameWindow& window) : QObject(&window), window_(window), timer_(new QTimer(this)) {
+// One tape played on a display of its own: a copy of the live painter, so
+// that it starts from the picture on screen and never draws into the game's,
+// over the live display's panel. Its messages are the window's; the timers
+// and the end of the window are not its to touch.
+class Replay::Playback : public board::BoardView {
+public:
+    Playback(const files::Tape& tape, BoardDisplay& live, const std::function<int(const std::string&)>& message)
+        : painter_(live.Painter()),
+          player_(tape, *this, std::make_unique<files::DiskStages>()),
+          display_(painter_, live.Panel(), player_.Session().Game()),
+          message_(message) {
+        display_.ShowAgain();
+    }
+
+    play::TapePlayer& Player() { return player_; }
+
+    void PutChip(int x, int y, uint8_t code, uint8_t mode) override { display_.PutChip(x, y, code, mode); }
+    void PutMap() override { display_.PutMap(); }
+    void PutMyChara(int x, int y, uint8_t show) override { display_.PutMyChara(x, y, show); }
+    void PutStatus(uint8_t life, uint8_t magic, uint8_t rest) override { display_.PutStatus(life, magic, rest); }
+    int PutMes(const std::string& text) override { return message_(text); }
+    void ShowFlag(board::Flag flag) override { display_.ShowFlag(flag); }
+    void SetStageLabel(const std::string& text) override { display_.SetStageLabel(text); }
+    void SetHenName(const std::string&) override {}
+    void SetKeyPreview(bool) override {}
+    void SetTimer(int, int, bool) override {}
+    void EnableTimer(int, bool) override {}
+    void SetModalResult(int) override {}
+    void Close() override {}
+
+private:
+    BoardPainter painter_;
+    play::TapePlayer player_;
+    BoardDisplay display_;
+    const std::function<int(const std::string&)>& message_;
+};
+
+Replay::Replay(play::PlaySession& session, BoardDisplay& live, GamePause& pause, StageWordsBanner& words,
+               std::function<int(const std::string&)> message)
+    : session_(session),
+      live_(live),
+      pause_(pause),
+      words_(words),
+      message_(std::move(message)),
+      timer_(new QTimer(this)) {
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, [this] {
-        if (stepping_ || !player_) return;  // a message of the last input is still open
+        if (stepping_ || !playback_) return;  // a message of the last input is still open
         platform::Guarded([this] { StepOnce(); });
-        if (player_ && !paused_) ScheduleNext();
+        if (playback_ && !paused_) ScheduleNext();
     });
 }
 
@@ -102,7 +112,7 @@ void Replay::AddMenu(QMenuBar& bar) {
     mnuHint = menu->addAction(tr("ヒント"));
     connect(menu, &QMenu::aboutToShow, this, [this] { UpdateMenu(); });
     connect(mnuReplayAttempt, &QAction::triggered, this, [this] {
-        if (const auto& attempt = window_.Session().Attempt()) Play(*attempt);
+        if (const auto& attempt = session_.Attempt()) Play(*attempt);
     });
     connect(mnuReplayLast, &QAction::triggered, this, [this] {
         if (const auto tape = LastTape()) Play(*tape);
@@ -116,21 +126,21 @@ void Replay::AddMenu(QMenuBar& bar) {
 
 // Searches from the game as it stands, enemies left out; changes nothing.
 void Replay::ShowHint() {
-    const board::Board& game = window_.Game();
+    const board::Board& game = session_.Game();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<int32_t> direction = play::HintDirection(game);
     QApplication::restoreOverrideCursor();
     if (!direction) {
-        QMessageBox::information(&window_, tr("ヒント"), tr("探索の上限までにクリアへの道が見つかりませんでした。"));
+        QMessageBox::information(live_.Panel().board->window(), tr("ヒント"), tr("探索の上限までにクリアへの道が見つかりませんでした。"));
         return;
     }
-    new HintArrow(window_.imgBoard, game.MyX, game.MyY, *direction);
+    new HintArrow(*live_.Panel().board, game.MyX, game.MyY, *direction);
 }
 
 void Replay::UpdateMenu() {
     const bool idle = !Playing();
-    const std::string& chapter = window_.Game().HenInfo.Path;
-    mnuReplayAttempt->setEnabled(idle && window_.Session().Attempt().has_value());
+    const std::string& chapter = session_.Game().HenInfo.Path;
+    mnuReplayAttempt->setEnabled(idle && session_.Attempt().has_value());
     mnuReplayLast->setEnabled(idle && LastTape().has_value());
     mnuReplayCleared->setEnabled(idle && !ClearedStages(chapter).isEmpty());
     mnuReplaySolution->setEnabled(idle && SolutionTape().has_value());
@@ -138,12 +148,12 @@ void Replay::UpdateMenu() {
 }
 
 std::optional<files::Tape> Replay::LastTape() const {
-    return Loaded(files::LastTapePath(window_.Game().HenInfo.Path));
+    return Loaded(files::LastTapePath(session_.Game().HenInfo.Path));
 }
 
 // The chapter's shipped tape of the stage in play, for the first route that has one.
 std::optional<files::Tape> Replay::SolutionTape() const {
-    const board::Board& game = window_.Game();
+    const board::Board& game = session_.Game();
     for (int32_t route = board::rtB; route <= board::rtM; ++route) {
         const std::string path = game.HenInfo.Path + kSolutionFolder +
                                  board::StageName(game.UsrData.Route, game.UsrData.StageNo) + "-" +
@@ -154,9 +164,9 @@ std::optional<files::Tape> Replay::SolutionTape() const {
 }
 
 void Replay::ChooseCleared() {
-    const std::string& chapter = window_.Game().HenInfo.Path;
+    const std::string& chapter = session_.Game().HenInfo.Path;
     bool chosen = false;
-    const QString stage = QInputDialog::getItem(&window_, tr("クリアした面"), tr("再生する面"),
+    const QString stage = QInputDialog::getItem(live_.Panel().board->window(), tr("クリアした面"), tr("再生する面"),
                                                 ClearedStages(chapter), 0, false, &chosen);
     if (!chosen) return;
     const std::string path = files::TapeFolder(chapter) + "\\" + stage.toStdString() + ".TAP";
@@ -166,42 +176,47 @@ void Replay::ChooseCleared() {
 }
 
 void Replay::Refuse(const QString& why) {
-    QMessageBox::warning(&window_, tr("リプレイ"), tr("このテープは再生できません。") + "\n" + why);
+    QMessageBox::warning(live_.Panel().board->window(), tr("リプレイ"), tr("このテープは再生できません。") + "\n" + why);
 }
 
 void Replay::Play(const files::Tape& recorded) {
     if (Playing()) return;
-    const std::string& chapter = window_.Game().HenInfo.Path;
+    const std::string& chapter = session_.Game().HenInfo.Path;
     if (play::ChapterFolderName(recorded.chapter) != play::ChapterFolderName(chapter))
         return Refuse(tr("ほかの章のテープです。"));
     files::Tape tape = recorded;
     tape.chapter = chapter;  // the chapter in use, wherever it was recorded
-    Keep();
-    player_ = std::make_unique<play::TapePlayer>(tape, window_, std::make_unique<files::DiskStages>());
-    if (!player_->Start()) {
-        player_.reset();
-        Restore();
+    pause_.Hold();
+    playback_ = std::make_unique<Playback>(tape, live_, message_);
+    if (!playback_->Player().Start()) {
+        playback_.reset();
+        live_.ShowAgain();
+        pause_.Release();
         return Refuse(tr("面が記録の後に変わっています。"));
     }
-    window_.StageWords().Show(tape.route, tape.stage);
+    words_.Show(tape.route, tape.stage);
     paused_ = false;
     speed_ = 1;
     shownMs_ = 0;
     ScheduleNext();
 }
 
-const board::Board* Replay::ShownBoard() const { return player_ ? &player_->Session().Game() : nullptr; }
+const board::Board* Replay::ShownBoard() const {
+    return playback_ ? &playback_->Player().Session().Game() : nullptr;
+}
 
 void Replay::ScheduleNext() {
-    if (!player_ || player_->AtEnd() || !player_->Problem().empty()) return;
-    timer_->start(int(std::max<int64_t>(0, player_->NextMs() - shownMs_) / speed_));
+    if (!playback_) return;
+    const play::TapePlayer& player = playback_->Player();
+    if (player.AtEnd() || !player.Problem().empty()) return;
+    timer_->start(int(std::max<int64_t>(0, player.NextMs() - shownMs_) / speed_));
 }
 
 void Replay::StepOnce() {
-    if (!player_ || player_->AtEnd()) return;
+    if (!playback_ || playback_->Player().AtEnd()) return;
     stepping_ = true;
-    shownMs_ = player_->NextMs();
-    player_->Step();
+    shownMs_ = playback_->Player().NextMs();
+    playback_->Player().Step();
     stepping_ = false;
 }
 
@@ -226,32 +241,12 @@ void Replay::Key(const QKeyEvent& event) {
 }
 
 void Replay::End() {
-    if (!player_) return;
+    if (!playback_) return;
     timer_->stop();
-    player_.reset();
-    window_.StageWords().Dismiss();
-    Restore();
-}
-
-// What a playback draws over: the board, the panel, the label, the flag; the
-// game's timers wait.
-void Replay::Keep() {
-    screen_ = window_.Painter().Screen();
-    flag_ = std::make_unique<QPixmap>(window_.imgGetFlag->pixmap());
-    for (int n = 0; n < 3; ++n) {
-        timersOn_[n] = window_.enemyTimers[n]->Ticking();
-        window_.enemyTimers[n]->SetEnabled(false);
-    }
-}
-
-void Replay::Restore() {
-    window_.Painter().Screen() = screen_;
-    window_.Painter().ScreenChanged();
-    const board::Board& game = window_.Game();
-    window_.PutStatus(1, 1, 1);
-    window_.SetStageLabel(board::StageLabel(game.UsrData.Route, game.UsrData.StageNo));
-    window_.imgGetFlag->setPixmap(*flag_);
-    for (int n = 0; n < 3; ++n) window_.enemyTimers[n]->SetEnabled(timersOn_[n]);
+    playback_.reset();
+    words_.Dismiss();
+    live_.ShowAgain();
+    pause_.Release();
 }
 
 }  // namespace window

@@ -1,46 +1,53 @@
 // SPDX-License-Identifier: MIT
-// The replay menu and the playback of tapes in the game window, drawn as play is.
+// The replay menu and the playback of tapes on a display of their own.
 #pragma once
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "game/files/Tape.h"
-#include "platform/qt/Bitmap.h"
 
-class GameWindow;
 class QAction;
 class QKeyEvent;
 class QMenu;
 class QMenuBar;
-class QPixmap;
 class QTimer;
 
 namespace board {
 class Board;
 }
 namespace play {
-class TapePlayer;
+class PlaySession;
 }
 
 namespace window {
 
+class BoardDisplay;
+class GamePause;
+class StageWordsBanner;
+
 // The menu "リプレイ" and one playback at a time. A playback runs its own
-// session on the window's drawing; the game's timers wait, and Esc puts the
-// game back on the screen as it was. Nothing of the game, its progress, its
-// slots or its chapter changes.
+// session on a display of its own, over the live display's pictures; the
+// game is held by the pause, and when the playback ends the live display
+// shows the game again. Nothing of the game, its progress, its slots or its
+// chapter changes.
 class Replay : public QObject {
     Q_OBJECT
 
 public:
-    explicit Replay(GameWindow& window);
+    // session is the game in play and live its display; message shows the
+    // messages a played tape opens.
+    Replay(play::PlaySession& session, BoardDisplay& live, GamePause& pause, StageWordsBanner& words,
+           std::function<int(const std::string&)> message);
     ~Replay() override;
 
     void AddMenu(QMenuBar& bar);
     // Plays a tape from its start; a tape that does not fit the chapter or
     // its stage is refused with a message and nothing changes.
     void Play(const files::Tape& tape);
-    bool Playing() const { return player_ != nullptr; }
+    bool Playing() const { return playback_ != nullptr; }
     // Space, right arrow, + and -, Esc while playing; every key is taken.
     void Key(const QKeyEvent& event);
     // The board being shown during a playback; none otherwise.
@@ -62,26 +69,26 @@ public:
     QAction* mnuHint = nullptr;
 
 private:
+    class Playback;
+
     void UpdateMenu();
     std::optional<files::Tape> LastTape() const;
     std::optional<files::Tape> SolutionTape() const;
     void ChooseCleared();
     void ScheduleNext();
     void Refuse(const QString& why);
-    void Keep();
-    void Restore();
 
-    GameWindow& window_;
-    std::unique_ptr<play::TapePlayer> player_;
+    play::PlaySession& session_;
+    BoardDisplay& live_;
+    GamePause& pause_;
+    StageWordsBanner& words_;
+    std::function<int(const std::string&)> message_;
+    std::unique_ptr<Playback> playback_;
     QTimer* timer_;
     bool paused_ = false;
     bool stepping_ = false;
     int speed_ = 1;
     int64_t shownMs_ = 0;
-    // The game as it was on the screen.
-    platform::Bitmap screen_;
-    bool timersOn_[3] = {};
-    std::unique_ptr<QPixmap> flag_;
 };
 
 }  // namespace window

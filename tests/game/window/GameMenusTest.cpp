@@ -14,6 +14,7 @@
 #include "tests/support/KeysAndClicks.h"
 #include "tests/support/ModalAnswers.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/PreparedGameWindow.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
     dialogs::MenuWindow menu;
     dialogs::MessageWindow message;
     dialogs::StageSelectWindow select;
-    GameWindow game{{menu, message, select}, QZ_INSTALL_DIR "/"};
+    PreparedGameWindow game{menu, message, select};
     board::Board& board = game.Game();
     QStringList headings;
     std::vector<bool> shadowShown;

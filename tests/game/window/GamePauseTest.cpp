@@ -11,6 +11,7 @@
 #include "game/window/GamePause.h"
 #include "game/window/GameWindow.h"
 #include "platform/qt/Timer.h"
+#include "tests/support/PreparedGameWindow.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -56,7 +57,7 @@ protected:
     dialogs::MenuWindow menu;
     dialogs::MessageWindow message;
     dialogs::StageSelectWindow stageSelect;
-    GameWindow form{{menu, message, stageSelect}, QZ_INSTALL_DIR "/"};
+    PreparedGameWindow form{menu, message, stageSelect};
     board::Board& game = form.Game();
 };
 

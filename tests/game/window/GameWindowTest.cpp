@@ -18,12 +18,14 @@
 #include "game/dialogs/StageSelectWindow.h"
 #include "game/window/GameWindow.h"
 #include "game/window/Replay.h"
+#include "platform/FileError.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/ShiftJis.h"
 #include "platform/qt/Timer.h"
 #include "tests/support/Installation.h"
 #include "tests/support/ModalAnswers.h"
+#include "tests/support/PreparedGameWindow.h"
 #include "tests/support/SharpScale.h"
 #include "tests/support/TempDir.h"
 
@@ -63,8 +65,8 @@ protected:
     dialogs::MenuWindow menu;
     dialogs::MessageWindow message;
     dialogs::StageSelectWindow stageSelect;
-    const GameDialogs gameDialogs{menu, message, stageSelect};
-    GameWindow form{gameDialogs, QZ_INSTALL_DIR "/"};
+    const GameDialogs gameDialogs = DialogsOf(menu, message, stageSelect);
+    PreparedGameWindow form{menu, message, stageSelect};
     Board& game = form.Game();
 };
 
@@ -546,6 +548,8 @@ TEST_F(GameWindowTest, WithoutSheetsItReportsAtCreationAndRefusesToStartAGame) {
     GameWindow& form = *sheetless;
     EXPECT_FALSE(form.Painter().Ready());
     EXPECT_EQ(form.Game().MyZan, 0) << "creation stopped before the hero was set up";
+    EXPECT_THROW(form.Prepare(), platform::FileError) << "the controls are made, the sheets still missing";
+    EXPECT_FALSE(form.Painter().Ready());
 
     const platform::Bitmap before = form.Painter().Screen();
     form.PutMap();

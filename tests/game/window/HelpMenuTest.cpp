@@ -15,6 +15,7 @@
 #include "game/window/HowToPlayWindow.h"
 #include "game/window/StatusPictures.h"
 #include "tests/support/ModalAnswers.h"
+#include "tests/support/PreparedGameWindow.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
     dialogs::MenuWindow menu;
     dialogs::MessageWindow message;
     dialogs::StageSelectWindow stageSelect;
-    GameWindow form{{menu, message, stageSelect}, QZ_INSTALL_DIR "/"};
+    PreparedGameWindow form{menu, message, stageSelect};
 };
 
 // How many colours a picture has: a chip drawn from a sheet has several, a

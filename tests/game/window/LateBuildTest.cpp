@@ -12,17 +12,17 @@
 #include "game/dialogs/MessageWindow.h"
 #include "game/dialogs/StageSelectWindow.h"
 #include "game/window/GameWindow.h"
+#include "platform/FileError.h"
 #include "platform/qt/ShiftJis.h"
 #include "tests/support/ModalAnswers.h"
+#include "tests/support/PreparedGameWindow.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Build = GameWindow::Build;
-
-// Game windows built at creation and at their first showing, side by side,
-// on a copy of the installed sprite sheets.
+// Game windows on a copy of the installed sprite sheets, prepared by a test
+// at once or by their first showing.
 class LateBuildTest : public ::testing::Test {
 protected:
     LateBuildTest() {
@@ -30,9 +30,7 @@ protected:
             fs::copy(fs::path(QZ_INSTALL_DIR) / sheet, fs::path(sheets.Path()) / sheet);
     }
 
-    std::unique_ptr<GameWindow> Window(Build build) {
-        return std::make_unique<GameWindow>(gameDialogs, sheets.Path() + "/", build);
-    }
+    std::unique_ptr<GameWindow> Window() { return std::make_unique<GameWindow>(gameDialogs, sheets.Path() + "/"); }
 
     // Shows the window modally on a walled room and returns its picture.
     QImage ShownPicture(GameWindow& form) {
@@ -58,18 +56,21 @@ protected:
     dialogs::MenuWindow menu;
     dialogs::MessageWindow message;
     dialogs::StageSelectWindow stageSelect;
-    const GameDialogs gameDialogs{menu, message, stageSelect};
+    const GameDialogs gameDialogs = DialogsOf(menu, message, stageSelect);
 };
 
 }  // namespace
 
-TEST_F(LateBuildTest, AWindowBuiltAtItsFirstShowingShowsWhatOneBuiltAtCreationShows) {
-    const std::unique_ptr<GameWindow> late = Window(Build::AtFirstShow);
+TEST_F(LateBuildTest, AWindowPreparedAtItsFirstShowingShowsWhatOnePreparedBeforeShows) {
+    const std::unique_ptr<GameWindow> late = Window();
     EXPECT_EQ(late->centralWidget(), nullptr) << "no controls before the first showing";
     EXPECT_TRUE(late->findChildren<QMenuBar*>().isEmpty()) << "no menus before the first showing";
     EXPECT_FALSE(late->Painter().Ready()) << "no sheets decoded before the first showing";
 
-    const std::unique_ptr<GameWindow> now = Window(Build::AtCreation);
+    const std::unique_ptr<GameWindow> now = Window();
+    now->Prepare();
+    EXPECT_NE(now->centralWidget(), nullptr);
+    EXPECT_TRUE(now->Painter().Ready());
     const QImage expected = ShownPicture(*now);
     const QImage picture = ShownPicture(*late);
     ASSERT_FALSE(expected.isNull());
@@ -78,7 +79,7 @@ TEST_F(LateBuildTest, AWindowBuiltAtItsFirstShowingShowsWhatOneBuiltAtCreationSh
     EXPECT_EQ(late->windowTitle(), now->windowTitle());
 }
 
-TEST_F(LateBuildTest, ASheetThatCannotBeReadIsReportedAtCreationAsByAWindowBuiltAtOnce) {
+TEST_F(LateBuildTest, ASheetThatCannotBeReadIsReportedAtCreationAsItsDecodingReportsIt) {
     const struct {
         const char* what;
         const char* sheet;
@@ -93,19 +94,19 @@ TEST_F(LateBuildTest, ASheetThatCannotBeReadIsReportedAtCreationAsByAWindowBuilt
         const std::vector<uint8_t> kept = sheets.Read(c.sheet);
         fs::remove(path);
         if (c.garbage) sheets.Write(c.sheet, {'B', 'M', 0, 1, 2, 3});
-        std::vector<std::string> atOnce;
-        {
-            MessageBoxes created;
-            Window(Build::AtCreation);
-            atOnce = created.Texts();
-        }
         std::unique_ptr<GameWindow> form;
         {
             MessageBoxes created;
-            form = Window(Build::AtFirstShow);
-            EXPECT_EQ(created.Texts(), atOnce) << c.what;
+            form = Window();
             ASSERT_EQ(created.Seen().size(), 1u) << c.what;
             EXPECT_NE(created.Seen().front().text.toStdString().find(c.sheet), std::string::npos) << c.what;
+            const std::unique_ptr<GameWindow> decoding = Window();
+            try {
+                decoding->Prepare();
+                ADD_FAILURE() << c.what << ": decoded";
+            } catch (const platform::FileError& e) {
+                EXPECT_EQ(created.Texts().front(), e.what()) << c.what;
+            }
         }
         EXPECT_EQ(form->Game().MyZan, 0) << c.what << ": creation stopped before the hero was set up";
         MessageBoxes refused;
@@ -123,7 +124,7 @@ TEST_F(LateBuildTest, ASheetGoneAfterCreationIsReportedAtTheGameStart) {
     std::unique_ptr<GameWindow> form;
     {
         MessageBoxes created;
-        form = Window(Build::AtFirstShow);
+        form = Window();
         EXPECT_TRUE(created.Seen().empty());
     }
     fs::remove(sheets / "MYCHR01.BMP");
@@ -145,6 +146,7 @@ TEST_F(LateBuildTest, ABoardWithoutSheetsShowsWhite) {
         MessageBoxes created;
         form = std::make_unique<GameWindow>(gameDialogs, empty.Path() + "/");
     }
+    EXPECT_THROW(form->Prepare(), platform::FileError);
     ASSERT_TRUE(form->Painter().Screen().Empty());
     form->show();
     const QImage board = form->imgBoard->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -17,6 +17,7 @@
 #include "game/window/StageWordsBanner.h"
 #include "platform/qt/ShiftJis.h"
 #include "platform/qt/Timer.h"
+#include "tests/support/PreparedGameWindow.h"
 #include "tests/support/TapeRoom.h"
 #include "tests/support/TempDir.h"
 
@@ -63,7 +64,7 @@ protected:
     dialogs::MenuWindow menu;
     dialogs::MessageWindow message;
     dialogs::StageSelectWindow stageSelect;
-    GameWindow form{GameDialogs{menu, message, stageSelect}, QZ_INSTALL_DIR "/"};
+    PreparedGameWindow form{menu, message, stageSelect};
 };
 
 // Answers the stage words it is given in English, and nothing else.

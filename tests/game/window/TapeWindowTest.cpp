@@ -19,6 +19,7 @@
 #include "game/window/GameWindow.h"
 #include "game/window/Replay.h"
 #include "platform/qt/Timer.h"
+#include "tests/support/PreparedGameWindow.h"
 #include "tests/support/TapeRoom.h"
 #include "tests/support/TempDir.h"
 
@@ -66,7 +67,7 @@ protected:
     dialogs::MenuWindow menu;
     dialogs::MessageWindow message;
     dialogs::StageSelectWindow stageSelect;
-    GameWindow form{GameDialogs{menu, message, stageSelect}, QZ_INSTALL_DIR "/"};
+    PreparedGameWindow form{menu, message, stageSelect};
     std::vector<files::Tape> tapes;
     struct State {
         size_t inputs;  // on the attempt's tape so far
