@@ -14,6 +14,7 @@
 #include "game/board/Routes.h"
 #include "game/files/ChapterFiles.h"
 #include "game/files/StageWords.h"
+#include "game/files/TapeShelf.h"
 #include "platform/FileError.h"
 #include "platform/Path.h"
 #include "platform/qt/ShiftJis.h"
@@ -199,9 +200,10 @@ void CopyCompanion(const std::string& from, const std::string& to) {
     if (!from.empty()) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
 }
 
-// The author's tapes beside the stage sources, into SOLUTION/.
+// The author's tapes beside the stage sources, one per stage and route it
+// clears to, into the chapter's solution folder.
 void CopyTapes(const std::string& sourceDir, const std::string& folder) {
-    const std::string target = folder + "/" + kSolutionFolder;
+    const std::string target = platform::NativePath(files::SolutionFolder(folder));
     fs::remove_all(target);
     fs::create_directories(target);
     for (const fs::directory_entry& e : fs::directory_iterator(sourceDir))

@@ -72,10 +72,6 @@ struct CompiledChapter {
 // Reads and compiles one chapter source folder; adds to errors.
 std::optional<CompiledChapter> CompileChapter(const std::string& dir, Diagnostics& errors);
 
-// The folder of a compiled chapter holding the author's tapes, one per stage
-// and route a stage clears to ("B05-G.tap"), copied from the source folder.
-constexpr char kSolutionFolder[] = "SOLUTION";
-
 // Files every chapter folder gets beside its stages, when given: the story
 // program as STORY.EXE and the pattern tile it reads beside itself.
 struct ChapterCompanions {

@@ -14,7 +14,13 @@ namespace {
 
 constexpr char kMagic[] = "qztape 1";
 constexpr int kMaxDepth = 8;
-constexpr int32_t kMaxStageNumber = 33;
+constexpr size_t kClearedDigits = 1 + std::size(board::ClearedStages{}.Clear);
+
+std::string ClearedDigits(const board::ClearedStages& c) {
+    std::string digits(1, c.ClearN00 == 1 ? '1' : '0');
+    for (const uint8_t flag : c.Clear) digits += flag == 1 ? '1' : '0';
+    return digits;
+}
 
 // Each input takes one value; a key may add "shift".
 struct KindName {
@@ -87,10 +93,8 @@ public:
         t.digest = Hex64(Field("digest"));
         t.seed = Hex64(Field("seed"));
         t.rest = Whole<int32_t>(Field("rest"), 0, INT32_MAX);
-        t.maxStage = Whole<int32_t>(Field("maxstage"), 0, kMaxStageNumber);
-        t.cleared = Field("cleared");
-        if (t.cleared.size() != kClearFlags || t.cleared.find_first_not_of("01") != std::string::npos)
-            Refuse("cleared takes " + std::to_string(kClearFlags) + " flags, 0 or 1");
+        t.maxStage = Whole<int32_t>(Field("maxstage"), 0, board::kMaxStage);
+        t.cleared = Cleared(Field("cleared"));
         while (!AtEnd()) {
             const std::string& line = Next();
             if (line.rfind("end ", 0) == 0) {
@@ -146,7 +150,17 @@ private:
         const std::string name = Field("stage");
         if (name.size() != 3) Refuse("stage takes a stage name such as B05");
         t.route = Route(name.substr(0, 1));
-        t.stage = Whole<int32_t>(name.substr(1), 0, kMaxStageNumber);
+        t.stage = Whole<int32_t>(name.substr(1), 0, board::kMaxStage);
+    }
+
+    // N-00's flag, then the routes' in the progress record's order.
+    board::ClearedStages Cleared(const std::string& digits) const {
+        board::ClearedStages c;
+        if (digits.size() != kClearedDigits || digits.find_first_not_of("01") != std::string::npos)
+            Refuse("cleared takes " + std::to_string(kClearedDigits) + " flags, 0 or 1");
+        c.ClearN00 = digits[0] == '1';
+        for (size_t i = 0; i < std::size(c.Clear); ++i) c.Clear[i] = digits[i + 1] == '1';
+        return c;
     }
 
     TapeInput ReadInput(const std::string& line, int depthBefore) {
@@ -247,7 +261,7 @@ std::string WriteTape(const Tape& t) {
     text += "seed " + Hex(t.seed) + "\n";
     text += "rest " + std::to_string(t.rest) + "\n";
     text += "maxstage " + std::to_string(t.maxStage) + "\n";
-    text += "cleared " + t.cleared + "\n";
+    text += "cleared " + ClearedDigits(t.cleared) + "\n";
     for (const TapeInput& in : t.inputs) {
         text += std::to_string(in.ms);
         for (int d = 0; d < in.depth; ++d) text += " >";

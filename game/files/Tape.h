@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/board/GameState.h"
+
 namespace files {
 
 // One input that changed the game, as the session received it. The inputs
@@ -33,8 +35,6 @@ struct TapeEnd {
     bool operator==(const TapeEnd&) const = default;
 };
 
-constexpr size_t kClearFlags = 100;  // N-00 and the 99 flags of the progress record
-
 struct Tape {
     std::string chapter;  // the chapter's folder path, as the game holds it
     int32_t route = 0;
@@ -43,7 +43,7 @@ struct Tape {
     uint64_t seed = 0;    // the generator's state when the stage had started
     int32_t rest = 0;     // lives left at the start
     int32_t maxStage = 0;  // the chapter's last stage
-    std::string cleared = std::string(kClearFlags, '0');  // '1' per stage cleared before
+    board::ClearedStages cleared;  // the stages cleared before
     std::vector<TapeInput> inputs;
     TapeEnd end;
 

@@ -169,9 +169,7 @@ void PlaySession::BeginAttempt() {
     t.seed = random_->State();
     t.rest = board_.MyZan;
     t.maxStage = board_.HenInfo.MaxStage;
-    t.cleared[0] = board_.UsrData.ClearN00 == 1 ? '1' : '0';
-    for (size_t i = 0; i < std::size(board_.UsrData.Clear); ++i)
-        t.cleared[i + 1] = board_.UsrData.Clear[i] == 1 ? '1' : '0';
+    t.cleared = board_.UsrData.Cleared;
     board_.ClearedTo = 0;
     attempt_ = std::move(t);
     attemptStart_ = Now();

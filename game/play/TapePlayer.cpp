@@ -91,8 +91,7 @@ bool TapePlayer::Start() {
     b.HenInfo.Path = tape_.chapter;
     b.HenInfo.MaxStage = tape_.maxStage;
     b.MyZan = tape_.rest;
-    b.UsrData.ClearN00 = tape_.cleared[0] == '1';
-    for (size_t i = 0; i < std::size(b.UsrData.Clear); ++i) b.UsrData.Clear[i] = tape_.cleared[i + 1] == '1';
+    b.UsrData.Cleared = tape_.cleared;
     try {
         session_->StartStage(tape_.route, tape_.stage);
     } catch (const std::exception& e) {

@@ -149,9 +149,9 @@ TEST_F(TapeRecordingTest, LeavingTheStageEndsTheAttempt) {
     ASSERT_EQ(tapes.size(), 2u);
     EXPECT_EQ(tapes[1].end.kind, TapeEnd::Kind::Left);
     EXPECT_EQ(tapes[1].inputs.size(), 1u);
-    EXPECT_EQ(tapes[1].cleared[0], '1');
+    EXPECT_EQ(tapes[1].cleared.ClearN00, 1);
     ASSERT_TRUE(session.Attempt());
-    EXPECT_EQ(session.Attempt()->cleared[0], '1');
+    EXPECT_EQ(session.Attempt()->cleared.ClearN00, 1);
     EXPECT_TRUE(session.Attempt()->inputs.empty());
 }
 
