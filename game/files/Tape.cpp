@@ -182,7 +182,7 @@ private:
         args.pop_back();
         const bool shifted = in.kind == TapeInput::Kind::Key && args.size() == 2 && args[1] == "shift";
         if (args.size() != 1 && !shifted) Refuse(std::string(kind->name) + " takes one value");
-        in.b = shifted;
+        in.shift = shifted;
         ReadValue(in, args[0]);
         return in;
     }
@@ -200,10 +200,10 @@ private:
 
     void ReadValue(TapeInput& in, const std::string& value) const {
         switch (in.kind) {
-            case TapeInput::Kind::Key: in.a = Whole<int32_t>(value, 0, 255); break;
-            case TapeInput::Kind::Char: in.a = Whole<int32_t>(value, 0, 0xFFFF); break;
+            case TapeInput::Kind::Key: in.value = Whole<int32_t>(value, 0, 255); break;
+            case TapeInput::Kind::Char: in.value = Whole<int32_t>(value, 0, 0xFFFF); break;
             case TapeInput::Kind::Enemy:
-            case TapeInput::Kind::Save: in.a = Whole<int32_t>(value, 1, 3); break;
+            case TapeInput::Kind::Save: in.value = Whole<int32_t>(value, 1, 3); break;
         }
     }
 
@@ -267,8 +267,8 @@ std::string WriteTape(const Tape& t) {
         for (int d = 0; d < in.depth; ++d) text += " >";
         const KindName& kind = NameOf(in.kind);
         text += std::string(" ") + kind.name;
-        text += " " + std::to_string(in.a);
-        if (in.kind == TapeInput::Kind::Key && in.b) text += " shift";
+        text += " " + std::to_string(in.value);
+        if (in.kind == TapeInput::Kind::Key && in.shift) text += " shift";
         text += " @" + std::to_string(in.x) + "," + std::to_string(in.y) + "\n";
     }
     text += "end " + std::to_string(t.inputs.size()) + " " + EndText(t.end) + "\n";

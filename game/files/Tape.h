@@ -19,8 +19,8 @@ struct TapeInput {
     int64_t ms = 0;  // since the stage started
     int depth = 0;   // 1 and more: arrived while a message of the input before was open
     Kind kind = Kind::Key;
-    int32_t a = 0;   // key: virtual key; char: code; enemy, save: slot
-    int32_t b = 0;   // key: 1 with Shift
+    int32_t value = 0;   // key: virtual key; char: code; enemy, save: slot
+    bool shift = false;  // key: Shift held
     // The cell after it, a check that a replay still follows: the hero's, for
     // a tick the enemy's.
     int32_t x = 0, y = 0;

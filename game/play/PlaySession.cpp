@@ -92,9 +92,9 @@ PlaySession::~PlaySession() = default;
 // played; one that arrives while another is under way (a timer during its
 // message) is marked as inside it.
 template <class Play>
-auto PlaySession::Record(files::TapeInput::Kind kind, int32_t a, int32_t b, Play&& play) {
+auto PlaySession::Record(files::TapeInput::Kind kind, int32_t value, bool shift, Play&& play) {
     const std::optional<size_t> entry = attempt_ ? std::optional(attempt_->inputs.size()) : std::nullopt;
-    if (entry) attempt_->inputs.push_back({Now() - attemptStart_, depth_, kind, a, b});
+    if (entry) attempt_->inputs.push_back({Now() - attemptStart_, depth_, kind, value, shift});
     const bool top = depth_ == 0;
     const uint32_t reads = stages_->reads;
     ++depth_;
@@ -102,7 +102,7 @@ auto PlaySession::Record(files::TapeInput::Kind kind, int32_t a, int32_t b, Play
         const auto result = play();
         --depth_;
         if (entry && attempt_) NoteCell(attempt_->inputs[*entry]);
-        if (top) AfterInput(kind == files::TapeInput::Kind::Key && a == 'G', reads);
+        if (top) AfterInput(kind == files::TapeInput::Kind::Key && value == 'G', reads);
         return result;
     } catch (...) {
         --depth_;
@@ -149,9 +149,9 @@ void PlaySession::StageStarted() {
 }
 
 void PlaySession::NoteCell(files::TapeInput& in) const {
-    const bool tick = in.kind == files::TapeInput::Kind::Enemy && in.a >= 1 && in.a <= 3;
-    in.x = tick ? board_.Enemy[in.a].X : board_.MyX;
-    in.y = tick ? board_.Enemy[in.a].Y : board_.MyY;
+    const bool tick = in.kind == files::TapeInput::Kind::Enemy && in.value >= 1 && in.value <= 3;
+    in.x = tick ? board_.Enemy[in.value].X : board_.MyX;
+    in.y = tick ? board_.Enemy[in.value].Y : board_.MyY;
 }
 
 void PlaySession::SetRecording(bool on) {
@@ -195,7 +195,7 @@ void PlaySession::KeyDown(int virtualKey, bool shift) {
 }
 
 KeyDialog PlaySession::KeyPress(int ch) {
-    return Record(files::TapeInput::Kind::Char, ch, 0, [&] {
+    return Record(files::TapeInput::Kind::Char, ch, false, [&] {
         const KeyDialog dialog = DialogOfChar(ch);
         if (dialog == KeyDialog::None) board_.PushKey(ActionOfChar(ch), true);
         return dialog;
@@ -203,7 +203,7 @@ KeyDialog PlaySession::KeyPress(int ch) {
 }
 
 bool PlaySession::MoveEnemy(int n) {
-    return Record(files::TapeInput::Kind::Enemy, n, 0, [&] { return board_.MoveEnemy(n); });
+    return Record(files::TapeInput::Kind::Enemy, n, false, [&] { return board_.MoveEnemy(n); });
 }
 
 void PlaySession::NewGame() {
@@ -232,7 +232,7 @@ void PlaySession::LoadSlotBytes(std::span<const uint8_t> bytes) {
 }
 
 void PlaySession::SaveSlot(int slot) {
-    Record(files::TapeInput::Kind::Save, slot, 0, [&] { return files::SaveUsrData(board_, slot); });
+    Record(files::TapeInput::Kind::Save, slot, false, [&] { return files::SaveUsrData(board_, slot); });
 }
 
 void PlaySession::StartStage(int32_t route, int32_t number) {

@@ -184,7 +184,7 @@ TEST_F(TapeRecordingTest, VerifyTellsWhereAnEditedTapeFails) {
     EXPECT_TRUE(play::VerifyTape(tapes[0], Chapter()).ok);
 
     Tape edited = tapes[0];
-    edited.inputs[1].a = platform::VK_DOWN;
+    edited.inputs[1].value = platform::VK_DOWN;
     const play::Verdict v = play::VerifyTape(edited, Chapter());
     EXPECT_FALSE(v.ok);
     EXPECT_EQ(v.text, "ends at input 2: the hero at 6,9, recorded 6,7");
