@@ -115,7 +115,7 @@ auto PlaySession::Record(files::TapeInput::Kind kind, int32_t value, bool shift,
 // A new game, a load, a chosen stage: the attempt ends where it stood, and
 // the stage they start is a new one.
 template <class Play>
-void PlaySession::Leave(Play&& play) {
+void PlaySession::EndAttemptAndStart(Play&& play) {
     if (attempt_ && depth_ == 0) EndAttempt({files::TapeEnd::Kind::Left, 0});
     const uint32_t reads = stages_->reads;
     ++depth_;
@@ -207,7 +207,7 @@ bool PlaySession::MoveEnemy(int n) {
 }
 
 void PlaySession::NewGame() {
-    Leave([&] { board_.NewGame(); });
+    EndAttemptAndStart([&] { board_.NewGame(); });
 }
 
 void PlaySession::Reset() {
@@ -217,7 +217,7 @@ void PlaySession::Reset() {
 
 bool PlaySession::LoadSlot(int slot) {
     bool found = false;
-    Leave([&] {
+    EndAttemptAndStart([&] {
         found = files::LoadUsrData(board_, slot);
         board_.StartStage(board_.UsrData.Route, board_.UsrData.StageNo);
     });
@@ -225,7 +225,7 @@ bool PlaySession::LoadSlot(int slot) {
 }
 
 void PlaySession::LoadSlotBytes(std::span<const uint8_t> bytes) {
-    Leave([&] {
+    EndAttemptAndStart([&] {
         files::ReadUsrData(board_, bytes);
         board_.StartStage(board_.UsrData.Route, board_.UsrData.StageNo);
     });
@@ -236,7 +236,7 @@ void PlaySession::SaveSlot(int slot) {
 }
 
 void PlaySession::StartStage(int32_t route, int32_t number) {
-    Leave([&] { board_.StartStage(route, number); });
+    EndAttemptAndStart([&] { board_.StartStage(route, number); });
 }
 
 // The enemies run on with the period and sprite their slots held. The stage
