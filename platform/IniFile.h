@@ -19,7 +19,6 @@ public:
     static constexpr size_t kMaxValue = 1023;
 
     explicit IniFile(std::string path) : path_(std::move(path)) {}
-    const std::string& FileName() const { return path_; }
 
     // The key's text, or def when the file, the section or the key is missing.
     std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
