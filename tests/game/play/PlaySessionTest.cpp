@@ -18,12 +18,7 @@ namespace {
 
 // A walled room of floor with the hero at (x, y), and the given enemy slots.
 std::vector<uint8_t> Room(int32_t x, int32_t y, int32_t life, std::array<StageEntry, 3> enemies = {}) {
-    StageData s;
-    for (int cy = 0; cy < kMapHeight; ++cy)
-        for (int cx = 0; cx < kMapWidth; ++cx) {
-            const bool edge = cx == 0 || cy == 0 || cx == kMapWidth - 1 || cy == kMapHeight - 1;
-            s.MapGrid[size_t(cx + kMapWidth * cy)] = edge ? mcWall : mcFloor;
-        }
+    StageData s = OpenFieldStage();
     s.MyX = x, s.MyY = y, s.MyLife = life, s.MyMagic = mgMakeBlock;
     s.Enemy = enemies;
     return EncodeStage(s);
