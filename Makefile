@@ -22,8 +22,7 @@ FUZZ_JOBS ?= $(shell nproc)
 
 fuzz:
 	@bash scripts/deps.sh test
-	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-		-DCMAKE_CXX_COMPILER=clang++-14 -DQZ_SANITIZE=ON -DQZ_FUZZ=ON -DBUILD_TESTING=ON
+	cmake --preset asan
 	cmake --build build-asan --target fuzzers
 	FUZZ_TIME=$(FUZZ_TIME) FUZZ_JOBS=$(FUZZ_JOBS) bash scripts/fuzz.sh build-asan
 
@@ -36,7 +35,7 @@ SOAK_EVENTS ?= 10000000
 
 soak:
 	@bash scripts/deps.sh test
-	cmake -S . -B build-soak -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+	cmake --preset soak
 	cmake --build build-soak --target test_game_play sheets chapters
 	QZ_SOAK_EVENTS=$(SOAK_EVENTS) build-soak/tests/test_game_play --gtest_filter='SoakTest.*'
 

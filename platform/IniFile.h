@@ -22,7 +22,6 @@ public:
     static constexpr size_t kMaxFileBytes = 256 * 1024;
 
     explicit IniFile(std::string path) : path_(std::move(path)) {}
-    const std::string& FileName() const { return path_; }
 
     // The key's text, or def when the file, the section or the key is missing.
     // A file that is there but cannot be read (a folder, a FIFO, a file larger

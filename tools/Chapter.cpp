@@ -2,11 +2,9 @@
 // Chapter sources compiled: chapter.txt and the stage texts into an installation's files.
 #include "tools/Chapter.h"
 
-#include <QString>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -14,9 +12,9 @@
 #include "game/board/Routes.h"
 #include "game/files/ChapterFiles.h"
 #include "game/files/StageWords.h"
+#include "game/files/TapeShelf.h"
 #include "platform/FileError.h"
 #include "platform/Path.h"
-#include "platform/qt/ShiftJis.h"
 #include "tools/Check.h"
 #include "tools/FileBytes.h"
 #include "tools/StageText.h"
@@ -96,33 +94,10 @@ ChapterParse ParseChapterText(const std::string& text, const std::string& fileNa
     return result;
 }
 
-std::string StageName(StageId id) { return board::StageName(id.route, id.number); }
-
-std::optional<StageId> StageIdFromSourceName(const std::string& fileName) {
-    if (fileName.size() != 7 || fileName.substr(3) != ".txt") return std::nullopt;
-    const auto route = board::RouteOfLetter(fileName[0]);
-    if (!route) return std::nullopt;
-    if (!std::isdigit(static_cast<unsigned char>(fileName[1])) || !std::isdigit(static_cast<unsigned char>(fileName[2])))
-        return std::nullopt;
-    return StageId{*route, (fileName[1] - '0') * 10 + (fileName[2] - '0')};
-}
-
-std::string StageFilePath(const std::string& chapterFolder, StageId id) {
-    return board::MapDataPath(chapterFolder, id.route, id.number);
-}
-
 std::vector<uint8_t> HenDataBytes(int32_t maxStage) {
     files::ChapterDescriptor descriptor{};
     descriptor.MaxStage = maxStage;
     return files::DescriptorBytes(descriptor);
-}
-
-std::optional<std::string> ToShiftJis(const std::string& utf8) {
-    if (!ValidUtf8(utf8)) return std::nullopt;
-    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    std::string bytes = platform::ToShiftJis(text);
-    if (platform::FromShiftJis(bytes) != text) return std::nullopt;
-    return bytes;
 }
 
 namespace {
@@ -199,9 +174,10 @@ void CopyCompanion(const std::string& from, const std::string& to) {
     if (!from.empty()) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
 }
 
-// The author's tapes beside the stage sources, into SOLUTION/.
+// The author's tapes beside the stage sources, one per stage and route it
+// clears to, into the chapter's solution folder.
 void CopyTapes(const std::string& sourceDir, const std::string& folder) {
-    const std::string target = folder + "/" + kSolutionFolder;
+    const std::string target = platform::NativePath(files::SolutionFolder(folder));
     fs::remove_all(target);
     fs::create_directories(target);
     for (const fs::directory_entry& e : fs::directory_iterator(sourceDir))

@@ -8,37 +8,17 @@
 #include <vector>
 
 #include "game/board/StageData.h"
+#include "tools/ChapterSource.h"
 #include "tools/Diagnostic.h"
 #include "tools/StageText.h"
 
 namespace qzstage {
-
-// A chapter as its source describes it.
-struct ChapterInfo {
-    std::string name;    // UTF-8
-    std::string folder;  // below the data folder of the installation
-    int32_t maxStage = 0;
-};
 
 struct ChapterParse {
     std::optional<ChapterInfo> chapter;
     Diagnostics errors;
 };
 ChapterParse ParseChapterText(const std::string& text, const std::string& fileName);
-
-// A stage of a chapter: route 0 N (only stage 0), 1 B, 2 G, 3 M.
-struct StageId {
-    int32_t route = 0;
-    int32_t number = 0;
-    bool operator==(const StageId&) const = default;
-    auto operator<=>(const StageId&) const = default;
-};
-// "N00", "B01", ...
-std::string StageName(StageId id);
-// The stage a source file name ("G05.txt") stands for.
-std::optional<StageId> StageIdFromSourceName(const std::string& fileName);
-// Where a stage lies in a compiled chapter folder, as the game looks for it.
-std::string StageFilePath(const std::string& chapterFolder, StageId id);
 
 // The chapter descriptor: everything clear but the last stage number.
 std::vector<uint8_t> HenDataBytes(int32_t maxStage);
@@ -52,29 +32,8 @@ std::vector<uint8_t> HenIdxBytes(const std::vector<ChapterInfo>& chapters);
 inline constexpr const char* kChapterEntryFile = "HENIDX.ENT";
 std::vector<uint8_t> ChapterEntryBytes(const ChapterInfo& chapter);
 
-// UTF-8 to Shift-JIS; nothing when a character has no Shift-JIS form.
-std::optional<std::string> ToShiftJis(const std::string& utf8);
-
-// A chapter source folder compiled: its descriptor and every stage.
-// Each stage keeps the text it came from and the lines of its parts, so that
-// a complaint about the compiled stage can point into the text.
-struct CompiledStage {
-    board::StageData stage;
-    std::string source;
-    StageLines lines;
-    StageWords words;
-};
-struct CompiledChapter {
-    std::string sourceDir;
-    ChapterInfo info;
-    std::map<StageId, CompiledStage> stages;
-};
 // Reads and compiles one chapter source folder; adds to errors.
 std::optional<CompiledChapter> CompileChapter(const std::string& dir, Diagnostics& errors);
-
-// The folder of a compiled chapter holding the author's tapes, one per stage
-// and route a stage clears to ("B05-G.tap"), copied from the source folder.
-constexpr char kSolutionFolder[] = "SOLUTION";
 
 // Files every chapter folder gets beside its stages, when given: the story
 // program as STORY.EXE and the pattern tile it reads beside itself.

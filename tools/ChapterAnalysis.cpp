@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <iomanip>
 
@@ -46,14 +45,12 @@ std::optional<ChapterStages> LoadSources(const fs::path& dir, Diagnostics& error
 std::optional<ChapterStages> LoadCompiled(const std::string& folder, Diagnostics& errors) {
     const size_t before = errors.size();
     const std::string descriptor = folder + "/" + files::kDescriptorFile;
-    const std::vector<uint8_t> hen = ReadFileBytes(descriptor);
-    files::ChapterDescriptor image;
-    if (hen.size() != sizeof image) {
+    const std::optional<files::ChapterDescriptor> image = files::DescriptorOfBytes(ReadFileBytes(descriptor));
+    if (!image) {
         errors.push_back({descriptor, 0, "not a chapter descriptor"});
         return std::nullopt;
     }
-    std::memcpy(&image, hen.data(), sizeof image);
-    ChapterStages out{std::clamp(image.MaxStage, 1, kMaxStage), {}};
+    ChapterStages out{std::clamp(image->MaxStage, 1, kMaxStage), {}};
     std::vector<StageId> ids = {{rtN, 0}};
     for (int32_t route = rtB; route <= rtM; ++route)
         for (int32_t n = 1; n <= out.maxStage; ++n) ids.push_back({route, n});

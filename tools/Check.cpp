@@ -2,7 +2,6 @@
 // The checks of stage files and chapter folders that qzstage check runs.
 #include "tools/Check.h"
 
-#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -121,14 +120,13 @@ ChapterReport CheckChapter(const std::string& folder, size_t stateLimit) {
         return report;
     }
     const std::vector<uint8_t> hen = ReadFileBytes(descriptor);
-    files::ChapterDescriptor image;
-    if (hen.size() != sizeof image) {
-        error(descriptor, "a chapter descriptor has " + std::to_string(sizeof image) + " bytes, this one " +
+    const std::optional<files::ChapterDescriptor> image = files::DescriptorOfBytes(hen);
+    if (!image) {
+        error(descriptor, "a chapter descriptor has " + std::to_string(sizeof(files::ChapterDescriptor)) + " bytes, this one " +
                               std::to_string(hen.size()));
         return report;
     }
-    std::memcpy(&image, hen.data(), sizeof image);
-    report.maxStage = image.MaxStage;
+    report.maxStage = image->MaxStage;
     if (report.maxStage < 1 || report.maxStage > kMaxStage) {
         error(descriptor, "last stage number " + std::to_string(report.maxStage) + " is none of 1.." +
                               std::to_string(kMaxStage));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/board/StageData.h"
-#include "tools/Chapter.h"
+#include "tools/ChapterSource.h"
 #include "tools/Diagnostic.h"
 #include "game/play/Solver.h"
 #include "tools/StageText.h"

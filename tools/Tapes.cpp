@@ -88,10 +88,6 @@ std::string ChapterPathInGame(const ChapterInfo& info) {
     return std::string(".\\") + files::kDataFolder + "\\" + info.folder;
 }
 
-std::string SolutionTapeName(StageId id, int32_t route) {
-    return StageName(id) + "-" + board::RouteLetter(route) + ".tap";
-}
-
 PacedPlay PlayPaced(const CompiledChapter& chapter, StageId id, const std::string& keys, int paceMs) {
     ClockView view;
     play::PlaySession session(view, std::make_unique<board::SeededRandom>(), StagesOf(chapter));
@@ -145,7 +141,7 @@ std::map<int32_t, std::string> Walkthroughs(const std::string& text) {
 
 RecordRow RecordOne(const CompiledChapter& chapter, const std::string& sourceDir, StageId id, int32_t route,
                     const std::string& keys) {
-    RecordRow row{StageName(id), SolutionTapeName(id, route), false, ""};
+    RecordRow row{StageName(id), files::SolutionTapeName(id.route, id.number, route), false, ""};
     const PacedPlay play = PlayPaced(chapter, id, keys);
     const files::Tape& t = play.tape;
     if (!t.Clears() || t.end.route != route) {
@@ -199,7 +195,7 @@ std::vector<VerifyRow> VerifyTapes(const std::string& chapterFolder, const std::
     if (!everyStage) return rows;
     std::vector<VerifyRow> missing;
     for (int32_t route = board::rtN; route <= board::rtM; ++route)
-        for (int32_t number = route == board::rtN ? 0 : 1; number <= (route == board::rtN ? 0 : 33); ++number)
+        for (int32_t number = route == board::rtN ? 0 : 1; number <= (route == board::rtN ? 0 : board::kMaxStage); ++number)
             if (fs::is_regular_file(platform::NativePath(StageFilePath(chapterFolder, {route, number}))) &&
                 !covered.count(StageName({route, number})))
                 missing.push_back({StageName({route, number}), "-", false, "no tape clears it"});

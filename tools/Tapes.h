@@ -28,9 +28,6 @@ PacedPlay PlayPaced(const CompiledChapter& chapter, StageId id, const std::strin
 // The chapter path a game started from the installation holds: ".\QZ_DAT\<folder>".
 std::string ChapterPathInGame(const ChapterInfo& info);
 
-// Name of a shipped tape: "B05-G.tap".
-std::string SolutionTapeName(StageId id, int32_t route);
-
 // One row of "qzstage verify".
 struct VerifyRow {
     std::string stage;  // "B05"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/Chapter.h"
+#include "tools/ChapterSource.h"
 #include "tools/Diagnostic.h"
 #include "tools/StageText.h"
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "game/board/Routes.h"
+#include "game/files/TapeShelf.h"
+#include "platform/Path.h"
 #include "platform/qt/CommandLine.h"
 #include "tools/Chapter.h"
 #include "tools/ChapterAnalysis.h"
@@ -162,7 +164,7 @@ int PrintRows(const std::vector<Row>& rows) {
 }
 
 int Verify(const std::vector<std::string>& args) {
-    if (args.size() == 1) return PrintRows(VerifyTapes(args[0], args[0] + "/" + kSolutionFolder, true));
+    if (args.size() == 1) return PrintRows(VerifyTapes(args[0], platform::NativePath(files::SolutionFolder(args[0])), true));
     if (args.size() == 2 && args[0] == "--tapes") {
         // TAPES/ lies in the chapter's folder.
         const std::string chapter = std::filesystem::path(args[1] + "/").parent_path().parent_path().string();

@@ -2,8 +2,6 @@
 // The board's small shared operations: the progress reset, the hero's defaults, floor, crystal and enemy tests.
 #include "game/board/Board.h"
 
-#include <cstring>
-
 namespace board {
 
 bool Board::ActiveEnemyAt(int x, int y) const {
@@ -15,8 +13,7 @@ bool Board::ActiveEnemyAt(int x, int y) const {
 void Board::ClearProgress() {
     UsrData.Route = 0;
     UsrData.StageNo = 0;
-    UsrData.ClearN00 = 0;
-    std::memset(UsrData.Clear, 0, sizeof UsrData.Clear);
+    UsrData.Cleared = {};
 }
 
 void Board::InitMyChara(bool keyPreview) {

@@ -102,7 +102,6 @@ public:
 
 private:
     void StageClear(int32_t nextRoute);
-    void MarkCleared();
     // v + d without overflow: positions come from files and may be anywhere;
     // a saturated one is still off the board.
     static int32_t Offset(int32_t v, int32_t d) {

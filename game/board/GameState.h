@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/board/Routes.h"
 #include "game/board/TileCodes.h"
 
 namespace board {
@@ -22,17 +23,41 @@ struct EnemySlot {
     uint8_t Active = 0;    // 1: takes part in the stage
 };
 
+// Which stages are cleared, 1 for each: the progress record's flags, as the
+// stage select window lists them and a tape carries them.
+struct ClearedStages {
+    uint8_t ClearN00 = 0;                         // 1 once N-00 is cleared
+    uint8_t Clear[kRouteCount * kMaxStage] = {};  // stage s of route r at ClearIndex(s, r)
+
+    // Stage 0 reads N-00's flag whatever the route; a route or stage that has
+    // no flag reads as not cleared.
+    bool IsCleared(int64_t route, int64_t stage) const {
+        if (stage == 0) return ClearN00 == 1;
+        if (stage < 1 || stage > kMaxStage || route < rtB || route > rtM) return false;
+        return Clear[ClearIndex(int32_t(stage), int32_t(route))] == 1;
+    }
+    // Route N marks N-00; a route or stage that has no flag, as a save slot
+    // may hold, marks nothing.
+    void MarkCleared(int32_t route, int32_t stage) {
+        if (route == rtN)
+            ClearN00 = 1;
+        else if (route >= rtB && route <= rtM && stage >= 1 && stage <= kMaxStage)
+            Clear[ClearIndex(stage, route)] = 1;
+    }
+    bool operator==(const ClearedStages&) const = default;
+};
+static_assert(sizeof(ClearedStages) == 100);
+
 // The progress record; its in-memory layout is the 112-byte save image.
 struct Progress {
-    int32_t Route = 0;       // the stage being played: its route
-    int32_t StageNo = 0;     // and its number
-    uint8_t ClearN00 = 0;    // 1 once N-00 is cleared
-    uint8_t Clear[99] = {};  // stage s of route r at ClearIndex(s, r)
-    int32_t Zan = 0;         // the lives left, as saved
+    int32_t Route = 0;      // the stage being played: its route
+    int32_t StageNo = 0;    // and its number
+    ClearedStages Cleared;  // at 8 N-00's flag, from 9 the 99 of the routes
+    int32_t Zan = 0;        // the lives left, as saved
 };
 static_assert(sizeof(Progress) == 112);
-static_assert(offsetof(Progress, ClearN00) == 8);
-static_assert(offsetof(Progress, Clear) == 9);
+static_assert(offsetof(Progress, Cleared) + offsetof(ClearedStages, ClearN00) == 8);
+static_assert(offsetof(Progress, Cleared) + offsetof(ClearedStages, Clear) == 9);
 static_assert(offsetof(Progress, Zan) == 108);
 
 // The chapter in use. Name and Path are the bytes of the chapter files

@@ -146,22 +146,12 @@ void Board::StageClear(int32_t nextRoute) {
     UpdateMyChara();
     for (int n = 1; n <= 3; ++n) view_.EnableTimer(n, false);
     view_.PutMes(QZ_TRANSLATE_NOOP("BoardView", "STAGE CLEAR"));
-    MarkCleared();
+    UsrData.Cleared.MarkCleared(UsrData.Route, UsrData.StageNo);
     ClearedTo = nextRoute;
     if (int64_t(UsrData.StageNo) + 1 <= HenInfo.MaxStage)
         StartStage(nextRoute, UsrData.StageNo + 1);
     else
         view_.SetModalResult(kChapterComplete);
-}
-
-// Only the stages that have a flag byte are marked: a route or stage number
-// out of range, as a save slot may hold, marks nothing.
-void Board::MarkCleared() {
-    const int32_t route = UsrData.Route, stage = UsrData.StageNo;
-    if (route == rtN)
-        UsrData.ClearN00 = 1;
-    else if (route >= 1 && route <= kRouteCount && stage >= 1 && stage <= kMaxStage)
-        UsrData.Clear[ClearIndex(stage, route)] = 1;
 }
 
 }  // namespace board

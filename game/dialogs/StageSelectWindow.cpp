@@ -170,9 +170,7 @@ StageSelectWindow::StageSelectWindow(QWidget* parent) : QDialog(parent, Qt::Dial
 }
 
 bool StageSelectWindow::IsCleared(int64_t route, int64_t stage) const {
-    if (stage == 0) return list_.ClearFlags[0] == 1;
-    if (stage < 1 || stage > board::kMaxStage || route < board::rtB || route > board::rtM) return false;
-    return list_.ClearFlags[1 + board::ClearIndex(int32_t(stage), int32_t(route))] == 1;
+    return list_.ClearFlags.IsCleared(route, stage);
 }
 
 QString StageSelectWindow::Mark(bool cleared) { return cleared ? QStringLiteral("○") : tr("－"); }
@@ -201,8 +199,7 @@ const QString& StageSelectWindow::KeptRowText(int64_t stage) {
 
 void StageSelectWindow::SetSelForm(const StageList& list) {
     // The rows show only the cleared flags and how far the list reaches.
-    if (!std::equal(std::begin(list.ClearFlags), std::end(list.ClearFlags), std::begin(list_.ClearFlags)) ||
-        list.LastStage != list_.LastStage) {
+    if (list.ClearFlags != list_.ClearFlags || list.LastStage != list_.LastStage) {
         rowsPage_ = 0;
         rowTexts_.clear();
     }

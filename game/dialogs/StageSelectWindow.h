@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "game/board/GameState.h"
 #include "platform/qt/Controls.h"
 
 namespace dialogs {
@@ -17,8 +18,8 @@ namespace dialogs {
 struct StageList {
     int32_t NowRoute = 0;
     int32_t NowStage = 0;
-    uint8_t ClearFlags[100] = {};  // stage 0, then stage s route r at 1 + 3 (s - 1) + (r - 1)
-    int32_t LastStage = 0;         // the highest stage listed
+    board::ClearedStages ClearFlags;
+    int32_t LastStage = 0;  // the highest stage listed
 };
 
 // A row of the list: its text as the list reads, drawn from the stage's name

@@ -2,6 +2,8 @@
 // Reading the chapter index and descriptor, and reading and writing the chapter in use.
 #include "game/files/ChapterFiles.h"
 
+#include <cstring>
+
 #include "game/board/Routes.h"
 #include "platform/FileStream.h"
 #include "platform/IniFile.h"
@@ -15,6 +17,13 @@ std::string PathKey(int chapter) { return "Path" + std::to_string(chapter); }
 std::vector<uint8_t> DescriptorBytes(const ChapterDescriptor& descriptor) {
     const auto* image = reinterpret_cast<const uint8_t*>(&descriptor);
     return {image, image + sizeof descriptor};
+}
+
+std::optional<ChapterDescriptor> DescriptorOfBytes(const std::vector<uint8_t>& bytes) {
+    ChapterDescriptor descriptor;
+    if (bytes.size() != sizeof descriptor) return std::nullopt;
+    std::memcpy(&descriptor, bytes.data(), sizeof descriptor);
+    return descriptor;
 }
 
 int ChapterIndex::ReadHenIdx(std::vector<std::string>& names) {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ static_assert(std::endian::native == std::endian::little, "file images are littl
 
 // The descriptor's file image.
 std::vector<uint8_t> DescriptorBytes(const ChapterDescriptor& descriptor);
+// The descriptor a whole file image holds; nothing for bytes of any other size.
+std::optional<ChapterDescriptor> DescriptorOfBytes(const std::vector<uint8_t>& bytes);
 
 // The chapters of the installation as the title window knows them.
 class ChapterIndex {

@@ -15,7 +15,13 @@ namespace {
 
 constexpr char kMagic[] = "qztape 1";
 constexpr int kMaxDepth = 8;
-constexpr int32_t kMaxStageNumber = 33;
+constexpr size_t kClearedDigits = 1 + std::size(board::ClearedStages{}.Clear);
+
+std::string ClearedDigits(const board::ClearedStages& c) {
+    std::string digits(1, c.ClearN00 == 1 ? '1' : '0');
+    for (const uint8_t flag : c.Clear) digits += flag == 1 ? '1' : '0';
+    return digits;
+}
 
 // Each input takes one value; a key may add "shift".
 struct KindName {
@@ -77,10 +83,8 @@ public:
         t.digest = Hex64(Field("digest"));
         t.seed = Hex64(Field("seed"));
         t.rest = Whole<int32_t>(Field("rest"), 0, INT32_MAX);
-        t.maxStage = Whole<int32_t>(Field("maxstage"), 0, kMaxStageNumber);
-        t.cleared = Field("cleared");
-        if (t.cleared.size() != kClearFlags || t.cleared.find_first_not_of("01") != std::string::npos)
-            Refuse("cleared takes " + std::to_string(kClearFlags) + " flags, 0 or 1");
+        t.maxStage = Whole<int32_t>(Field("maxstage"), 0, board::kMaxStage);
+        t.cleared = Cleared(Field("cleared"));
         while (!AtEnd()) {
             const std::string line = Next();
             if (line.rfind("end ", 0) == 0) {
@@ -143,7 +147,17 @@ private:
         const std::string name = Field("stage");
         if (name.size() != 3) Refuse("stage takes a stage name such as B05");
         t.route = Route(name.substr(0, 1));
-        t.stage = Whole<int32_t>(name.substr(1), 0, kMaxStageNumber);
+        t.stage = Whole<int32_t>(name.substr(1), 0, board::kMaxStage);
+    }
+
+    // N-00's flag, then the routes' in the progress record's order.
+    board::ClearedStages Cleared(const std::string& digits) const {
+        board::ClearedStages c;
+        if (digits.size() != kClearedDigits || digits.find_first_not_of("01") != std::string::npos)
+            Refuse("cleared takes " + std::to_string(kClearedDigits) + " flags, 0 or 1");
+        c.ClearN00 = digits[0] == '1';
+        for (size_t i = 0; i < std::size(c.Clear); ++i) c.Clear[i] = digits[i + 1] == '1';
+        return c;
     }
 
     TapeInput ReadInput(const std::string& line, int depthBefore) {
@@ -165,7 +179,7 @@ private:
         args.pop_back();
         const bool shifted = in.kind == TapeInput::Kind::Key && args.size() == 2 && args[1] == "shift";
         if (args.size() != 1 && !shifted) Refuse(std::string(kind->name) + " takes one value");
-        in.b = shifted;
+        in.shift = shifted;
         ReadValue(in, args[0]);
         return in;
     }
@@ -183,10 +197,10 @@ private:
 
     void ReadValue(TapeInput& in, const std::string& value) const {
         switch (in.kind) {
-            case TapeInput::Kind::Key: in.a = Whole<int32_t>(value, 0, 255); break;
-            case TapeInput::Kind::Char: in.a = Whole<int32_t>(value, 0, 0xFFFF); break;
+            case TapeInput::Kind::Key: in.value = Whole<int32_t>(value, 0, 255); break;
+            case TapeInput::Kind::Char: in.value = Whole<int32_t>(value, 0, 0xFFFF); break;
             case TapeInput::Kind::Enemy:
-            case TapeInput::Kind::Save: in.a = Whole<int32_t>(value, 1, 3); break;
+            case TapeInput::Kind::Save: in.value = Whole<int32_t>(value, 1, 3); break;
         }
     }
 
@@ -245,14 +259,14 @@ std::string WriteTape(const Tape& t) {
     text += "seed " + Hex(t.seed) + "\n";
     text += "rest " + std::to_string(t.rest) + "\n";
     text += "maxstage " + std::to_string(t.maxStage) + "\n";
-    text += "cleared " + t.cleared + "\n";
+    text += "cleared " + ClearedDigits(t.cleared) + "\n";
     for (const TapeInput& in : t.inputs) {
         text += std::to_string(in.ms);
         for (int d = 0; d < in.depth; ++d) text += " >";
         const KindName& kind = NameOf(in.kind);
         text += std::string(" ") + kind.name;
-        text += " " + std::to_string(in.a);
-        if (in.kind == TapeInput::Kind::Key && in.b) text += " shift";
+        text += " " + std::to_string(in.value);
+        if (in.kind == TapeInput::Kind::Key && in.shift) text += " shift";
         text += " @" + std::to_string(in.x) + "," + std::to_string(in.y) + "\n";
     }
     text += "end " + std::to_string(t.inputs.size()) + " " + EndText(t.end) + "\n";

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/board/GameState.h"
+
 namespace files {
 
 // One input that changed the game, as the session received it. The inputs
@@ -17,8 +19,8 @@ struct TapeInput {
     int64_t ms = 0;  // since the stage started
     int depth = 0;   // 1 and more: arrived while a message of the input before was open
     Kind kind = Kind::Key;
-    int32_t a = 0;   // key: virtual key; char: code; enemy, save: slot
-    int32_t b = 0;   // key: 1 with Shift
+    int32_t value = 0;   // key: virtual key; char: code; enemy, save: slot
+    bool shift = false;  // key: Shift held
     // The cell after it, a check that a replay still follows: the hero's, for
     // a tick the enemy's.
     int32_t x = 0, y = 0;
@@ -33,7 +35,6 @@ struct TapeEnd {
     bool operator==(const TapeEnd&) const = default;
 };
 
-constexpr size_t kClearFlags = 100;  // N-00 and the 99 flags of the progress record
 // A tape file's largest size: some forty minutes of three enemies moving,
 // far more than any clear takes. A larger one is refused unread.
 constexpr size_t kMaxTapeBytes = 512 * 1024;
@@ -48,7 +49,7 @@ struct Tape {
     uint64_t seed = 0;    // the generator's state when the stage had started
     int32_t rest = 0;     // lives left at the start
     int32_t maxStage = 0;  // the chapter's last stage
-    std::string cleared = std::string(kClearFlags, '0');  // '1' per stage cleared before
+    board::ClearedStages cleared;  // the stages cleared before
     std::vector<TapeInput> inputs;
     TapeEnd end;
 

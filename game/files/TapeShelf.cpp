@@ -32,7 +32,33 @@ std::string TapeFolder(const std::string& chapterPath) { return chapterPath + "\
 std::string LastTapePath(const std::string& chapterPath) { return TapeFolder(chapterPath) + "\\LAST.TAP"; }
 
 std::string BestTapePath(const std::string& chapterPath, int32_t route, int32_t number) {
-    return TapeFolder(chapterPath) + "\\" + board::StageName(route, number) + ".TAP";
+    return BestTapePath(chapterPath, board::StageName(route, number));
+}
+
+std::string BestTapePath(const std::string& chapterPath, const std::string& stageName) {
+    return TapeFolder(chapterPath) + "\\" + stageName + ".TAP";
+}
+
+// Only the names the shelf writes count: anything else in the folder is no
+// stage's best.
+std::vector<std::string> BestTapeStages(const std::string& chapterPath) {
+    std::vector<std::string> names;
+    for (int32_t route = board::rtB; route <= board::rtM; ++route)
+        for (int32_t number = 1; number <= board::kMaxStage; ++number)
+            if (platform::FileExists(BestTapePath(chapterPath, route, number)))
+                names.push_back(board::StageName(route, number));
+    if (platform::FileExists(BestTapePath(chapterPath, board::rtN, 0))) names.push_back(board::StageName(board::rtN, 0));
+    return names;
+}
+
+std::string SolutionFolder(const std::string& chapterPath) { return chapterPath + "\\SOLUTION"; }
+
+std::string SolutionTapeName(int32_t route, int32_t number, int32_t toRoute) {
+    return board::StageName(route, number) + "-" + board::RouteLetter(toRoute) + ".tap";
+}
+
+std::string SolutionTapePath(const std::string& chapterPath, int32_t route, int32_t number, int32_t toRoute) {
+    return SolutionFolder(chapterPath) + "\\" + SolutionTapeName(route, number, toRoute);
 }
 
 void KeepTape(const Tape& tape) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The tapes the game keeps per chapter: the last attempt and each stage's best clear.
+// Every tape a chapter folder holds: the game's own (the last attempt and
+// each stage's best clear) and the author's shipped solutions.
 #pragma once
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/files/Tape.h"
 
@@ -15,6 +17,17 @@ std::string TapeFolder(const std::string& chapterPath);
 std::string LastTapePath(const std::string& chapterPath);
 // TAPES\B05.TAP: the clear of the stage with the fewest inputs.
 std::string BestTapePath(const std::string& chapterPath, int32_t route, int32_t number);
+// The stages with a kept best clear, by name ("B05"), in the order of their names.
+std::vector<std::string> BestTapeStages(const std::string& chapterPath);
+// The kept best clear of the stage of that name.
+std::string BestTapePath(const std::string& chapterPath, const std::string& stageName);
+
+// The folder SOLUTION in the chapter's folder: the author's tapes, shipped
+// with the chapter.
+std::string SolutionFolder(const std::string& chapterPath);
+// "B05-G.tap": the shipped tape of stage B05 that clears it to route G.
+std::string SolutionTapeName(int32_t route, int32_t number, int32_t toRoute);
+std::string SolutionTapePath(const std::string& chapterPath, int32_t route, int32_t number, int32_t toRoute);
 
 // Keeps an ended attempt as the chapter's last, and as its stage's best when
 // it clears with fewer inputs than the kept best (or the kept one is gone or

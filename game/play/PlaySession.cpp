@@ -92,9 +92,9 @@ PlaySession::~PlaySession() = default;
 // played; one that arrives while another is under way (a timer during its
 // message) is marked as inside it.
 template <class Play>
-auto PlaySession::Record(files::TapeInput::Kind kind, int32_t a, int32_t b, Play&& play) {
+auto PlaySession::Record(files::TapeInput::Kind kind, int32_t value, bool shift, Play&& play) {
     const std::optional<size_t> entry = attempt_ ? std::optional(attempt_->inputs.size()) : std::nullopt;
-    if (entry) attempt_->inputs.push_back({Now() - attemptStart_, depth_, kind, a, b});
+    if (entry) attempt_->inputs.push_back({Now() - attemptStart_, depth_, kind, value, shift});
     const bool top = depth_ == 0;
     const uint32_t reads = stages_->reads;
     ++depth_;
@@ -102,7 +102,7 @@ auto PlaySession::Record(files::TapeInput::Kind kind, int32_t a, int32_t b, Play
         const auto result = play();
         --depth_;
         if (entry && attempt_) NoteCell(attempt_->inputs[*entry]);
-        if (top) AfterInput(kind == files::TapeInput::Kind::Key && a == 'G', reads);
+        if (top) AfterInput(kind == files::TapeInput::Kind::Key && value == 'G', reads);
         return result;
     } catch (...) {
         --depth_;
@@ -115,7 +115,7 @@ auto PlaySession::Record(files::TapeInput::Kind kind, int32_t a, int32_t b, Play
 // A new game, a load, a chosen stage: the attempt ends where it stood, and
 // the stage they start is a new one.
 template <class Play>
-void PlaySession::Leave(Play&& play) {
+void PlaySession::EndAttemptAndStart(Play&& play) {
     if (attempt_ && depth_ == 0) EndAttempt({files::TapeEnd::Kind::Left, 0});
     const uint32_t reads = stages_->reads;
     ++depth_;
@@ -149,9 +149,9 @@ void PlaySession::StageStarted() {
 }
 
 void PlaySession::NoteCell(files::TapeInput& in) const {
-    const bool tick = in.kind == files::TapeInput::Kind::Enemy && in.a >= 1 && in.a <= 3;
-    in.x = tick ? board_.Enemy[in.a].X : board_.MyX;
-    in.y = tick ? board_.Enemy[in.a].Y : board_.MyY;
+    const bool tick = in.kind == files::TapeInput::Kind::Enemy && in.value >= 1 && in.value <= 3;
+    in.x = tick ? board_.Enemy[in.value].X : board_.MyX;
+    in.y = tick ? board_.Enemy[in.value].Y : board_.MyY;
 }
 
 void PlaySession::SetRecording(bool on) {
@@ -169,9 +169,7 @@ void PlaySession::BeginAttempt() {
     t.seed = random_->State();
     t.rest = board_.MyZan;
     t.maxStage = board_.HenInfo.MaxStage;
-    t.cleared[0] = board_.UsrData.ClearN00 == 1 ? '1' : '0';
-    for (size_t i = 0; i < std::size(board_.UsrData.Clear); ++i)
-        t.cleared[i + 1] = board_.UsrData.Clear[i] == 1 ? '1' : '0';
+    t.cleared = board_.UsrData.Cleared;
     board_.ClearedTo = 0;
     attempt_ = std::move(t);
     attemptStart_ = Now();
@@ -197,7 +195,7 @@ void PlaySession::KeyDown(int virtualKey, bool shift) {
 }
 
 KeyDialog PlaySession::KeyPress(int ch) {
-    return Record(files::TapeInput::Kind::Char, ch, 0, [&] {
+    return Record(files::TapeInput::Kind::Char, ch, false, [&] {
         const KeyDialog dialog = DialogOfChar(ch);
         if (dialog == KeyDialog::None) board_.PushKey(ActionOfChar(ch), true);
         return dialog;
@@ -205,11 +203,11 @@ KeyDialog PlaySession::KeyPress(int ch) {
 }
 
 bool PlaySession::MoveEnemy(int n) {
-    return Record(files::TapeInput::Kind::Enemy, n, 0, [&] { return board_.MoveEnemy(n); });
+    return Record(files::TapeInput::Kind::Enemy, n, false, [&] { return board_.MoveEnemy(n); });
 }
 
 void PlaySession::NewGame() {
-    Leave([&] { board_.NewGame(); });
+    EndAttemptAndStart([&] { board_.NewGame(); });
 }
 
 void PlaySession::Reset() {
@@ -219,7 +217,7 @@ void PlaySession::Reset() {
 
 bool PlaySession::LoadSlot(int slot) {
     bool found = false;
-    Leave([&] {
+    EndAttemptAndStart([&] {
         found = files::LoadUsrData(board_, slot);
         board_.StartStage(board_.UsrData.Route, board_.UsrData.StageNo);
     });
@@ -227,18 +225,18 @@ bool PlaySession::LoadSlot(int slot) {
 }
 
 void PlaySession::LoadSlotBytes(std::span<const uint8_t> bytes) {
-    Leave([&] {
+    EndAttemptAndStart([&] {
         files::ReadUsrData(board_, bytes);
         board_.StartStage(board_.UsrData.Route, board_.UsrData.StageNo);
     });
 }
 
 void PlaySession::SaveSlot(int slot) {
-    Record(files::TapeInput::Kind::Save, slot, 0, [&] { return files::SaveUsrData(board_, slot); });
+    Record(files::TapeInput::Kind::Save, slot, false, [&] { return files::SaveUsrData(board_, slot); });
 }
 
 void PlaySession::StartStage(int32_t route, int32_t number) {
-    Leave([&] { board_.StartStage(route, number); });
+    EndAttemptAndStart([&] { board_.StartStage(route, number); });
 }
 
 // The enemies run on with the period and sprite their slots held. The stage

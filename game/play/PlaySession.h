@@ -81,9 +81,9 @@ public:
 
 private:
     template <class Play>
-    auto Record(files::TapeInput::Kind kind, int32_t a, int32_t b, Play&& play);
+    auto Record(files::TapeInput::Kind kind, int32_t value, bool shift, Play&& play);
     template <class Play>
-    void Leave(Play&& play);
+    void EndAttemptAndStart(Play&& play);
     void AfterInput(bool keyG, uint32_t readsBefore);
     void NoteCell(files::TapeInput& in) const;
     void BeginAttempt();

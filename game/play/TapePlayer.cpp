@@ -91,8 +91,7 @@ bool TapePlayer::Start() {
     b.HenInfo.Path = tape_.chapter;
     b.HenInfo.MaxStage = tape_.maxStage;
     b.MyZan = tape_.rest;
-    b.UsrData.ClearN00 = tape_.cleared[0] == '1';
-    for (size_t i = 0; i < std::size(b.UsrData.Clear); ++i) b.UsrData.Clear[i] = tape_.cleared[i + 1] == '1';
+    b.UsrData.Cleared = tape_.cleared;
     try {
         session_->StartStage(tape_.route, tape_.stage);
     } catch (const std::exception& e) {
@@ -134,10 +133,10 @@ void TapePlayer::PlayNested(int depth) {
 void TapePlayer::CheckCell(const files::TapeInput& in, size_t number) {
     const board::Board& b = session_->Game();
     const bool tick = in.kind == files::TapeInput::Kind::Enemy;
-    const int32_t x = tick ? b.Enemy[in.a].X : b.MyX, y = tick ? b.Enemy[in.a].Y : b.MyY;
+    const int32_t x = tick ? b.Enemy[in.value].X : b.MyX, y = tick ? b.Enemy[in.value].Y : b.MyY;
     if ((x != in.x || y != in.y) && problem_.empty())
         problem_ = "ends at input " + std::to_string(number) + ": " +
-                   (tick ? "enemy " + std::to_string(in.a) : std::string("the hero")) + " at " + std::to_string(x) +
+                   (tick ? "enemy " + std::to_string(in.value) : std::string("the hero")) + " at " + std::to_string(x) +
                    "," + std::to_string(y) + ", recorded " + std::to_string(in.x) + "," + std::to_string(in.y);
 }
 
@@ -145,9 +144,9 @@ void TapePlayer::CheckCell(const files::TapeInput& in, size_t number) {
 // puts into the record, and a replay writes no slot.
 void TapePlayer::PlayInput(const files::TapeInput& in, size_t number) {
     switch (in.kind) {
-        case files::TapeInput::Kind::Key: session_->KeyDown(in.a, in.b != 0); break;
-        case files::TapeInput::Kind::Char: session_->KeyPress(in.a); break;
-        case files::TapeInput::Kind::Enemy: session_->MoveEnemy(in.a); break;
+        case files::TapeInput::Kind::Key: session_->KeyDown(in.value, in.shift); break;
+        case files::TapeInput::Kind::Char: session_->KeyPress(in.value); break;
+        case files::TapeInput::Kind::Enemy: session_->MoveEnemy(in.value); break;
         case files::TapeInput::Kind::Save: session_->Game().UsrData.Zan = session_->Game().MyZan; break;
     }
     CheckCell(in, number);

@@ -44,7 +44,6 @@ public:
     QImage ChipPicture(uint8_t code, uint8_t mode) const;
 
     const platform::Bitmap& MapChrBmp() const { return mapChr_; }
-    const platform::Bitmap& MyChrBmp() const { return myChr_; }
     const platform::Bitmap& MaskBmp() const { return mask_; }
     const platform::Bitmap& BackBmp() const { return back_; }
     // The board as the window shows it: white once the sheets are in use,

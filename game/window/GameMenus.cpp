@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
-#include <cstring>
 
 #include "game/dialogs/MenuWindow.h"
 #include "game/dialogs/StageSelectWindow.h"
@@ -87,9 +86,7 @@ void GameWindow::StageSelWin() {
     list.NowRoute = progress.Route;
     list.NowStage = progress.StageNo;
     list.LastStage = board::kMaxStage;
-    static_assert(sizeof list.ClearFlags == 1 + sizeof progress.Clear);
-    list.ClearFlags[0] = progress.ClearN00;
-    std::memcpy(list.ClearFlags + 1, progress.Clear, sizeof progress.Clear);
+    list.ClearFlags = progress.Cleared;
     window.SetSelForm(list);
     const QRect frame = frameGeometry();
     window.move(frame.left() + 33, frame.top() + 74);

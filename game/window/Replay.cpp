@@ -3,7 +3,6 @@
 #include "game/window/Replay.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
@@ -21,7 +20,6 @@
 #include "game/window/GamePause.h"
 #include "game/window/HintArrow.h"
 #include "game/window/StageWordsBanner.h"
-#include "platform/Path.h"
 #include "platform/qt/ErrorReport.h"
 
 namespace window {
@@ -29,20 +27,16 @@ namespace window {
 namespace {
 
 constexpr int kMaxSpeed = 8;
-constexpr char kSolutionFolder[] = "\\SOLUTION\\";
-constexpr char kLastTape[] = "LAST.TAP";
 
 std::optional<files::Tape> Loaded(const std::string& path) {
     files::TapeLoad load = files::LoadTape(path);
     return std::move(load.tape);
 }
 
-// The stages with a kept best clear: "B05" of TAPES\B05.TAP.
+// The stages with a kept best clear.
 QStringList ClearedStages(const std::string& chapterPath) {
-    const QDir folder(QString::fromStdString(platform::NativePath(files::TapeFolder(chapterPath))));
     QStringList stages;
-    for (const QString& name : folder.entryList({QStringLiteral("*.TAP")}, QDir::Files, QDir::Name))
-        if (name != QLatin1String(kLastTape)) stages << name.left(name.size() - 4);
+    for (const std::string& name : files::BestTapeStages(chapterPath)) stages << QString::fromStdString(name);
     return stages;
 }
 
@@ -155,9 +149,8 @@ std::optional<files::Tape> Replay::LastTape() const {
 std::optional<files::Tape> Replay::SolutionTape() const {
     const board::Board& game = session_.Game();
     for (int32_t route = board::rtB; route <= board::rtM; ++route) {
-        const std::string path = game.HenInfo.Path + kSolutionFolder +
-                                 board::StageName(game.UsrData.Route, game.UsrData.StageNo) + "-" +
-                                 board::RouteLetter(route) + ".tap";
+        const std::string path =
+            files::SolutionTapePath(game.HenInfo.Path, game.UsrData.Route, game.UsrData.StageNo, route);
         if (auto tape = Loaded(path)) return tape;
     }
     return std::nullopt;
@@ -169,8 +162,7 @@ void Replay::ChooseCleared() {
     const QString stage = QInputDialog::getItem(live_.Panel().board->window(), tr("クリアした面"), tr("再生する面"),
                                                 ClearedStages(chapter), 0, false, &chosen);
     if (!chosen) return;
-    const std::string path = files::TapeFolder(chapter) + "\\" + stage.toStdString() + ".TAP";
-    const files::TapeLoad load = files::LoadTape(path);
+    const files::TapeLoad load = files::LoadTape(files::BestTapePath(chapter, stage.toStdString()));
     if (!load.tape) return Refuse(QString::fromStdString(load.error));
     Play(*load.tape);
 }

@@ -372,19 +372,4 @@ void Bitmap::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcBox, ui
     WithRasterOp(rop, [&](auto op) { Blit(image_, source, s, op); });
 }
 
-void Bitmap::BrushCopy(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t replace,
-                       uint32_t brush) {
-    Unpack();
-    const Span s = Clip(dst, Width(), Height(), srcBox, src.Width(), src.Height());
-    const SourceRows source(src.image_, src.palette_, s);
-    for (int row = 0; row < s.h; ++row) {
-        const uint32_t* in = source(s.sy + row);
-        auto* out = reinterpret_cast<uint32_t*>(image_.scanLine(s.dy + row)) + s.dx;
-        for (int col = 0; col < s.w; ++col) {
-            const uint32_t p = in[col] & kRgb;
-            out[col] = kOpaque | (p == (replace & kRgb) ? brush & kRgb : p);
-        }
-    }
-}
-
 }  // namespace platform

@@ -62,11 +62,6 @@ public:
     // operation. Only pixels inside both bitmaps take part.
     void CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t rop);
 
-    // Copies src's box, then paints brush on every pixel whose source colour
-    // equals replace.
-    void BrushCopy(const Rect& dst, const Bitmap& src, const Rect& srcBox, uint32_t replace,
-                   uint32_t brush);
-
     // Holds the pixels at four bytes each, the form read fastest pixel by
     // pixel; every drawing into the bitmap does this first.
     void Unpack();

@@ -59,15 +59,11 @@ public:
 
     // The design's face names (FaceName) are mapped to the installed fonts.
     void SetFontName(const std::string& name) { fontName_ = name; }
-    // Character height in pixels.
-    void SetFontHeight(int pixels) { fontHeight_ = pixels; }
     // Size in points, turned into a character height at 96 dots per inch.
     void SetFontSize(int points);
     void SetFontBold(bool bold) { fontBold_ = bold; }
     void SetFontColor(uint32_t color) { fontColor_ = color; }
-    const std::string& FontName() const { return fontName_; }
     int FontHeight() const { return fontHeight_; }
-    bool FontBold() const { return fontBold_; }
     uint32_t FontColor() const { return fontColor_; }
 
     // Border in the pen, inside in the brush.

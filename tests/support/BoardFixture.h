@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Boards for the tests: scripted draws, boards drawn as text, a game on the recorder.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -92,3 +93,11 @@ struct Game {
         });
     }
 };
+
+// The open field as a stage record, for tests that make stage files; all but
+// the grid at its default.
+inline board::StageData OpenFieldStage() {
+    Game scratch;
+    SetOpenField(scratch.board);
+    return scratch.board.TakeStage();
+}

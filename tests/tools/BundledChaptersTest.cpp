@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "game/files/StageFiles.h"
+#include "game/files/TapeShelf.h"
 #include "game/play/PlaySession.h"
+#include "platform/Path.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/TempDir.h"
 #include "tools/Check.h"
@@ -140,11 +142,12 @@ TEST_F(BundledChaptersTest, ShippedTapesClearEveryRouteWithTheEnemies) {
         for (const StageReport& stage : c.report.stages) {
             for (int32_t route = 1; route <= 3; ++route) {
                 if (!stage.solution.routes[size_t(route)]) continue;
-                EXPECT_TRUE(fs::is_regular_file(c.folder + "/SOLUTION/" + SolutionTapeName(stage.id, route)))
-                    << c.folder << " " << SolutionTapeName(stage.id, route);
+                const std::string tape =
+                    platform::NativePath(files::SolutionTapePath(c.folder, stage.id.route, stage.id.number, route));
+                EXPECT_TRUE(fs::is_regular_file(tape)) << tape;
             }
         }
-        for (const VerifyRow& row : VerifyTapes(c.folder, c.folder + "/SOLUTION", true))
+        for (const VerifyRow& row : VerifyTapes(c.folder, platform::NativePath(files::SolutionFolder(c.folder)), true))
             EXPECT_TRUE(row.ok) << c.folder << " " << row.tape << ": " << row.result;
     }
 }

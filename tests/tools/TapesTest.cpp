@@ -39,7 +39,7 @@ size_t HoldFirstStep(files::Tape& tape) {
         files::TapeInput& in = tape.inputs[i];
         if (in.kind != files::TapeInput::Kind::Key) continue;
         if (x >= 0 && (in.x != x || in.y != y)) {
-            in.b = 1;
+            in.shift = true;
             return i + 1;
         }
         x = in.x, y = in.y;

@@ -53,8 +53,8 @@ TEST_F(QzProgramTest, AChapterPlayedToItsEndRunsTheEnding) {
     Choose(0, kGameStart);
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.MessagesClosed(), 2);
-    EXPECT_EQ(game.Game().UsrData.ClearN00, 1);
-    EXPECT_EQ(game.Game().UsrData.Clear[board::ClearIndex(1, board::rtG)], 1);
+    EXPECT_EQ(game.Game().UsrData.Cleared.ClearN00, 1);
+    EXPECT_EQ(game.Game().UsrData.Cleared.Clear[board::ClearIndex(1, board::rtG)], 1);
     EXPECT_EQ(StoryLog(), "1:/e\n");
     EXPECT_FALSE(game.isVisible());
     EXPECT_TRUE(program.Title().isVisible());

@@ -7,14 +7,14 @@ using namespace board;
 
 TEST(GameStateTest, ClearProgressKeepsZan) {
     Game g;
-    g.board.UsrData.Route = 2, g.board.UsrData.StageNo = 7, g.board.UsrData.ClearN00 = 1;
-    g.board.UsrData.Clear[0] = g.board.UsrData.Clear[98] = 1;
+    g.board.UsrData.Route = 2, g.board.UsrData.StageNo = 7, g.board.UsrData.Cleared.ClearN00 = 1;
+    g.board.UsrData.Cleared.Clear[0] = g.board.UsrData.Cleared.Clear[98] = 1;
     g.board.UsrData.Zan = 4;
     g.board.ClearProgress();
     EXPECT_EQ(g.board.UsrData.Route, 0);
     EXPECT_EQ(g.board.UsrData.StageNo, 0);
-    EXPECT_EQ(g.board.UsrData.ClearN00, 0);
-    for (uint8_t c : g.board.UsrData.Clear) ASSERT_EQ(c, 0);
+    EXPECT_EQ(g.board.UsrData.Cleared.ClearN00, 0);
+    for (uint8_t c : g.board.UsrData.Cleared.Clear) ASSERT_EQ(c, 0);
     EXPECT_EQ(g.board.UsrData.Zan, 4);
 }
 

@@ -20,7 +20,7 @@ void Field(Game& g) {
 int Count(const Board& b, uint8_t code) { return int(std::count(std::begin(b.MapGrid), std::end(b.MapGrid), code)); }
 
 bool NothingCleared(const Progress& u) {
-    return u.ClearN00 == 0 && std::all_of(std::begin(u.Clear), std::end(u.Clear), [](uint8_t c) { return c == 0; });
+    return u.Cleared.ClearN00 == 0 && std::all_of(std::begin(u.Cleared.Clear), std::end(u.Cleared.Clear), [](uint8_t c) { return c == 0; });
 }
 
 }  // namespace
@@ -397,10 +397,10 @@ TEST(PlayerTurnTest, PushingACrystalAgainstItsRaisedGateClearsTheStage) {
         EXPECT_TRUE(std::equal(prefix.begin(), prefix.end(), g.view.calls.begin())) << c.what;
 
         Progress expected{};
-        if (c.clearByte == -1) expected.ClearN00 = 1;
-        if (c.clearByte >= 0) expected.Clear[c.clearByte] = 1;
-        EXPECT_EQ(g.board.UsrData.ClearN00, expected.ClearN00) << c.what;
-        EXPECT_TRUE(std::equal(std::begin(expected.Clear), std::end(expected.Clear), std::begin(g.board.UsrData.Clear)))
+        if (c.clearByte == -1) expected.Cleared.ClearN00 = 1;
+        if (c.clearByte >= 0) expected.Cleared.Clear[c.clearByte] = 1;
+        EXPECT_EQ(g.board.UsrData.Cleared.ClearN00, expected.Cleared.ClearN00) << c.what;
+        EXPECT_TRUE(std::equal(std::begin(expected.Cleared.Clear), std::end(expected.Cleared.Clear), std::begin(g.board.UsrData.Cleared.Clear)))
             << c.what;
         EXPECT_EQ(g.board.MyDX, 0);
         EXPECT_EQ(g.board.MyDY, 0);
@@ -502,7 +502,7 @@ TEST(PlayerTurnTest, AMissingNextStageLeavesTheTimersOff) {
 
     EXPECT_THROW(g.board.PushKey(acRight, true), platform::FileError);
 
-    EXPECT_EQ(g.board.UsrData.Clear[ClearIndex(2, rtB)], 1);
+    EXPECT_EQ(g.board.UsrData.Cleared.Clear[ClearIndex(2, rtB)], 1);
     EXPECT_EQ(g.board.UsrData.Route, rtB);
     EXPECT_EQ(g.board.UsrData.StageNo, 2);
     EXPECT_EQ(g.view.stageLabel, "Ｂ－02");

@@ -26,7 +26,7 @@ TEST(StageFlowTest, StartStageLoadsAndSetsEverythingUp) {
     Game g;
     g.WriteStage(rtG, 5, RichStage);
     g.board.MyDir = 2, g.board.MyZan = 3;
-    g.board.UsrData.Clear[7] = 1, g.board.UsrData.ClearN00 = 1;
+    g.board.UsrData.Cleared.Clear[7] = 1, g.board.UsrData.Cleared.ClearN00 = 1;
     g.view.flag = Flag::G;
 
     g.board.StartStage(rtG, 5);
@@ -43,8 +43,8 @@ TEST(StageFlowTest, StartStageLoadsAndSetsEverythingUp) {
     EXPECT_EQ(g.board.MyMagic, mgSwap);
     // Carried over from the stage before.
     EXPECT_EQ(g.board.MyZan, 3);
-    EXPECT_EQ(g.board.UsrData.Clear[7], 1);
-    EXPECT_EQ(g.board.UsrData.ClearN00, 1);
+    EXPECT_EQ(g.board.UsrData.Cleared.Clear[7], 1);
+    EXPECT_EQ(g.board.UsrData.Cleared.ClearN00, 1);
     // No flag, whatever gates the file raised.
     EXPECT_EQ(g.view.flag, Flag::None);
     EXPECT_EQ(g.board.Enemy[1].Chip, 131);
@@ -105,15 +105,15 @@ TEST(StageFlowTest, NewGameStartsAtN00WithFreshProgress) {
     Game g;
     g.WriteOpenStage(rtN, 0, 6, 7, 9);
     g.board.HenInfo = {.Name = "\x8f\xcd", .Path = ".\\QZ_DAT\\Ch", .MaxStage = 4};
-    g.board.UsrData = {.Route = rtM, .StageNo = 9, .ClearN00 = 1, .Clear = {1, 1, 1}, .Zan = 2};
+    g.board.UsrData = {.Route = rtM, .StageNo = 9, .Cleared = {.ClearN00 = 1, .Clear = {1, 1, 1}}, .Zan = 2};
     g.board.MyZan = 0, g.board.MyMagic = mgSwap;
 
     g.board.NewGame();
 
     EXPECT_EQ(g.board.UsrData.Route, rtN);
     EXPECT_EQ(g.board.UsrData.StageNo, 0);
-    EXPECT_EQ(g.board.UsrData.ClearN00, 0);
-    for (uint8_t c : g.board.UsrData.Clear) ASSERT_EQ(c, 0);
+    EXPECT_EQ(g.board.UsrData.Cleared.ClearN00, 0);
+    for (uint8_t c : g.board.UsrData.Cleared.Clear) ASSERT_EQ(c, 0);
     EXPECT_EQ(g.board.UsrData.Zan, 2);
     EXPECT_EQ(g.board.MyZan, 5);
     EXPECT_TRUE(g.view.keyPreview);

@@ -20,7 +20,7 @@ protected:
     // The list while route/stage is played, flags as given.
     static dialogs::StageList List(int32_t route, int32_t stage, const std::vector<int>& clearedIndexes = {}) {
         dialogs::StageList list;
-        for (int i : clearedIndexes) list.ClearFlags[i] = 1;
+        for (int i : clearedIndexes) (i == 0 ? list.ClearFlags.ClearN00 : list.ClearFlags.Clear[i - 1]) = 1;
         list.NowRoute = route;
         list.NowStage = stage;
         list.LastStage = 33;
@@ -28,6 +28,12 @@ protected:
     }
     void Open(int32_t route, int32_t stage, const std::vector<int>& clearedIndexes = {}) {
         win.SetSelForm(List(route, stage, clearedIndexes));
+    }
+    static board::ClearedStages EveryStageCleared() {
+        board::ClearedStages all;
+        all.ClearN00 = 1;
+        std::fill(std::begin(all.Clear), std::end(all.Clear), 1);
+        return all;
     }
     static int Flag(int stage, int route) { return 1 + 3 * (stage - 1) + (route - 1); }
 
@@ -247,7 +253,7 @@ TEST_F(StageSelectWindowTest, CursorMarkFollowsTheClearedFlag) {
 
 TEST_F(StageSelectWindowTest, OutOfRangeRoutesAndStagesReadAsNotCleared) {
     dialogs::StageList list = List(0, 0);
-    std::fill(std::begin(list.ClearFlags), std::end(list.ClearFlags), 1);
+    list.ClearFlags = EveryStageCleared();
     // The field after the flags holds bytes of 1 too, so a read past the
     // flags would answer "cleared".
     list.LastStage = 0x01010101;
@@ -270,8 +276,8 @@ TEST_F(StageSelectWindowTest, ARecordFromASaveSlotWithWildValuesStaysInRange) {
     } kCases[] = {{INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}, {7, 95}, {-3, -17}, {2, 340}};
     for (const auto& c : kCases) {
         dialogs::StageList list = List(c.route, c.stage);
-        std::fill(std::begin(list.ClearFlags), std::end(list.ClearFlags), 1);
-        list.ClearFlags[0] = 0;
+        list.ClearFlags = EveryStageCleared();
+        list.ClearFlags.ClearN00 = 0;
         win.SetSelForm(list);
         {
             MessageBoxes warnings;

@@ -30,8 +30,7 @@ void Open(dialogs::StageSelectWindow& window, const board::Board& game) {
     list.NowRoute = game.UsrData.Route;
     list.NowStage = game.UsrData.StageNo;
     list.LastStage = board::kMaxStage;
-    list.ClearFlags[0] = game.UsrData.ClearN00;
-    std::memcpy(list.ClearFlags + 1, game.UsrData.Clear, sizeof game.UsrData.Clear);
+    list.ClearFlags = game.UsrData.Cleared;
     window.SetSelForm(list);
 }
 

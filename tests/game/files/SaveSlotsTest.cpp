@@ -38,10 +38,10 @@ protected:
         board_.ClearProgress();
         board_.UsrData.Route = 2;
         board_.UsrData.StageNo = 14;
-        board_.UsrData.ClearN00 = 1;
-        board_.UsrData.Clear[board::ClearIndex(1, 1)] = 1;
-        board_.UsrData.Clear[board::ClearIndex(13, 2)] = 1;
-        board_.UsrData.Clear[board::ClearIndex(33, 3)] = 1;
+        board_.UsrData.Cleared.ClearN00 = 1;
+        board_.UsrData.Cleared.Clear[board::ClearIndex(1, 1)] = 1;
+        board_.UsrData.Cleared.Clear[board::ClearIndex(13, 2)] = 1;
+        board_.UsrData.Cleared.Clear[board::ClearIndex(33, 3)] = 1;
         board_.UsrData.Zan = 0;
         board_.MyZan = 7;
     }
@@ -94,14 +94,14 @@ TEST_F(SaveSlotsTest, SaveThenLoadRestoresTheProgress) {
 
     board_.ClearProgress();
     board_.UsrData.Route = 3;
-    board_.UsrData.Clear[50] = 1;
+    board_.UsrData.Cleared.Clear[50] = 1;
     board_.MyZan = 1;
     EXPECT_TRUE(files::LoadUsrData(board_, 1));
 
     EXPECT_EQ(board_.UsrData.Route, saved.Route);
     EXPECT_EQ(board_.UsrData.StageNo, saved.StageNo);
-    EXPECT_EQ(board_.UsrData.ClearN00, 1);
-    for (int i = 0; i < 99; ++i) EXPECT_EQ(board_.UsrData.Clear[i], saved.Clear[i]) << "flag " << i;
+    EXPECT_EQ(board_.UsrData.Cleared.ClearN00, 1);
+    for (int i = 0; i < 99; ++i) EXPECT_EQ(board_.UsrData.Cleared.Clear[i], saved.Cleared.Clear[i]) << "flag " << i;
     EXPECT_EQ(board_.MyZan, 7);
     EXPECT_EQ(board_.UsrData.Zan, 7);
 }
@@ -111,8 +111,8 @@ TEST_F(SaveSlotsTest, LoadingAnEmptySlotClearsProgressAndKeepsTheLives) {
     EXPECT_FALSE(files::LoadUsrData(board_, 3));
     EXPECT_EQ(board_.UsrData.Route, 0);
     EXPECT_EQ(board_.UsrData.StageNo, 0);
-    EXPECT_EQ(board_.UsrData.ClearN00, 0);
-    for (int i = 0; i < 99; ++i) EXPECT_EQ(board_.UsrData.Clear[i], 0) << "flag " << i;
+    EXPECT_EQ(board_.UsrData.Cleared.ClearN00, 0);
+    for (int i = 0; i < 99; ++i) EXPECT_EQ(board_.UsrData.Cleared.Clear[i], 0) << "flag " << i;
     EXPECT_EQ(board_.UsrData.Zan, 4);
     EXPECT_EQ(board_.MyZan, 7);
 }
@@ -151,9 +151,9 @@ TEST_F(SaveSlotsTest, ShortAndLongSlotFiles) {
             }
             EXPECT_EQ(board_.UsrData.Route, c.route) << c.what;
             EXPECT_EQ(board_.UsrData.StageNo, c.stage) << c.what;
-            EXPECT_EQ(board_.UsrData.Clear[0], c.flag0) << c.what;
-            EXPECT_EQ(board_.UsrData.Clear[1], c.flag1) << c.what;
-            EXPECT_EQ(board_.UsrData.Clear[98], c.flag98) << c.what;
+            EXPECT_EQ(board_.UsrData.Cleared.Clear[0], c.flag0) << c.what;
+            EXPECT_EQ(board_.UsrData.Cleared.Clear[1], c.flag1) << c.what;
+            EXPECT_EQ(board_.UsrData.Cleared.Clear[98], c.flag98) << c.what;
             EXPECT_EQ(board_.MyZan, c.zan) << c.what;
             EXPECT_EQ(board_.UsrData.Zan, c.zan) << c.what;
         }

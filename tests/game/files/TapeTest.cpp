@@ -24,8 +24,8 @@ Tape Sample(const std::string& chapter = "./QZ_DAT/SANSHOKU") {
     t.seed = 0xfedcba9876543210ull;
     t.rest = 4;
     t.maxStage = 8;
-    t.cleared[0] = '1';
-    t.cleared[7] = '1';
+    t.cleared.ClearN00 = 1;
+    t.cleared.Clear[6] = 1;
     t.inputs = {{0, 0, TapeInput::Kind::Key, 38, 0, 6, 7},     {120, 0, TapeInput::Kind::Key, 37, 1, 6, 7},
                 {125, 0, TapeInput::Kind::Char, 32, 0, 6, 7},   {350, 0, TapeInput::Kind::Enemy, 2, 0, 10, 3},
                 {900, 0, TapeInput::Kind::Key, 'G', 0, 6, 8},   {910, 1, TapeInput::Kind::Enemy, 1, 0, -1, 12},
@@ -204,6 +204,18 @@ TEST_F(TapeShelfTest, AnAttemptTooLongToReadBackIsNotKept) {
         EXPECT_EQ(Kept(last), 3u);
         EXPECT_EQ(Kept(best), 3u);
     }
+}
+
+// Only the names the shelf writes for a stage count as that stage's best: not
+// the last attempt, nor a stray file, another case, a stage beyond the last or
+// a folder.
+TEST_F(TapeShelfTest, ListsOnlyTheStagesItKeepsABestOf) {
+    for (const char* name : {"TAPES/G05.TAP", "TAPES/N00.TAP", "TAPES/B33.TAP", "TAPES/LAST.TAP", "TAPES/NOTES.TAP",
+                             "TAPES/b06.tap", "TAPES/G06.tap", "TAPES/M34.TAP", "TAPES/B5.TAP", "TAPES/N01.TAP"})
+        dir.Write(name, {'x'});
+    std::filesystem::create_directories(dir / "TAPES/M07.TAP");
+    EXPECT_EQ(files::BestTapeStages(dir.Path()), (std::vector<std::string>{"B33", "G05", "N00"}));
+    EXPECT_EQ(files::BestTapePath(dir.Path(), "G05"), best);
 }
 
 // A best tape spoilt on disk is replaced by the next clear, whatever its length.

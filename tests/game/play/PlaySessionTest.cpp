@@ -18,12 +18,7 @@ namespace {
 
 // A walled room of floor with the hero at (x, y), and the given enemy slots.
 std::vector<uint8_t> Room(int32_t x, int32_t y, int32_t life, std::array<StageEntry, 3> enemies = {}) {
-    StageData s;
-    for (int cy = 0; cy < kMapHeight; ++cy)
-        for (int cx = 0; cx < kMapWidth; ++cx) {
-            const bool edge = cx == 0 || cy == 0 || cx == kMapWidth - 1 || cy == kMapHeight - 1;
-            s.MapGrid[size_t(cx + kMapWidth * cy)] = edge ? mcWall : mcFloor;
-        }
+    StageData s = OpenFieldStage();
     s.MyX = x, s.MyY = y, s.MyLife = life, s.MyMagic = mgMakeBlock;
     s.Enemy = enemies;
     return EncodeStage(s);
@@ -119,18 +114,18 @@ TEST_F(PlaySessionTest, ATickMovesItsEnemy) {
 }
 
 TEST_F(PlaySessionTest, NewGameAndResetStartFresh) {
-    Game().UsrData = {.Route = rtM, .StageNo = 4, .ClearN00 = 1, .Clear = {1}, .Zan = 3};
+    Game().UsrData = {.Route = rtM, .StageNo = 4, .Cleared = {.ClearN00 = 1, .Clear = {1}}, .Zan = 3};
     Game().MyZan = 1, Game().MyX = 11;
     session.Reset();
     EXPECT_EQ(Game().UsrData.Route, rtN);
-    EXPECT_EQ(Game().UsrData.ClearN00, 0);
+    EXPECT_EQ(Game().UsrData.Cleared.ClearN00, 0);
     EXPECT_EQ(Game().MyZan, 5);
     EXPECT_EQ(Game().MyX, 2);
     EXPECT_TRUE(view.calls.empty()) << "nothing is started";
 
-    Game().UsrData.Clear[4] = 1, Game().MyZan = 2;
+    Game().UsrData.Cleared.Clear[4] = 1, Game().MyZan = 2;
     session.NewGame();
-    EXPECT_EQ(Game().UsrData.Clear[4], 0);
+    EXPECT_EQ(Game().UsrData.Cleared.Clear[4], 0);
     EXPECT_EQ(Game().MyZan, 5);
     EXPECT_EQ(Game().MyX, 6) << "placed by N-00";
     EXPECT_EQ(view.stageLabel, "Ｎ－00");
@@ -139,8 +134,8 @@ TEST_F(PlaySessionTest, NewGameAndResetStartFresh) {
 
 TEST_F(PlaySessionTest, LoadingASlotStartsItsStage) {
     stages.Put(rtG, 5, Room(3, 4, 7));
-    Game().UsrData = {.Route = rtG, .StageNo = 5, .ClearN00 = 1, .Clear = {}, .Zan = 0};
-    Game().UsrData.Clear[ClearIndex(4, rtB)] = 1;
+    Game().UsrData = {.Route = rtG, .StageNo = 5, .Cleared = {.ClearN00 = 1, .Clear = {}}, .Zan = 0};
+    Game().UsrData.Cleared.Clear[ClearIndex(4, rtB)] = 1;
     Game().MyZan = 4;
     session.SaveSlot(2);
     EXPECT_EQ(dir.Read("USR_DATA._2_").size(), sizeof(Progress));
@@ -149,7 +144,7 @@ TEST_F(PlaySessionTest, LoadingASlotStartsItsStage) {
     EXPECT_TRUE(session.LoadSlot(2));
     EXPECT_EQ(Game().UsrData.Route, rtG);
     EXPECT_EQ(Game().UsrData.StageNo, 5);
-    EXPECT_EQ(Game().UsrData.Clear[ClearIndex(4, rtB)], 1);
+    EXPECT_EQ(Game().UsrData.Cleared.Clear[ClearIndex(4, rtB)], 1);
     EXPECT_EQ(Game().MyZan, 4);
     EXPECT_EQ(Game().MyX, 3);
     EXPECT_EQ(Game().MyLife, 7);
@@ -159,14 +154,14 @@ TEST_F(PlaySessionTest, LoadingASlotStartsItsStage) {
     Game().MyZan = 3;
     EXPECT_FALSE(session.LoadSlot(3));
     EXPECT_EQ(Game().UsrData.Route, rtN);
-    EXPECT_EQ(Game().UsrData.Clear[ClearIndex(4, rtB)], 0);
+    EXPECT_EQ(Game().UsrData.Cleared.Clear[ClearIndex(4, rtB)], 0);
     EXPECT_EQ(Game().MyZan, 3);
     EXPECT_EQ(view.stageLabel, "Ｎ－00");
 
     // The slot's bytes at hand load as its file does.
     session.LoadSlotBytes(dir.Read("USR_DATA._2_"));
     EXPECT_EQ(Game().UsrData.Route, rtG);
-    EXPECT_EQ(Game().UsrData.Clear[ClearIndex(4, rtB)], 1);
+    EXPECT_EQ(Game().UsrData.Cleared.Clear[ClearIndex(4, rtB)], 1);
     EXPECT_EQ(Game().MyZan, 4);
     EXPECT_EQ(Game().MyX, 3);
     EXPECT_EQ(view.stageLabel, "Ｇ－05");

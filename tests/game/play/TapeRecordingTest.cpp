@@ -149,9 +149,9 @@ TEST_F(TapeRecordingTest, LeavingTheStageEndsTheAttempt) {
     ASSERT_EQ(tapes.size(), 2u);
     EXPECT_EQ(tapes[1].end.kind, TapeEnd::Kind::Left);
     EXPECT_EQ(tapes[1].inputs.size(), 1u);
-    EXPECT_EQ(tapes[1].cleared[0], '1');
+    EXPECT_EQ(tapes[1].cleared.ClearN00, 1);
     ASSERT_TRUE(session.Attempt());
-    EXPECT_EQ(session.Attempt()->cleared[0], '1');
+    EXPECT_EQ(session.Attempt()->cleared.ClearN00, 1);
     EXPECT_TRUE(session.Attempt()->inputs.empty());
 }
 
@@ -184,7 +184,7 @@ TEST_F(TapeRecordingTest, VerifyTellsWhereAnEditedTapeFails) {
     EXPECT_TRUE(play::VerifyTape(tapes[0], Chapter()).ok);
 
     Tape edited = tapes[0];
-    edited.inputs[1].a = platform::VK_DOWN;
+    edited.inputs[1].value = platform::VK_DOWN;
     const play::Verdict v = play::VerifyTape(edited, Chapter());
     EXPECT_FALSE(v.ok);
     EXPECT_EQ(v.text, "ends at input 2: the hero at 6,9, recorded 6,7");

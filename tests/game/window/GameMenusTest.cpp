@@ -86,9 +86,9 @@ TEST_F(GameMenusTest, SaveThenCancelSavesNothing) {
 
 TEST_F(GameMenusTest, LoadRestartsAtTheSavedStageWithItsFlagsAndLives) {
     board.StartStage(board::rtB, 5);
-    board.UsrData.ClearN00 = 1;
-    board.UsrData.Clear[board::ClearIndex(4, board::rtB)] = 1;
-    board.UsrData.Clear[board::ClearIndex(33, board::rtM)] = 1;
+    board.UsrData.Cleared.ClearN00 = 1;
+    board.UsrData.Cleared.Clear[board::ClearIndex(4, board::rtB)] = 1;
+    board.UsrData.Cleared.Clear[board::ClearIndex(33, board::rtM)] = 1;
     board.MyZan = 3;
     {
         ModalScript save({{&menu, Pick(0)}, {&menu, Pick(1)}});
@@ -113,14 +113,14 @@ TEST_F(GameMenusTest, LoadRestartsAtTheSavedStageWithItsFlagsAndLives) {
 
 TEST_F(GameMenusTest, LoadOfAnEmptySlotStartsN00WithoutFlags) {
     board.StartStage(board::rtB, 5);
-    board.UsrData.ClearN00 = 1;
+    board.UsrData.Cleared.ClearN00 = 1;
     board.MyZan = 4;
     ModalScript load({{&menu, Pick(1)}, {&menu, Pick(2)}});
     game.MenuWindow(1);
     EXPECT_TRUE(load.Done());
     EXPECT_EQ(board.UsrData.Route, 0);
     EXPECT_EQ(board.UsrData.StageNo, 0);
-    EXPECT_EQ(board.UsrData.ClearN00, 0);
+    EXPECT_EQ(board.UsrData.Cleared.ClearN00, 0);
     EXPECT_EQ(board.MyZan, 4);
     EXPECT_EQ(board.MyX, 1);
     EXPECT_EQ(game.lbStage->text(), QStringLiteral("Ｎ－00"));
@@ -197,7 +197,7 @@ TEST_F(GameMenusTest, StageSelectDrawsItsShadowOnTheBoardUntilTheBoardIsRedrawn)
 
 TEST_F(GameMenusTest, StageSelectJumpsToAClearedStage) {
     board.StartStage(board::rtB, 5);
-    board.UsrData.Clear[board::ClearIndex(15, board::rtG)] = 1;
+    board.UsrData.Cleared.Clear[board::ClearIndex(15, board::rtG)] = 1;
     board.MyZan = 2;
     ModalScript script({{&select, [&] {
                              // B-05: down to 15 on the next page, one column right.
@@ -211,7 +211,7 @@ TEST_F(GameMenusTest, StageSelectJumpsToAClearedStage) {
     EXPECT_EQ(board.UsrData.StageNo, 15);
     EXPECT_EQ(board.MyX, 7);
     EXPECT_EQ(board.MyZan, 2);
-    EXPECT_EQ(board.UsrData.Clear[board::ClearIndex(15, board::rtG)], 1);
+    EXPECT_EQ(board.UsrData.Cleared.Clear[board::ClearIndex(15, board::rtG)], 1);
     EXPECT_EQ(game.lbStage->text(), QStringLiteral("Ｇ－15"));
 }
 

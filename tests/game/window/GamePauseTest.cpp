@@ -11,6 +11,7 @@
 #include "game/window/GamePause.h"
 #include "game/window/GameWindow.h"
 #include "platform/qt/Timer.h"
+#include "tests/support/BoardFixture.h"
 #include "tests/support/PreparedGameWindow.h"
 #include "tests/support/TempDir.h"
 
@@ -21,11 +22,7 @@ namespace {
 class GamePauseTest : public ::testing::Test {
 protected:
     GamePauseTest() {
-        for (int y = 0; y < board::kMapHeight; ++y)
-            for (int x = 0; x < board::kMapWidth; ++x) {
-                const bool edge = x == 0 || y == 0 || x == board::kMapWidth - 1 || y == board::kMapHeight - 1;
-                game.SetCode(x, y, edge ? board::mcWall : board::mcFloor);
-            }
+        SetOpenField(game);
         game.MyX = 6, game.MyY = 6, game.MyDir = 1;
         for (int n = 1; n <= 3; ++n) game.Enemy[n] = {};
         form.show();

@@ -23,6 +23,7 @@
 #include "platform/qt/Form.h"
 #include "platform/qt/ShiftJis.h"
 #include "platform/qt/Timer.h"
+#include "tests/support/BoardFixture.h"
 #include "tests/support/Installation.h"
 #include "tests/support/ModalAnswers.h"
 #include "tests/support/PreparedGameWindow.h"
@@ -44,11 +45,7 @@ protected:
 
     // A walled room of floor, the hero in the middle, no enemies.
     void Room() {
-        for (int y = 0; y < board::kMapHeight; ++y)
-            for (int x = 0; x < board::kMapWidth; ++x) {
-                const bool edge = x == 0 || y == 0 || x == board::kMapWidth - 1 || y == board::kMapHeight - 1;
-                game.SetCode(x, y, edge ? board::mcWall : board::mcFloor);
-            }
+        SetOpenField(game);
         game.MyX = 6, game.MyY = 6, game.MyDir = 1;
         for (int n = 1; n <= 3; ++n) game.Enemy[n] = {};
     }

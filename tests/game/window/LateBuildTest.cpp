@@ -14,6 +14,7 @@
 #include "game/window/GameWindow.h"
 #include "platform/FileError.h"
 #include "platform/qt/ShiftJis.h"
+#include "tests/support/BoardFixture.h"
 #include "tests/support/ModalAnswers.h"
 #include "tests/support/PreparedGameWindow.h"
 #include "tests/support/TempDir.h"
@@ -36,11 +37,7 @@ protected:
     QImage ShownPicture(GameWindow& form) {
         board::Board& game = form.Game();
         game.HenInfo = {platform::ToShiftJis(QStringLiteral("見本")), stages.Path(), 1};
-        for (int y = 0; y < board::kMapHeight; ++y)
-            for (int x = 0; x < board::kMapWidth; ++x) {
-                const bool edge = x == 0 || y == 0 || x == board::kMapWidth - 1 || y == board::kMapHeight - 1;
-                game.SetCode(x, y, edge ? board::mcWall : board::mcFloor);
-            }
+        SetOpenField(game);
         game.MyX = 6, game.MyY = 6, game.MyDir = 1;
         game.WriteMapData(board::rtN, 0);
         QImage picture;

@@ -54,18 +54,6 @@ TEST(BitmapTest, RasterOperationsOnSinglePixels) {
     }
 }
 
-TEST(BitmapTest, BrushCopyReplacesOnlyTheExactColour) {
-    Bitmap src(3, 1);
-    src.SetPixel(0, 0, 0xFFFFFF);
-    src.SetPixel(1, 0, 0xFFFFFE);
-    src.SetPixel(2, 0, 0x000000);
-    Bitmap dst(3, 1, 0x777777);
-    dst.BrushCopy({0, 0, 3, 1}, src, {0, 0, 3, 1}, 0xFFFFFF, 0x000000);
-    EXPECT_EQ(dst.Pixel(0, 0), 0x000000u);
-    EXPECT_EQ(dst.Pixel(1, 0), 0xFFFFFEu);
-    EXPECT_EQ(dst.Pixel(2, 0), 0x000000u);
-}
-
 TEST(BitmapTest, CopyIsClippedToBothBitmaps) {
     Bitmap src(4, 4, 0x111111);
     Bitmap dst(4, 4, 0xFFFFFF);
@@ -144,12 +132,6 @@ TEST(BitmapTest, MasksAreHeldAtOneBitAndDrawAsTheirPixels) {
             fromDrawn.CopyRect({2, 3, 40, 30}, drawn, {left, 1, 40, 29}, rop);
             EXPECT_EQ(fromTwoTone.Image(), fromDrawn.Image()) << "operation " << rop << ", left " << left;
         }
-    for (const int left : {0, 3, 9}) {
-        Bitmap fromTwoTone(40, 30, 0x3C5A96), fromDrawn(40, 30, 0x3C5A96);
-        fromTwoTone.BrushCopy({2, 3, 40, 30}, twoTone, {left, 1, 40, 29}, 0xFFFFFF, 0x123456);
-        fromDrawn.BrushCopy({2, 3, 40, 30}, drawn, {left, 1, 40, 29}, 0xFFFFFF, 0x123456);
-        EXPECT_EQ(fromTwoTone.Image(), fromDrawn.Image()) << "brush copy, left " << left;
-    }
     Bitmap unpacked = twoTone;
     unpacked.SetPixel(0, 0, 0x123456);
     EXPECT_EQ(unpacked.Pixel(0, 0), 0x123456u);
@@ -172,10 +154,6 @@ TEST(BitmapTest, ReadBitmapsDrawAsTheirPixelsWithEveryOperation) {
             fromDrawn.CopyRect({2, 3, 40, 30}, drawn, {0, 1, 38, 28}, rop);
             EXPECT_EQ(fromRead.Image(), fromDrawn.Image()) << colours << " colours, operation " << rop;
         }
-        Bitmap fromRead(40, 30), fromDrawn(40, 30);
-        fromRead.BrushCopy({0, 0, 40, 30}, read, {0, 0, 40, 30}, pixels[1], 0x000000);
-        fromDrawn.BrushCopy({0, 0, 40, 30}, drawn, {0, 0, 40, 30}, pixels[1], 0x000000);
-        EXPECT_EQ(fromRead.Image(), fromDrawn.Image()) << colours << " colours, brush copy";
     }
 }
 

@@ -1,0 +1,3 @@
+// SPDX-License-Identifier: MIT
+// The second unit of the planted ring.
+#pragma once

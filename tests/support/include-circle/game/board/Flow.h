@@ -1,0 +1,3 @@
+// SPDX-License-Identifier: MIT
+// The stage flow of the planted circles.
+#pragma once
