@@ -14,12 +14,6 @@
 
 namespace qzstage {
 
-struct ChapterParse {
-    std::optional<ChapterInfo> chapter;
-    Diagnostics errors;
-};
-ChapterParse ParseChapterText(const std::string& text, const std::string& fileName);
-
 // The chapter descriptor: everything clear but the last stage number.
 std::vector<uint8_t> HenDataBytes(int32_t maxStage);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/board/StageData.h"
+#include "tools/Diagnostic.h"
 #include "tools/StageText.h"
 
 namespace qzstage {
@@ -31,6 +32,13 @@ std::string StageName(StageId id);
 std::optional<StageId> StageIdFromSourceName(const std::string& fileName);
 // Where a stage lies in a compiled chapter folder, as the game looks for it.
 std::string StageFilePath(const std::string& chapterFolder, StageId id);
+
+// A chapter.txt read: the chapter, or what is wrong with it.
+struct ChapterParse {
+    std::optional<ChapterInfo> chapter;
+    Diagnostics errors;
+};
+ChapterParse ParseChapterText(const std::string& text, const std::string& fileName);
 
 // UTF-8 to Shift-JIS; nothing when a character has no Shift-JIS form.
 std::optional<std::string> ToShiftJis(const std::string& utf8);
