@@ -393,6 +393,21 @@ TEST(StoryWindowTest, MissingPatternIsReportedInFrontOfTheStep) {
     EXPECT_EQ(answerer.upperLineBehind.toStdString(), "Mirok：「この扉の向こうが宝物庫だ。」");
 }
 
+// The tile is read at every pattern fill: one changed between two steps
+// shows in the second step's picture.
+TEST(StoryWindowTest, APatternTileChangedBetweenStepsShowsInTheNextPicture) {
+    Tiles tiles;
+    auto form = Open({"/e"}, tiles.with.Path());
+    form->Timer2Timer();  // the treasure room's door, on the first tile
+    const QRgb changed = qRgb(0x20, 0x60, 0xA0);
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(changed);
+    ASSERT_TRUE(tile.save(QString::fromStdString(tiles.with / "MiniTail.bmp"), "BMP"));
+    EXPECT_NE(form->Canvas().Pixel(160, 105), platform::PixelOf(changed & 0xFFFFFF)) << "the door's wall";
+    form->Timer2Timer();  // the treasure room, its back wall on the changed tile
+    EXPECT_EQ(form->Canvas().Pixel(440, 105), platform::PixelOf(changed & 0xFFFFFF)) << "the back wall";
+}
+
 TEST(StoryWindowTest, PictureWithoutPatternStopsAtItsFill) {
     constexpr uint32_t clYellow = 0x00FFFF;
     Tiles tiles;
