@@ -15,6 +15,7 @@
 #include "story/player/Script.h"
 #include "story/player/StoryWindow.h"
 #include "tests/support/ModalAnswers.h"
+#include "tests/support/StrokeWidth.h"
 #include "tests/support/TempDir.h"
 
 namespace story {
@@ -46,19 +47,6 @@ bool AllBlack(const platform::Canvas& c) {
         for (int x = 0; x < c.Width(); ++x)
             if (c.Pixel(x, y) != clBlack) return false;
     return true;
-}
-
-// The mean length of the horizontal runs of light pixels: how wide the
-// strokes of white letters on black are.
-double StrokeWidth(const QImage& image) {
-    int ink = 0, runs = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const bool lit = qGray(image.pixel(x, y)) > 128;
-            ink += lit;
-            runs += lit && (x == 0 || qGray(image.pixel(x - 1, y)) <= 128);
-        }
-    return runs ? double(ink) / runs : 0;
 }
 
 // Answers every message box that opens, counting them and noting whether a
