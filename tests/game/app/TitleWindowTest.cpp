@@ -164,6 +164,34 @@ TEST_F(TitleWindowTest, KeyboardMoveInTheSubmenuActsLikeAClick) {
     EXPECT_EQ(henInfoReads_, 1) << "the next key goes on to the game start";
 }
 
+// A list of one column takes Left and Right as Up and Down: each move is a
+// click on the item it reaches.
+TEST_F(TitleWindowTest, LeftAndRightMoveTheSelectionAsUpAndDownDo) {
+    const struct {
+        const char* what;
+        Qt::Key back, on;
+    } kCases[] = {
+        {"Up and Down", Qt::Key_Up, Qt::Key_Down},
+        {"Left and Right", Qt::Key_Left, Qt::Key_Right},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TitleWindow& title = Open();
+        ChooseChapter(0);
+        Focus(title.lstBox_Menu2);
+        Press(title.lstBox_Menu2, Qt::Key_Down);
+        ASSERT_EQ(title.lstBox_Menu2->currentRow(), kStory);
+        const size_t stories = runner_.lines.size();
+        const int games = henInfoReads_;
+        Press(title.lstBox_Menu2, c.on);
+        EXPECT_EQ(title.lstBox_Menu2->currentRow(), kGameStart);
+        EXPECT_EQ(henInfoReads_, games + 1) << "the game start chosen";
+        Press(title.lstBox_Menu2, c.back);
+        EXPECT_EQ(title.lstBox_Menu2->currentRow(), kStory);
+        EXPECT_EQ(runner_.lines.size(), stories + 1) << "the story chosen again";
+    }
+}
+
 TEST_F(TitleWindowTest, TheKeyboardAloneOpensAChapterAndItsStory) {
     TitleWindow& title = Open();
     Focus(title.lstBox_Menu1);
