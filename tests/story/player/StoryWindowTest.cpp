@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/Fonts.h"
 #include "platform/qt/Form.h"
 #include "story/player/Script.h"
 #include "story/player/StoryWindow.h"
@@ -124,6 +126,31 @@ TEST(StoryWindowTest, LayoutOfTheWindow) {
         EXPECT_FALSE(l.label->isVisible());
     }
     EXPECT_TRUE(AllBlack(form->Canvas())) << "nothing is drawn before the first step";
+}
+
+// The window font, and the caption "Message" as a group box shows it in the
+// described font and colour: aqua, 12 pixels, "ＭＳ Ｐゴシック".
+TEST(StoryWindowTest, TheWindowFontAndTheMessageCaption) {
+    Tiles tiles;
+    auto form = Open({}, tiles.with.Path());
+    EXPECT_EQ(form->font().family(), "IPAPGothic");
+    EXPECT_EQ(form->font().pixelSize(), 12);
+    platform::GroupBox described(nullptr);
+    described.setFont(platform::WindowFont(platform::Face::PGothic, 12));
+    platform::SetColors(&described, 0xFFFF00, clBlack);
+    described.setTitle("Message");
+    described.resize(form->gpbox_Mes->size());
+    const QRect caption(0, 0, 80, QFontMetrics(described.font()).height());
+    const QImage want = described.grab(caption).toImage();
+    const QImage shown = form->gpbox_Mes->grab(caption).toImage();
+    EXPECT_TRUE(shown == want) << "the caption differs from the described one";
+    int aqua = 0;
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x) {
+            const QRgb p = want.pixel(x, y);
+            aqua += qRed(p) < 64 && qGreen(p) > 160 && qBlue(p) > 160;
+        }
+    EXPECT_GT(aqua, 20) << "the caption is written in aqua, smoothed at its edges";
 }
 
 // The message box has the class library's etched frame: a gray line with a
