@@ -10,6 +10,7 @@
 
 #include "game/window/BoardPainter.h"
 #include "game/window/GameWindow.h"
+#include "platform/qt/Bitmap.h"
 #include "story/scenes/Scenes.h"
 
 namespace bench {
@@ -51,7 +52,7 @@ constexpr int kStoryHeight = 405;
 
 std::map<std::string, double> RunDrawBenchmarks(GameWindow& game, const std::string& patternFolder,
                                                 int repetitions) {
-    const std::vector<benchmark::internal::Benchmark*> all = {
+    std::vector<benchmark::internal::Benchmark*> all = {
         benchmark::RegisterBenchmark("memcpy",
                                      [](benchmark::State& state) {
                                          const size_t bytes = window::kBoardWidth * window::kBoardHeight * 4;
@@ -96,6 +97,24 @@ std::map<std::string, double> RunDrawBenchmarks(GameWindow& game, const std::str
                     scene.DrawScene();
                 }
             }));
+    // What reading "MiniTail.bmp" at every pattern fill costs: one fill of the
+    // picture area as the scenes make it, and the same fill from a tile
+    // already in memory.
+    all.push_back(benchmark::RegisterBenchmark("FillPattern", [&patternFolder](benchmark::State& state) {
+        platform::Canvas canvas(kStoryWidth, kStoryHeight);
+        const story::SceneRecord ani;
+        story::SceneDrawer scene(canvas, ani, patternFolder);
+        for (auto _ : state) scene.FillPattern(150, 100, 450, 300);
+    }));
+    all.push_back(benchmark::RegisterBenchmark("Pattern fill, kept tile", [&patternFolder](benchmark::State& state) {
+        platform::Canvas canvas(kStoryWidth, kStoryHeight);
+        platform::Bitmap tile;
+        tile.LoadFromFile(patternFolder + "MiniTail.bmp");
+        for (auto _ : state) {
+            canvas.SetBrushPattern(tile);
+            canvas.FillRect({150, 100, 450, 300});
+        }
+    }));
     for (auto* b : all) b->Unit(benchmark::kMicrosecond);
     for (auto* b : scenes) b->Unit(benchmark::kMicrosecond);
 

@@ -311,6 +311,12 @@ void Drawing(const Options& o, const files::ChapterIndex& chapters) {
     }
     const std::string putMap = "PutMap (stage N-00, per call)";
     if (const double t = time("PutMap", putMap); t >= 0) table.push_back(row(putMap, t, Format("%.1f us", t), "-"));
+    const std::string readFill = "FillPattern 300x200, tile read from its file";
+    const std::string keptFill = "the same fill, tile in memory";
+    const double read = time("FillPattern", readFill);
+    const double kept = time("Pattern fill, kept tile", keptFill);
+    if (read >= 0) table.push_back(row(readFill, read, Format("%.1f us", read), "-"));
+    if (kept >= 0) table.push_back(row(keptFill, kept, Format("%.1f us", kept), "-"));
     for (int type = 1; type <= 15; ++type) {
         const std::string measure = "DrawScene type " + std::to_string(type) + " (with ClearScene)";
         if (const double t = time("Scene " + std::to_string(type), measure); t >= 0) {

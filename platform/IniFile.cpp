@@ -8,19 +8,13 @@
 
 #include "platform/FileStream.h"
 #include "platform/Path.h"
+#include "platform/ShiftJisBytes.h"
 
 namespace platform {
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// First byte of a two-byte Shift-JIS character; its second byte may look like
-// an ASCII letter and must not be folded.
-bool IsLeadByte(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 0x81 && u <= 0x9F) || (u >= 0xE0 && u <= 0xFC);
-}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -33,7 +27,7 @@ char FoldAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a'
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (IsLeadByte(a[i]) && i + 1 < a.size()) {
+        if (IsShiftJisLeadByte(a[i]) && i + 1 < a.size()) {
             if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
             ++i;
         } else if (FoldAscii(a[i]) != FoldAscii(b[i])) {
@@ -47,7 +41,7 @@ bool SameName(std::string_view a, std::string_view b) {
 size_t CutPoint(std::string_view s, size_t max) {
     size_t i = 0;
     while (i < s.size()) {
-        const size_t step = IsLeadByte(s[i]) && i + 1 < s.size() ? 2 : 1;
+        const size_t step = IsShiftJisLeadByte(s[i]) && i + 1 < s.size() ? 2 : 1;
         if (i + step > max) break;
         i += step;
     }

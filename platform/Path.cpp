@@ -5,14 +5,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <vector>
+
+#include "platform/ShiftJisBytes.h"
 
 namespace platform {
 
 std::string NativePath(const std::string& path) {
     std::string p = path;
-    std::replace(p.begin(), p.end(), '\\', '/');
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (IsShiftJisLeadByte(p[i]))
+            ++i;  // the second byte is the character's, even when it is 0x5C
+        else if (p[i] == '\\')
+            p[i] = '/';
+    }
     return p;
 }
 

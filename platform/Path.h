@@ -7,6 +7,8 @@ namespace platform {
 
 // Paths are built with "\" as the system builds them; this turns one into the
 // name the Linux file system knows. A leading "\" starts at "/"; case is kept.
+// The bytes are Shift-JIS: a 0x5C that is the second byte of a character (表,
+// ソ, 能 ...) is part of that character, not a separator.
 std::string NativePath(const std::string& path);
 
 // True when the path names an existing regular file.

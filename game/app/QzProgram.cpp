@@ -12,7 +12,12 @@
 #include "platform/qt/Form.h"
 
 QzProgram::QzProgram(const std::string& sheetFolder, platform::ProcessRunner* runner)
-    : title_(runner),
+    : running_([] {
+          QElapsedTimer started;
+          started.start();
+          return started;
+      }()),
+      title_(runner),
       game_({[this]() -> dialogs::MenuWindow& { return Menu(); },
              [this]() -> dialogs::MessageWindow& { return Message(); },
              [this]() -> dialogs::StageSelectWindow& { return StageSelect(); }},
@@ -22,6 +27,11 @@ QzProgram::QzProgram(const std::string& sheetFolder, platform::ProcessRunner* ru
     platform::ReleasePixelsWhenHidden(game_);
     title_.GameReadHenInfo = [this] { files::ReadHenInfo(game_.Game().HenInfo); };
     title_.GameShowModal = [this] { return game_.ShowModal(); };
+}
+
+dialogs::MessageWindow& QzProgram::Message() {
+    if (!message_) message_.emplace(nullptr, std::chrono::milliseconds(running_.elapsed()));
+    return *message_;
 }
 
 int QzProgram::Run() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Qz's program: its five windows, created in their order, and its message loop.
 #pragma once
+#include <QElapsedTimer>
 #include <optional>
 #include <string>
 
@@ -30,7 +31,7 @@ public:
     TitleWindow& Title() { return title_; }
     GameWindow& Game() { return game_; }
     dialogs::MenuWindow& Menu() { return Made(menu_); }
-    dialogs::MessageWindow& Message() { return Made(message_); }
+    dialogs::MessageWindow& Message();
     dialogs::StageSelectWindow& StageSelect() { return Made(stageSelect_); }
 
 private:
@@ -41,6 +42,8 @@ private:
         return *window;
     }
 
+    // From the program's start: the message window's timer beats from then.
+    QElapsedTimer running_;
     TitleWindow title_;
     // Created before its dialogs, it asks for them only in a game.
     GameWindow game_;

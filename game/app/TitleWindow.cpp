@@ -63,7 +63,7 @@ TitleWindow::TitleWindow(ProcessRunner* runner)
     SetColors(this, clBlack, clBlack);
     CentreWhenShown(*this);
 
-    lbTitle = new QLabel(this);
+    lbTitle = new BoldLabel(this);
     lbTitle->setGeometry(0, 0, 536, 97);
     lbTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lbTitle->setFont(WindowFont(Face::PGothic, 96, true, true));

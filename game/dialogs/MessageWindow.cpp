@@ -15,9 +15,11 @@ namespace dialogs {
 namespace {
 constexpr int kMesModalTimer = 1;
 constexpr int kMesModalClick = 2;
+constexpr int kMesIntervalMs = 3200;
 }  // namespace
 
-MessageWindow::MessageWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+MessageWindow::MessageWindow(QWidget* parent, std::chrono::milliseconds sinceProgramStart)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     using namespace platform;
     setFont(WindowFont(Face::PGothic, 12));
     setFixedSize(369, 80);
@@ -37,11 +39,13 @@ MessageWindow::MessageWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     lbMes->setWordWrap(false);
     lbMes->installEventFilter(this);
 
-    // Showing the window neither starts nor restarts the timer.
+    // Showing the window neither starts nor restarts the timer. Its first
+    // count is what is left of the period the program is in; a precise timer
+    // keeps that beat.
     closeTimer = new QTimer(this);
-    closeTimer->setInterval(3200);
+    closeTimer->setTimerType(Qt::PreciseTimer);
     connect(closeTimer, &QTimer::timeout, this, &MessageWindow::closeTimerTick);
-    closeTimer->start();
+    closeTimer->start(kMesIntervalMs - int(sinceProgramStart.count() % kMesIntervalMs));
 }
 
 int MessageWindow::ShowModal() { return exec(); }
@@ -49,6 +53,8 @@ int MessageWindow::ShowModal() { return exec(); }
 void MessageWindow::lbMesClick() { done(kMesModalClick); }
 
 void MessageWindow::closeTimerTick() {
+    // Set at a tick, the whole period counts from the tick.
+    if (closeTimer->interval() != kMesIntervalMs) closeTimer->setInterval(kMesIntervalMs);
     if (isVisible()) done(kMesModalTimer);
 }
 

@@ -2,6 +2,7 @@
 // The message window: the big announcements of the game, closed by its timer or a click.
 #pragma once
 #include <QDialog>
+#include <chrono>
 
 class QLabel;
 class QTimer;
@@ -18,7 +19,10 @@ class MessageWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit MessageWindow(QWidget* parent = nullptr);
+    // Made late, sinceProgramStart after the program started, the window keeps
+    // the beat its timer would have had from the start: the first tick comes
+    // at the next multiple of the interval.
+    explicit MessageWindow(QWidget* parent = nullptr, std::chrono::milliseconds sinceProgramStart = {});
 
     // Shows the window modally; 1 when the timer closed it, 2 on a click.
     int ShowModal();
@@ -29,7 +33,7 @@ public:
     platform::Shape* frame;  // white, filling the window
     platform::Shape* panel;  // the blue area inside the frame
     QLabel* lbMes;
-    // Runs from creation on; its tick closes a message that is shown.
+    // Runs from the program's start on; its tick closes a message that is shown.
     QTimer* closeTimer;
 
 protected:

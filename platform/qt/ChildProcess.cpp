@@ -2,10 +2,14 @@
 // Splitting a command line without a shell and running the child while events go on.
 #include "platform/qt/ChildProcess.h"
 
-#include <QDir>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QEventLoop>
-#include <QProcess>
-#include <QStringList>
+#include <QSocketNotifier>
+#include <cerrno>
 
 #include "platform/Path.h"
 
@@ -27,6 +31,22 @@ std::vector<std::string> SplitAtBlanks(const std::string& text) {
     return words;
 }
 
+// Events go on while the child runs; its end wakes the loop through a
+// process file descriptor, so nothing polls.
+void WaitForTheEndOf(pid_t child) {
+    // Through syscall: this glibc's <sys/pidfd.h> declares it without C linkage.
+    const int ended = int(::syscall(SYS_pidfd_open, child, 0));
+    if (ended >= 0) {
+        QEventLoop loop;
+        QSocketNotifier notifier(ended, QSocketNotifier::Read);
+        QObject::connect(&notifier, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+        loop.exec();
+        ::close(ended);
+    }
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
 }  // namespace
 
 CommandLine SplitCommandLine(const std::string& commandLine) {
@@ -40,33 +60,17 @@ CommandLine SplitCommandLine(const std::string& commandLine) {
 }
 
 bool QtProcessRunner::Run(const std::string& commandLine) {
-    const CommandLine line = SplitCommandLine(commandLine);
+    CommandLine line = SplitCommandLine(commandLine);
     if (line.program.empty()) return false;
 
-    QStringList arguments;
-    for (const std::string& a : line.arguments) arguments << QString::fromLocal8Bit(a);
-
-    QProcess process;
-    process.setProgram(QString::fromLocal8Bit(line.program));
-    process.setArguments(arguments);
-    process.setWorkingDirectory(QDir::currentPath());
-    // The child writes where this program writes; nothing is captured.
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.setInputChannelMode(QProcess::ForwardedInputChannel);
-
-    QEventLoop loop;
-    bool ended = false;
-    QObject::connect(&process, &QProcess::finished, &loop, [&] {
-        ended = true;
-        loop.quit();
-    });
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError) {
-        ended = true;
-        loop.quit();
-    });
-    process.start();
-    if (!process.waitForStarted(-1)) return false;
-    if (!ended) loop.exec();
+    // The bytes go to the system as they are: a chapter folder is named in
+    // Shift-JIS, which no text decoding would bring back unchanged.
+    std::vector<char*> argv{line.program.data()};
+    for (std::string& a : line.arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (::posix_spawn(&child, line.program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+    WaitForTheEndOf(child);
     return true;
 }
 

@@ -15,7 +15,8 @@ void Print(FILE* stream, const QString& text) {
 
 }  // namespace
 
-std::optional<int> AnswerHelpOrVersion(const QStringList& arguments, const ProgramUsage& usage) {
+std::optional<int> AnswerHelpOrVersion(const QStringList& arguments, const ProgramUsage& usage,
+                                       UnknownOptions unknown) {
     QCommandLineParser parser;
     parser.setApplicationDescription(usage.description);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
@@ -26,16 +27,16 @@ std::optional<int> AnswerHelpOrVersion(const QStringList& arguments, const Progr
     QStringList line = arguments;
     if (line.isEmpty()) line << usage.program;
     line[0] = usage.program;
-    const bool parsed = parser.parse(line);
-    if (parsed && parser.isSet(help)) {
+    const bool accepted = parser.parse(line) || unknown == UnknownOptions::Arguments;
+    if (accepted && parser.isSet(help)) {
         Print(stdout, parser.helpText());
         return 0;
     }
-    if (parsed && parser.isSet(version)) {
+    if (accepted && parser.isSet(version)) {
         Print(stdout, usage.program + QLatin1Char(' ') + QStringLiteral(QZ_VERSION) + QLatin1Char('\n'));
         return 0;
     }
-    if (!parsed) {
+    if (!accepted) {
         Print(stderr, usage.program + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') +
                           parser.helpText());
         return 2;

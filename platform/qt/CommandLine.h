@@ -14,12 +14,20 @@ struct ProgramUsage {
     QString arguments;    // the arguments after the options, as in "[/e]"
 };
 
+// What an option the program does not know is.
+enum class UnknownOptions {
+    Refused,    // an error, with the usage
+    Arguments,  // the program's own argument, like any other
+};
+
 // Answers "--help" (or "-h") and "--version" (or "-v") on standard output
-// with the exit status 0; an unknown option gets its error and the usage on
-// standard error, with 2. Anything else is the program's own: nullopt, and
-// the arguments from the first one that is not an option are not looked at.
-// arguments start with the program, as QCoreApplication::arguments() does.
-std::optional<int> AnswerHelpOrVersion(const QStringList& arguments, const ProgramUsage& usage);
+// with the exit status 0; an unknown option, when refused, gets its error and
+// the usage on standard error, with 2. Anything else is the program's own:
+// nullopt, and the arguments from the first one that is not an option are not
+// looked at. arguments start with the program, as QCoreApplication::arguments()
+// does.
+std::optional<int> AnswerHelpOrVersion(const QStringList& arguments, const ProgramUsage& usage,
+                                       UnknownOptions unknown = UnknownOptions::Refused);
 
 // Whether the command line asks for --help or --version: a window program
 // then answers with a core application, without needing a display.

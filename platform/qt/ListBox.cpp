@@ -24,10 +24,15 @@ void ListBox::AddItem(const QString& text) {
 
 namespace {
 
-bool SelectsTheFirstItem(int key) {
-    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right ||
-           key == Qt::Key_Home;
+// A list box of one column moves its selection with Left and Right as with
+// Up and Down.
+int OneColumnKey(int key) {
+    if (key == Qt::Key_Left) return Qt::Key_Up;
+    if (key == Qt::Key_Right) return Qt::Key_Down;
+    return key;
 }
+
+bool SelectsTheFirstItem(int key) { return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home; }
 
 }  // namespace
 
@@ -35,14 +40,21 @@ bool SelectsTheFirstItem(int key) {
 // would move on from the row it made current, unselected, when the list took
 // the focus, so the first Down would select the second item.
 void ListBox::keyPressEvent(QKeyEvent* event) {
-    if (selectedItems().isEmpty() && count() > 0 && SelectsTheFirstItem(event->key())) {
+    const int key = OneColumnKey(event->key());
+    if (selectedItems().isEmpty() && count() > 0 && SelectsTheFirstItem(key)) {
         setCurrentRow(0);
         emit Click();
         return;
     }
     const int before = currentRow();
     const bool selectedBefore = currentItem() && currentItem()->isSelected();
-    QListWidget::keyPressEvent(event);
+    if (key == event->key()) {
+        QListWidget::keyPressEvent(event);
+    } else {
+        QKeyEvent vertical(event->type(), key, event->modifiers());
+        QListWidget::keyPressEvent(&vertical);
+        event->setAccepted(vertical.isAccepted());
+    }
     const bool selectedAfter = currentItem() && currentItem()->isSelected();
     if (selectedAfter && (currentRow() != before || !selectedBefore)) emit Click();
 }

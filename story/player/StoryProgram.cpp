@@ -34,7 +34,9 @@ platform::ProgramUsage StoryProgram::Usage() {
 }
 
 int StoryProgram::Run() {
-    if (const auto answered = platform::AnswerHelpOrVersion(QApplication::arguments(), Usage())) return *answered;
+    if (const auto answered =
+            platform::AnswerHelpOrVersion(QApplication::arguments(), Usage(), platform::UnknownOptions::Arguments))
+        return *answered;
     form_->show();
     QApplication::exec();
     return 0;

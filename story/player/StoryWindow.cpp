@@ -47,7 +47,7 @@ StoryWindow::StoryWindow(const QStringList& arguments, std::string patternFolder
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       canvas_(kClientWidth, kClientHeight, clBlack),
-      patternTile_(std::move(patternFolder)) {
+      patternFolder_(std::move(patternFolder)) {
     setFixedSize(kClientWidth, kClientHeight);
     setFont(platform::WindowFont(Face::PGothic, 12));
     platform::SetColors(this, clWhite, clBlack);
@@ -157,7 +157,7 @@ void StoryWindow::ShowStep() {
 }
 
 std::optional<std::string> StoryWindow::DrawStep() {
-    SceneDrawer scene(canvas_, scene_, patternTile_);
+    SceneDrawer scene(canvas_, scene_, patternFolder_);
     std::optional<std::string> failure;
     try {
         scene.ClearScene();

@@ -10,7 +10,6 @@
 
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Controls.h"
-#include "story/scenes/PatternTile.h"
 #include "story/scenes/SceneRecord.h"
 
 class QLabel;
@@ -67,7 +66,7 @@ private:
 
     platform::Canvas canvas_;
     SceneRecord scene_;
-    PatternTile patternTile_;
+    std::string patternFolder_;  // where "MiniTail.bmp" is read at every pattern fill
     int32_t LastAniType = 0;
     int32_t LastSubNo = 0;
     bool patternReported_ = false;

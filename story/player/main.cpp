@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     if (platform::AsksForHelpOrVersion(argc, argv)) {
         const QCoreApplication core(argc, argv);
         platform::InstallTranslation(QStringLiteral("story"));
-        if (const auto answered = platform::AnswerHelpOrVersion(QCoreApplication::arguments(), story::StoryProgram::Usage()))
+        if (const auto answered = platform::AnswerHelpOrVersion(
+                QCoreApplication::arguments(), story::StoryProgram::Usage(), platform::UnknownOptions::Arguments))
             return *answered;
     }
     story::StoryProgram program(argc, argv);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Path.h"
+#include "platform/qt/Bitmap.h"
 #include "story/scenes/Colors.h"
 #include "story/scenes/Scenes.h"
 
@@ -16,10 +17,7 @@ SceneDrawer::SceneDrawer(platform::Canvas& canvas, const SceneRecord& ani)
     : SceneDrawer(canvas, ani, platform::ExeFolder()) {}
 
 SceneDrawer::SceneDrawer(platform::Canvas& canvas, const SceneRecord& ani, std::string patternFolder)
-    : canvas_(canvas), ani_(ani), ownTile_(std::move(patternFolder)), tile_(ownTile_) {}
-
-SceneDrawer::SceneDrawer(platform::Canvas& canvas, const SceneRecord& ani, PatternTile& tile)
-    : canvas_(canvas), ani_(ani), ownTile_({}), tile_(tile) {}
+    : canvas_(canvas), ani_(ani), patternFolder_(std::move(patternFolder)) {}
 
 void SceneDrawer::Use(uint32_t pen, uint32_t brush) {
     canvas_.SetPenColor(pen);
@@ -156,7 +154,9 @@ void SceneDrawer::DrawFlag(int x, int y, uint32_t color) {
 
 void SceneDrawer::FillPattern(int l, int t, int r, int b) {
     try {
-        canvas_.SetBrushPattern(tile_.Get());
+        platform::Bitmap tile;
+        tile.LoadFromFile(patternFolder_ + "MiniTail.bmp");
+        canvas_.SetBrushPattern(tile);
     } catch (...) {
         canvas_.SetBrushColor(clWhite);
         throw;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/qt/Canvas.h"
-#include "story/scenes/PatternTile.h"
 #include "story/scenes/SceneRecord.h"
 
 namespace story {
@@ -18,14 +17,12 @@ namespace story {
 // whose "MiniTail.bmp" cannot be read, raising platform::FileError.
 class SceneDrawer {
 public:
-    // The pattern tile is read from the folder of the running executable.
+    // The pattern tile "MiniTail.bmp" is read from the folder of the running
+    // executable, anew at every pattern fill: a tile changed between two
+    // pictures shows in the second.
     SceneDrawer(platform::Canvas& canvas, const SceneRecord& ani);
     // The same, with the tile read from patternFolder (ending in "/").
     SceneDrawer(platform::Canvas& canvas, const SceneRecord& ani, std::string patternFolder);
-    // The same, with a tile that outlives this drawer and is read only once.
-    SceneDrawer(platform::Canvas& canvas, const SceneRecord& ani, PatternTile& tile);
-    // A copy would share the tile the original owns.
-    SceneDrawer(const SceneDrawer&) = delete;
 
     // Scene frame and figures.
     static int SceneCenterX();
@@ -76,8 +73,7 @@ private:
 
     platform::Canvas& canvas_;
     const SceneRecord& ani_;
-    PatternTile ownTile_;
-    PatternTile& tile_;
+    std::string patternFolder_;
 };
 
 }  // namespace story

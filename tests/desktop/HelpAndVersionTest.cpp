@@ -68,8 +68,10 @@ TEST(HelpAndVersionTest, VersionIsTheProjectVersion) {
     }
 }
 
+// story refuses nothing: an unknown option plays the opening (its own test).
 TEST(HelpAndVersionTest, AnUnknownOptionIsAnErrorWithTheUsage) {
     for (const auto& p : kPrograms) {
+        if (std::string(p.name) == "story") continue;
         SCOPED_TRACE(p.name);
         const Ran run = Start(p.path, {"--no-such-option"}, true);
         EXPECT_EQ(run.exitCode, 2);

@@ -20,6 +20,36 @@ TEST(Path, BackslashesBecomeSlashesAndCaseStays) {
     EXPECT_EQ(platform::NativePath("USR_DATA._1_"), "USR_DATA._1_");
 }
 
+// The second byte of 表, ソ, 能, 十 and 予 is 0x5C, the byte of "\".
+TEST(Path, ABackslashByteInsideAShiftJisCharacterStays) {
+    const struct {
+        const char* what;
+        std::string path, native;
+    } kCases[] = {
+        {"表 as a chapter folder", ".\\QZ_DAT\\\x95\x5C\\MAP_DATA.N00", "./QZ_DAT/\x95\x5C/MAP_DATA.N00"},
+        {"ソ, 能, 十, 予 in a row", "\x83\x5C\x94\x5C\x8F\x5C\x97\x5C\\_B_",
+         "\x83\x5C\x94\x5C\x8F\x5C\x97\x5C/_B_"},
+        {"a character ending the path", "QZ_DAT\\\x95\x5C", "QZ_DAT/\x95\x5C"},
+        {"a character with another second byte", "\x91\xE6\\x", "\x91\xE6/x"},
+        {"half-width katakana is one byte", "\xB6\\x", "\xB6/x"},
+        {"a lead byte with nothing after it", "x\\\x95", "x/\x95"},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(platform::NativePath(c.path), c.native) << c.what;
+}
+
+TEST(FileStream, AFolderNamedWithABackslashByteIsReached) {
+    TempDir dir;
+    const std::string folder = "\x83\x5C\x83\x74\x83\x67";  // ソフト
+    dir.Write(folder + "/MAP_DATA.N00", {7});
+    const std::string path = dir.Path() + "\\" + folder + "\\MAP_DATA.N00";
+    ASSERT_TRUE(platform::FileExists(path));
+    FileStream in(path, FileStream::Mode::OpenRead);
+    uint8_t b = 0;
+    EXPECT_EQ(in.Read(&b, 1), 1u);
+    EXPECT_EQ(b, 7);
+    EXPECT_TRUE(platform::FolderExists(dir.Path() + "\\" + folder));
+}
+
 TEST(FileStream, BackslashPathReachesTheFile) {
     TempDir dir;
     dir.Write("Sub/File.BIN", {1, 2, 3});

@@ -30,6 +30,14 @@ public:
     bool closed = false;
     // Called inside PutMes, as a modal message window lets timers tick.
     std::function<void()> duringMessage;
+    // With a board set, what each PutStatus shows of it: life and rest as
+    // they are at that moment, as the status panel reads them.
+    struct Panel {
+        int32_t life, rest;
+        bool operator==(const Panel&) const = default;
+    };
+    const board::Board* shown = nullptr;
+    std::vector<Panel> panels;
 
     void PutChip(int x, int y, uint8_t code, uint8_t mode) override {
         chips.push_back({x, y, code, mode});
@@ -42,6 +50,7 @@ public:
                         std::to_string(show));
     }
     void PutStatus(uint8_t life, uint8_t magic, uint8_t rest) override {
+        if (shown) panels.push_back({shown->MyLife, shown->MyZan});
         calls.push_back("PutStatus " + std::to_string(life) + std::to_string(magic) +
                         std::to_string(rest));
     }

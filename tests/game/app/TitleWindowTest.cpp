@@ -15,6 +15,7 @@
 #include "platform/qt/ShiftJis.h"
 #include "tests/support/Installation.h"
 #include "tests/support/KeysAndClicks.h"
+#include "tests/support/StrokeWidth.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -161,6 +162,34 @@ TEST_F(TitleWindowTest, KeyboardMoveInTheSubmenuActsLikeAClick) {
     EXPECT_EQ(henInfoReads_, 0) << "the first item, not the second";
     Press(title.lstBox_Menu2, Qt::Key_Down);
     EXPECT_EQ(henInfoReads_, 1) << "the next key goes on to the game start";
+}
+
+// A list of one column takes Left and Right as Up and Down: each move is a
+// click on the item it reaches.
+TEST_F(TitleWindowTest, LeftAndRightMoveTheSelectionAsUpAndDownDo) {
+    const struct {
+        const char* what;
+        Qt::Key back, on;
+    } kCases[] = {
+        {"Up and Down", Qt::Key_Up, Qt::Key_Down},
+        {"Left and Right", Qt::Key_Left, Qt::Key_Right},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TitleWindow& title = Open();
+        ChooseChapter(0);
+        Focus(title.lstBox_Menu2);
+        Press(title.lstBox_Menu2, Qt::Key_Down);
+        ASSERT_EQ(title.lstBox_Menu2->currentRow(), kStory);
+        const size_t stories = runner_.lines.size();
+        const int games = henInfoReads_;
+        Press(title.lstBox_Menu2, c.on);
+        EXPECT_EQ(title.lstBox_Menu2->currentRow(), kGameStart);
+        EXPECT_EQ(henInfoReads_, games + 1) << "the game start chosen";
+        Press(title.lstBox_Menu2, c.back);
+        EXPECT_EQ(title.lstBox_Menu2->currentRow(), kStory);
+        EXPECT_EQ(runner_.lines.size(), stories + 1) << "the story chosen again";
+    }
 }
 
 TEST_F(TitleWindowTest, TheKeyboardAloneOpensAChapterAndItsStory) {
@@ -320,6 +349,35 @@ TEST_F(TitleWindowTest, LayoutOfTheWindow) {
     const QStringList items = {QStringLiteral("ストーリー[第２部]"), QStringLiteral("ゲームスタート"),
                                QStringLiteral("キャンセル")};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(title.lstBox_Menu2->item(i)->text(), items[i]);
+}
+
+// The fonts have no bold face, and Qt draws glyphs of 96 pixels without
+// making them bold: the title's strokes are measured against the same text
+// drawn regular, italic both.
+TEST_F(TitleWindowTest, TheTitleIsDrawnBoldItalic) {
+    TitleWindow& title = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&title));
+    EXPECT_TRUE(title.lbTitle->font().italic());
+    EXPECT_EQ(title.lbTitle->font().pixelSize(), 96);
+    EXPECT_EQ(title.lbTitle->palette().color(QPalette::WindowText), QColor(0, 255, 255));
+    QLabel regular(title.lbTitle->text());
+    QFont font = title.lbTitle->font();
+    font.setBold(false);
+    regular.setFont(font);
+    platform::SetColors(&regular, platform::clAqua, platform::clBlack);
+    regular.setAlignment(title.lbTitle->alignment());
+    regular.resize(title.lbTitle->size());
+    const double plain = StrokeWidth(regular.grab().toImage());
+    const double bold = StrokeWidth(title.grab(title.lbTitle->geometry()).toImage());
+    EXPECT_GT(plain, 5.0) << "the title is drawn";
+    EXPECT_GT(bold, 1.3 * plain) << "regular strokes " << plain << " pixels wide";
+}
+
+// The window's own font, which its controls without a font of their own show.
+TEST_F(TitleWindowTest, TheWindowFontIsTwelvePixelGothic) {
+    const QFont font = Open().font();
+    EXPECT_EQ(font.family(), "IPAPGothic");
+    EXPECT_EQ(font.pixelSize(), 12);
 }
 
 // Centred by the size and frame it has once shown, not by an outer size

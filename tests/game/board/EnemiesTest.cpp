@@ -214,6 +214,54 @@ TEST(EnemiesTest, ChaserRecoloursEveryCrystalOnItsWay) {
     }
 }
 
+// A chaser walks down a column onto crystal A at (6, 3), then crystal B at
+// (6, 4), toward the hero at (6, 5); W at (1, 1), a G crystal at first, shows
+// how often the board was recoloured. Kind 0 keeps its colour, kind 1 takes
+// each crystal's former one, and a crystal of the chaser's own colour stops
+// it. At the second tick the hero is within both bands of the chaser: its
+// step is still chosen, and crystals recoloured, once.
+TEST(EnemiesTest, ChasersRecolourTwoCrystalsInARow) {
+    constexpr uint8_t G = mcCrystalG, B = mcCrystalB, M = mcCrystalM;
+    struct After {
+        int32_t y, color, chip;
+        uint8_t a, b, w;
+    };
+    const struct {
+        const char* what;
+        int32_t kind, color;
+        uint8_t a, b;
+        After first, second;
+    } kCases[] = {
+        {"kind 0 enters, then meets its own colour", ekChaser, 0, B, B, {3, 0, 146, G, G, M}, {3, 0, 146, G, G, M}},
+        {"kind 0 recolours twice", ekChaser, 0, B, G, {3, 0, 146, G, M, M}, {4, 0, 146, B, G, G}},
+        {"kind 0 waits before its own colour", ekChaser, 2, M, G, {2, 2, 147, M, G, G}, {2, 2, 147, M, G, G}},
+        {"kind 1 takes B, then meets B", ekSwapChaser, 0, B, M, {3, 1, 129, G, B, M}, {3, 1, 129, G, B, M}},
+        {"kind 1 recolours twice", ekSwapChaser, 0, B, G, {3, 1, 129, G, M, M}, {4, 2, 131, M, B, B}},
+        {"kind 1 takes G, then M", ekSwapChaser, 1, G, B, {3, 0, 130, B, M, B}, {4, 2, 131, M, G, M}},
+    };
+    for (const auto& c : kCases) {
+        Game g;
+        SetOpenField(g.board);
+        g.board.SetCode(1, 1, G);
+        g.board.SetCode(6, 3, c.a);
+        g.board.SetCode(6, 4, c.b);
+        g.board.MyX = 6, g.board.MyY = 5;
+        g.PlaceEnemy(1, 6, 2, c.kind, c.color);
+        for (const After& want : {c.first, c.second}) {
+            const std::string tick = std::string(c.what) + (&want == &c.first ? ", first tick" : ", second tick");
+            g.board.MoveEnemy(1);
+            const EnemySlot& e = g.board.Enemy[1];
+            EXPECT_EQ(e.X, 6) << tick;
+            EXPECT_EQ(e.Y, want.y) << tick;
+            EXPECT_EQ(e.Color, want.color) << tick;
+            EXPECT_EQ(e.Chip, want.chip) << tick;
+            EXPECT_EQ(g.board.CodeAt(6, 3), want.a) << tick;
+            EXPECT_EQ(g.board.CodeAt(6, 4), want.b) << tick;
+            EXPECT_EQ(g.board.CodeAt(1, 1), want.w) << tick;
+        }
+    }
+}
+
 TEST(EnemiesTest, RotateCrystalsEndsForAnyColour) {
     const struct {
         int32_t color;
@@ -290,6 +338,36 @@ TEST(EnemiesTest, CellsClosedAndOpenToWanderers) {
     };
     for (uint8_t code : kClosed) EXPECT_FALSE(tryStep(code)) << "code " << int(code);
     for (uint8_t code : kOpen) EXPECT_TRUE(tryStep(code)) << "code " << int(code);
+}
+
+// Entry 0 tests the wanderer's own cell: one that stands where it may not
+// go (placed there by its stage file) is refused even its stay, and nothing
+// is drawn; elsewhere the stay is a move that draws the wanderer again.
+TEST(EnemiesTest, AWandererOnAClosedCellIsRefusedItsStay) {
+    const struct {
+        const char* what;
+        uint8_t under;
+        bool stays;
+    } kCases[] = {
+        {"floor", mcFloor, true},         {"an unnamed code", 6, true},
+        {"a crystal", mcCrystalB, false}, {"a walker bar", mcWalkerBar, false},
+        {"a pick-up", mcPickup4, false},  {"a raised gate", mcGateUpM, false},
+    };
+    for (const auto& c : kCases)
+        for (int set : {0, 1}) {
+            Game g;
+            SetOpenField(g.board);
+            g.board.SetCode(6, 6, c.under);
+            g.board.MyX = 1, g.board.MyY = 1;
+            g.PlaceEnemy(1, 6, 6, ekWanderer, 2);
+            g.random.draws = {set, 0};
+            EXPECT_EQ(g.board.MoveEnemy(1), c.stays) << c.what << ", set " << set;
+            std::vector<Recorder::Chip> drawn;
+            if (c.stays) drawn.push_back({6, 6, 147, 2});
+            EXPECT_EQ(g.view.chips, drawn) << c.what << ", set " << set;
+            EXPECT_EQ(g.board.Enemy[1].X, 6);
+            EXPECT_EQ(g.board.Enemy[1].Y, 6);
+        }
 }
 
 TEST(EnemiesTest, WandererPassesDiagonallyBetweenWalls) {

@@ -159,6 +159,29 @@ TEST(StageFlowTest, GivingUpRestartsUntilNoLivesAreLeft) {
     EXPECT_EQ(g.board.CodeAt(7, 7), mcFloor);
 }
 
+// The life is taken before the stage starts again, so the status panel that
+// the start refreshes shows the rest that is left.
+TEST(StageFlowTest, GivingUpShowsTheRestThatIsLeft) {
+    const struct {
+        int32_t zan;
+        bool restarted;
+        std::vector<Recorder::Panel> panels;
+    } kCases[] = {
+        {3, true, {{6, 2}}},
+        {1, true, {{6, 0}}},
+        {0, false, {}},
+    };
+    for (const auto& c : kCases) {
+        Game g;
+        g.WriteStage(rtB, 2, RichStage);
+        g.board.StartStage(rtB, 2);
+        g.board.MyZan = c.zan, g.board.MyLife = 1;
+        g.view.shown = &g.board;
+        EXPECT_EQ(g.board.GiveUp(), c.restarted) << "rest " << c.zan;
+        EXPECT_EQ(g.view.panels, c.panels) << "rest " << c.zan;
+    }
+}
+
 TEST(StageFlowTest, EnemiesKeepMovingWhileTheGiveUpMessageIsOpen) {
     Game g;
     g.WriteStage(rtN, 0, RichStage);

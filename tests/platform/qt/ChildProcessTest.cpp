@@ -85,6 +85,27 @@ TEST(ChildProcessTest, RunsTheProgramWithItsArgumentsInTheCurrentDirectory) {
     EXPECT_EQ(ReadText(dir, "args.txt"), "2:/e $HOME;x\n" + QDir::currentPath().toStdString() + "\n");
 }
 
+// Chapter folders are named in Shift-JIS, bytes that are no UTF-8; the
+// program is found by those very bytes, a 0x5C inside a character included.
+TEST(ChildProcessTest, RunsAProgramInAFolderNamedInShiftJis) {
+    const struct {
+        const char* what;
+        std::string folder;
+    } kCases[] = {
+        {"第２部", "\x91\xE6\x82\x51\x95\x94"},
+        {"表 (second byte 0x5C)", "\x95\x5C"},
+        {"ソフト", "\x83\x5C\x83\x74\x83\x67"},
+    };
+    for (const auto& c : kCases) {
+        TempDir dir;
+        WriteScript(dir, "QZ_DAT/" + c.folder + "/STORY.EXE", "#!/bin/sh\necho \"$#:$*\" > args.txt\n");
+        InDir in(dir.Path());
+        platform::QtProcessRunner runner;
+        ASSERT_TRUE(runner.Run(".\\QZ_DAT\\" + c.folder + "\\STORY.EXE /e")) << c.what;
+        EXPECT_EQ(ReadText(dir, "args.txt"), "1:/e\n") << c.what;
+    }
+}
+
 TEST(ChildProcessTest, AProgramThatCannotStartReturnsAtOnce) {
     TempDir dir;
     dir.Write("NOTEXEC.EXE", {'#', '!', '/', 'b', 'i', 'n', '/', 's', 'h', '\n'});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
@@ -11,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/Fonts.h"
 #include "platform/qt/Form.h"
 #include "story/player/Script.h"
 #include "story/player/StoryWindow.h"
 #include "tests/support/ModalAnswers.h"
+#include "tests/support/StrokeWidth.h"
 #include "tests/support/TempDir.h"
 
 namespace story {
@@ -46,19 +49,6 @@ bool AllBlack(const platform::Canvas& c) {
         for (int x = 0; x < c.Width(); ++x)
             if (c.Pixel(x, y) != clBlack) return false;
     return true;
-}
-
-// The mean length of the horizontal runs of light pixels: how wide the
-// strokes of white letters on black are.
-double StrokeWidth(const QImage& image) {
-    int ink = 0, runs = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const bool lit = qGray(image.pixel(x, y)) > 128;
-            ink += lit;
-            runs += lit && (x == 0 || qGray(image.pixel(x - 1, y)) <= 128);
-        }
-    return runs ? double(ink) / runs : 0;
 }
 
 // Answers every message box that opens, counting them and noting whether a
@@ -136,6 +126,31 @@ TEST(StoryWindowTest, LayoutOfTheWindow) {
         EXPECT_FALSE(l.label->isVisible());
     }
     EXPECT_TRUE(AllBlack(form->Canvas())) << "nothing is drawn before the first step";
+}
+
+// The window font, and the caption "Message" as a group box shows it in the
+// described font and colour: aqua, 12 pixels, "ＭＳ Ｐゴシック".
+TEST(StoryWindowTest, TheWindowFontAndTheMessageCaption) {
+    Tiles tiles;
+    auto form = Open({}, tiles.with.Path());
+    EXPECT_EQ(form->font().family(), "IPAPGothic");
+    EXPECT_EQ(form->font().pixelSize(), 12);
+    platform::GroupBox described(nullptr);
+    described.setFont(platform::WindowFont(platform::Face::PGothic, 12));
+    platform::SetColors(&described, 0xFFFF00, clBlack);
+    described.setTitle("Message");
+    described.resize(form->gpbox_Mes->size());
+    const QRect caption(0, 0, 80, QFontMetrics(described.font()).height());
+    const QImage want = described.grab(caption).toImage();
+    const QImage shown = form->gpbox_Mes->grab(caption).toImage();
+    EXPECT_TRUE(shown == want) << "the caption differs from the described one";
+    int aqua = 0;
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x) {
+            const QRgb p = want.pixel(x, y);
+            aqua += qRed(p) < 64 && qGreen(p) > 160 && qBlue(p) > 160;
+        }
+    EXPECT_GT(aqua, 20) << "the caption is written in aqua, smoothed at its edges";
 }
 
 // The message box has the class library's etched frame: a gray line with a
@@ -391,6 +406,21 @@ TEST(StoryWindowTest, MissingPatternIsReportedInFrontOfTheStep) {
     EXPECT_EQ(shown(147, 97), clWhite) << "the frame";
     EXPECT_EQ(shown(300, 200), clBlue) << "the wall's ground, laid before the pattern";
     EXPECT_EQ(answerer.upperLineBehind.toStdString(), "Mirok：「この扉の向こうが宝物庫だ。」");
+}
+
+// The tile is read at every pattern fill: one changed between two steps
+// shows in the second step's picture.
+TEST(StoryWindowTest, APatternTileChangedBetweenStepsShowsInTheNextPicture) {
+    Tiles tiles;
+    auto form = Open({"/e"}, tiles.with.Path());
+    form->Timer2Timer();  // the treasure room's door, on the first tile
+    const QRgb changed = qRgb(0x20, 0x60, 0xA0);
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(changed);
+    ASSERT_TRUE(tile.save(QString::fromStdString(tiles.with / "MiniTail.bmp"), "BMP"));
+    EXPECT_NE(form->Canvas().Pixel(160, 105), platform::PixelOf(changed & 0xFFFFFF)) << "the door's wall";
+    form->Timer2Timer();  // the treasure room, its back wall on the changed tile
+    EXPECT_EQ(form->Canvas().Pixel(440, 105), platform::PixelOf(changed & 0xFFFFFF)) << "the back wall";
 }
 
 TEST(StoryWindowTest, PictureWithoutPatternStopsAtItsFill) {

@@ -5,7 +5,6 @@
 #include "platform/FileError.h"
 #include "platform/Path.h"
 #include "platform/qt/Bitmap.h"
-#include "story/scenes/PatternTile.h"
 
 using namespace story;
 using platform::BrushStyle;
@@ -63,18 +62,20 @@ TEST_F(PatternTest, PatternFileIsReadAnewOnEveryCall) {
     EXPECT_THROW(Drawer().FillPattern(250, 100, 300, 150), platform::FileError);
 }
 
-TEST_F(PatternTest, KeptTileIsReadOnceAndAMissingOneIsLookedForAgain) {
-    PatternTile kept(TileFolder());
-    SceneDrawer(canvas_, ani_, kept).FillPattern(150, 100, 200, 150);
+// One drawer, as the story window keeps for the pictures of a run: each fill
+// takes the file as it is at that moment, changed, gone or back again.
+TEST_F(PatternTest, OneDrawerReadsTheFileAnewAtEveryFill) {
+    SceneDrawer drawer = Drawer();
+    drawer.FillPattern(150, 100, 200, 150);
     WriteTile(TileFolder() + "MiniTail.bmp", 1);
-    SceneDrawer(canvas_, ani_, kept).FillPattern(200, 100, 250, 150);
-    EXPECT_EQ(At(220, 120), TileAt(220, 120, 0)) << "the tile read first is the one drawn";
-
-    PatternTile late(EmptyFolder());
-    EXPECT_THROW(SceneDrawer(canvas_, ani_, late).FillPattern(250, 100, 300, 150), platform::FileError);
-    WriteTile(EmptyFolder() + "MiniTail.bmp", 1);
-    SceneDrawer(canvas_, ani_, late).FillPattern(250, 100, 300, 150);
-    EXPECT_EQ(At(270, 120), TileAt(270, 120, 1)) << "a tile that was missing is read once it is there";
+    drawer.FillPattern(200, 100, 250, 150);
+    EXPECT_EQ(At(170, 120), TileAt(170, 120, 0)) << "the first box keeps the first tile";
+    EXPECT_EQ(At(220, 120), TileAt(220, 120, 1)) << "the second box has the changed tile";
+    std::filesystem::remove(TileFolder() + "MiniTail.bmp");
+    EXPECT_THROW(drawer.FillPattern(250, 100, 300, 150), platform::FileError);
+    WriteTile(TileFolder() + "MiniTail.bmp", 2);
+    drawer.FillPattern(300, 100, 350, 150);
+    EXPECT_EQ(At(320, 120), TileAt(320, 120, 2)) << "a tile that is back is read";
 }
 
 TEST_F(PatternTest, MissingOrUnreadablePatternRaisesAndLeavesTheBrushWhite) {
