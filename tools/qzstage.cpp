@@ -165,7 +165,9 @@ int Verify(const std::vector<std::string>& args) {
     if (args.size() == 1) return PrintRows(VerifyTapes(args[0], args[0] + "/" + kSolutionFolder, true));
     if (args.size() == 2 && args[0] == "--tapes") {
         // TAPES/ lies in the chapter's folder.
-        const std::string chapter = std::filesystem::path(args[1] + "/").parent_path().parent_path().string();
+        std::filesystem::path tapes = std::filesystem::absolute(args[1]).lexically_normal();
+        if (!tapes.has_filename()) tapes = tapes.parent_path();
+        const std::string chapter = tapes.parent_path().string();
         return PrintRows(VerifyTapes(chapter, args[1], false));
     }
     std::cerr << kUsage;
