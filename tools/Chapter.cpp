@@ -29,15 +29,17 @@ namespace {
 
 constexpr size_t kMaxIniText = 1023;
 
-bool FolderNameOk(const std::string& folder) {
-    return !folder.empty() && folder != "." && folder != ".." &&
-           std::all_of(folder.begin(), folder.end(), [](char c) {
-               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                      c == '-' || c == '.';
-           });
-}
-
 }  // namespace
+
+std::optional<std::string> FolderNameProblem(const std::string& folder) {
+    const bool ok = !folder.empty() && folder != "." && folder != ".." &&
+                    std::all_of(folder.begin(), folder.end(), [](char c) {
+                        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                               c == '_' || c == '-' || c == '.';
+                    });
+    if (ok) return std::nullopt;
+    return "folder '" + folder + "' must be made of letters, digits, '_', '-' and '.'";
+}
 
 ChapterParse ParseChapterText(const std::string& text, const std::string& fileName) {
     ChapterParse result;
@@ -80,8 +82,7 @@ ChapterParse ParseChapterText(const std::string& text, const std::string& fileNa
             error(line, "'" + kw + "' takes 1 value");
         } else if (kw == "folder") {
             info.folder = words[1];
-            if (!FolderNameOk(info.folder))
-                error(line, "folder '" + info.folder + "' must be made of letters, digits, '_', '-' and '.'");
+            if (const auto problem = FolderNameProblem(info.folder)) error(line, *problem);
         } else if (const auto v = ParseNumber(words[1], 1, board::kMaxStage)) {
             info.maxStage = int32_t(*v);
         } else {
@@ -230,11 +231,6 @@ void WriteChapter(const std::string& installDir, const CompiledChapter& c, const
     CopyTapes(c.sourceDir, folder);
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 // What the check says about a compiled stage file, told of the stage text it
 // came from: the file and line an author can open.
 Diagnostic InSource(Diagnostic d, const std::string& compiledFolder, const CompiledChapter& c) {
@@ -243,11 +239,9 @@ Diagnostic InSource(Diagnostic d, const std::string& compiledFolder, const Compi
             const StageId id{route, n};
             const std::string compiled = platform::NativePath(StageFilePath(compiledFolder, id));
             const std::string source = (fs::path(c.sourceDir) / (StageName(id) + ".txt")).string();
-            if (d.file == compiled) {
-                d.file = source;
-                if (d.line == 0 && c.stages.count(id)) d.line = c.stages.at(id).lines.map;
-            }
-            ReplaceAll(d.message, compiled, source);
+            const bool ofThisStage = d.file == compiled;
+            d = Renamed(std::move(d), compiled, source);
+            if (ofThisStage && d.line == 0 && c.stages.count(id)) d.line = c.stages.at(id).lines.map;
         }
     if (d.file.rfind(compiledFolder, 0) == 0) d.file = c.sourceDir + d.file.substr(compiledFolder.size());
     return d;

@@ -19,6 +19,11 @@ struct ChapterInfo {
     int32_t maxStage = 0;
 };
 
+// What is wrong with a chapter's folder name, if anything: it is one name
+// below the data folder, of letters, digits, '_', '-' and '.', and neither
+// "." nor "..", wherever it comes from.
+std::optional<std::string> FolderNameProblem(const std::string& folder);
+
 struct ChapterParse {
     std::optional<ChapterInfo> chapter;
     Diagnostics errors;

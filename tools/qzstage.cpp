@@ -232,11 +232,9 @@ int Words(std::vector<std::string> args) {
 
 // install CHAPTER
 int Install(const std::string& chapter) {
-    const CompanionSearch search = FindCompanions({}, QCoreApplication::applicationDirPath().toStdString());
-    if (!search.found) return Fail({{chapter, 0, search.message}});
     Diagnostics errors, warnings;
     const std::string target = PlayersChaptersFolder();
-    const bool installed = InstallChapter(chapter, target, *search.found, errors, warnings);
+    const bool installed = InstallChapter(chapter, target, errors, warnings);
     Warn(warnings);
     if (!installed) return Fail(errors);
     std::cout << chapter << ": installed into " << target << "\n";
