@@ -2,7 +2,9 @@
 // File streams over POSIX calls: read, create, replace by rename.
 #include "platform/FileStream.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +30,32 @@ std::string FolderOf(const std::string& native) {
     const size_t slash = native.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : native.substr(0, slash);
+}
+
+// A temporary file of the file named that a killed write left behind:
+// "<name>.~<pid>-<n>" of a process that no longer runs. A writer still at
+// work keeps its own.
+bool LeftByKilledWrite(const std::string& entry, const std::string& name) {
+    const std::string prefix = name + ".~";
+    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return false;
+    const std::string rest = entry.substr(prefix.size());
+    const size_t dash = rest.find('-');
+    const auto digits = [](const std::string& s) {
+        return !s.empty() && s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return false;
+    const auto pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+void RemoveWhatKilledWritesLeft(const std::string& native) {
+    const size_t slash = native.rfind('/');
+    const std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
+    DIR* dir = ::opendir(FolderOf(native).c_str());
+    if (!dir) return;
+    while (const dirent* e = ::readdir(dir))
+        if (LeftByKilledWrite(e->d_name, name)) ::unlinkat(::dirfd(dir), e->d_name, 0);
+    ::closedir(dir);
 }
 
 bool CreationFails(int& err) {
@@ -96,6 +124,7 @@ void FileStream::OpenReplacement() {
     if (exists && S_ISDIR(old.st_mode)) throw FileError::CannotCreate(path_, EISDIR);
     if (exists && ::access(native.c_str(), W_OK) != 0) throw FileError::CannotCreate(path_, errno);
     if (int err = 0; CreationFails(err)) throw FileError::CannotCreate(path_, err);
+    RemoveWhatKilledWritesLeft(native);
 
     static unsigned serial = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {

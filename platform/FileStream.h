@@ -16,7 +16,8 @@ namespace platform {
 // (save slots, settings, stage files): the bytes go to a temporary file in
 // the same folder, and Commit renames it over the old file. Until Commit
 // succeeds the old file stays whole; a stream dropped without Commit (an
-// error, a crash) removes its temporary file, or leaves only that behind.
+// error) removes its temporary file, and what a killed process left behind
+// goes at the next replacement of the same file.
 class FileStream {
 public:
     enum class Mode { OpenRead, Create, Replace };

@@ -137,11 +137,6 @@ void WriteChapter(const std::string& installDir, const CompiledChapter& c, const
     CopyTapes(c.sourceDir, folder);
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 // What the check says about a compiled stage file, told of the stage text it
 // came from: the file and line an author can open.
 Diagnostic InSource(Diagnostic d, const std::string& compiledFolder, const CompiledChapter& c) {
@@ -150,11 +145,9 @@ Diagnostic InSource(Diagnostic d, const std::string& compiledFolder, const Compi
             const StageId id{route, n};
             const std::string compiled = platform::NativePath(StageFilePath(compiledFolder, id));
             const std::string source = (fs::path(c.sourceDir) / (StageName(id) + ".txt")).string();
-            if (d.file == compiled) {
-                d.file = source;
-                if (d.line == 0 && c.stages.count(id)) d.line = c.stages.at(id).lines.map;
-            }
-            ReplaceAll(d.message, compiled, source);
+            const bool ofThisStage = d.file == compiled;
+            d = Renamed(std::move(d), compiled, source);
+            if (ofThisStage && d.line == 0 && c.stages.count(id)) d.line = c.stages.at(id).lines.map;
         }
     if (d.file.rfind(compiledFolder, 0) == 0) d.file = c.sourceDir + d.file.substr(compiledFolder.size());
     return d;

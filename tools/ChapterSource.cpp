@@ -17,15 +17,17 @@ namespace {
 
 constexpr size_t kMaxIniText = 1023;
 
-bool FolderNameOk(const std::string& folder) {
-    return !folder.empty() && folder != "." && folder != ".." &&
-           std::all_of(folder.begin(), folder.end(), [](char c) {
-               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                      c == '-' || c == '.';
-           });
-}
-
 }  // namespace
+
+std::optional<std::string> FolderNameProblem(const std::string& folder) {
+    const bool ok = !folder.empty() && folder != "." && folder != ".." &&
+                    std::all_of(folder.begin(), folder.end(), [](char c) {
+                        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                               c == '_' || c == '-' || c == '.';
+                    });
+    if (ok) return std::nullopt;
+    return "folder '" + folder + "' must be made of letters, digits, '_', '-' and '.'";
+}
 
 ChapterParse ParseChapterText(const std::string& text, const std::string& fileName) {
     ChapterParse result;
@@ -68,8 +70,7 @@ ChapterParse ParseChapterText(const std::string& text, const std::string& fileNa
             error(line, "'" + kw + "' takes 1 value");
         } else if (kw == "folder") {
             info.folder = words[1];
-            if (!FolderNameOk(info.folder))
-                error(line, "folder '" + info.folder + "' must be made of letters, digits, '_', '-' and '.'");
+            if (const auto problem = FolderNameProblem(info.folder)) error(line, *problem);
         } else if (const auto v = ParseNumber(words[1], 1, board::kMaxStage)) {
             info.maxStage = int32_t(*v);
         } else {

@@ -33,6 +33,11 @@ std::optional<StageId> StageIdFromSourceName(const std::string& fileName);
 // Where a stage lies in a compiled chapter folder, as the game looks for it.
 std::string StageFilePath(const std::string& chapterFolder, StageId id);
 
+// What is wrong with a chapter's folder name, if anything: it is one name
+// below the data folder, of letters, digits, '_', '-' and '.', and neither
+// "." nor "..", wherever it comes from.
+std::optional<std::string> FolderNameProblem(const std::string& folder);
+
 // A chapter.txt read: the chapter, or what is wrong with it.
 struct ChapterParse {
     std::optional<ChapterInfo> chapter;

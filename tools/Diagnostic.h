@@ -20,4 +20,13 @@ struct Diagnostic {
 
 using Diagnostics = std::vector<Diagnostic>;
 
+// The complaint with every mention of a path given as another: a file checked
+// in a copy, told of the file the author can open.
+inline Diagnostic Renamed(Diagnostic d, const std::string& from, const std::string& to) {
+    for (std::string* text : {&d.file, &d.message})
+        for (size_t at = text->find(from); at != std::string::npos; at = text->find(from, at + to.size()))
+            text->replace(at, from.size(), to);
+    return d;
+}
+
 }  // namespace qzstage

@@ -13,9 +13,12 @@ namespace qzstage {
 std::string PlayersChaptersFolder();
 
 // Installs a chapter, from its source folder or built, into chaptersDir as
-// chaptersDir/<folder>, once it passes the check; what the game wrote into an
-// earlier install of it (saves, the popup commands' stage file) stays.
-bool InstallChapter(const std::string& chapter, const std::string& chaptersDir, const ChapterCompanions& companions,
-                    Diagnostics& errors, Diagnostics& warnings);
+// chaptersDir/<folder>, once it passes the check: its data only, never a
+// program or a link. What the game wrote into an earlier install of it (save
+// slots, the popup commands' stage file, tapes) stays. The old folder is
+// replaced in steps that a later install finishes or undoes when one stopped
+// half-way; nothing outside chaptersDir/<folder> is written or removed.
+bool InstallChapter(const std::string& chapter, const std::string& chaptersDir, Diagnostics& errors,
+                    Diagnostics& warnings);
 
 }  // namespace qzstage

@@ -167,7 +167,9 @@ int Verify(const std::vector<std::string>& args) {
     if (args.size() == 1) return PrintRows(VerifyTapes(args[0], platform::NativePath(files::SolutionFolder(args[0])), true));
     if (args.size() == 2 && args[0] == "--tapes") {
         // TAPES/ lies in the chapter's folder.
-        const std::string chapter = std::filesystem::path(args[1] + "/").parent_path().parent_path().string();
+        std::filesystem::path tapes = std::filesystem::absolute(args[1]).lexically_normal();
+        if (!tapes.has_filename()) tapes = tapes.parent_path();
+        const std::string chapter = tapes.parent_path().string();
         return PrintRows(VerifyTapes(chapter, args[1], false));
     }
     std::cerr << kUsage;
@@ -232,11 +234,9 @@ int Words(std::vector<std::string> args) {
 
 // install CHAPTER
 int Install(const std::string& chapter) {
-    const CompanionSearch search = FindCompanions({}, QCoreApplication::applicationDirPath().toStdString());
-    if (!search.found) return Fail({{chapter, 0, search.message}});
     Diagnostics errors, warnings;
     const std::string target = PlayersChaptersFolder();
-    const bool installed = InstallChapter(chapter, target, *search.found, errors, warnings);
+    const bool installed = InstallChapter(chapter, target, errors, warnings);
     Warn(warnings);
     if (!installed) return Fail(errors);
     std::cout << chapter << ": installed into " << target << "\n";

@@ -102,6 +102,22 @@ protected:
         }
     }
 
+    // A chapter of the player's own, as qzstage installs it: a copy of an
+    // installed chapter whose entry gives the name and the folder.
+    void PutOwnChapter(const std::string& folder, const std::string& entryFolder) const {
+        const std::string own = mine + "/chapters/" + folder;
+        fs::create_directories(mine + "/chapters");
+        fs::copy(installation + "/" + chapter, own, fs::copy_options::recursive);
+        fs::remove(own + "/STORY.EXE");
+        std::ofstream(own + "/HENIDX.ENT", std::ios::binary)
+            << "[Name]\r\nHen1=" << folder << "\r\n[Path]\r\nPath1=" << entryFolder << "\r\n";
+    }
+
+    std::string Index() const {
+        const Bytes index = Content(mine + "/HENIDX.INI");
+        return {index.begin(), index.end()};
+    }
+
     TempDir dir;
     const std::string prefix = dir / "my games $1";
     const std::string installation = prefix + "/share/qz";
@@ -348,6 +364,70 @@ TEST_F(Launcher, PlayersOwnChapterIsListedAndKeptAcrossAnUpdate) {
     expectListed();
     EXPECT_EQ(Content(mine + "/QZ_DAT/OWN/USR_DATA._1_"), Text("the player's save"));
     EXPECT_EQ(Content(mine + "/" + chapter + "/USR_DATA._2_"), Text("a save of an installed chapter"));
+}
+
+// Where a link would replace a real folder that holds what the game or the
+// player wrote, the folder stays and the launcher says so.
+TEST_F(Launcher, RealFoldersWithThePlayersFilesStay) {
+    ASSERT_EQ(Launch().exitCode, 0);
+    // A chapter the installation had once: its folder with a save and a tape,
+    // and a chapter of the player's own named like it.
+    dir.Write("data home/qz/QZ_DAT/GONE/USR_DATA._1_", Text("save of the chapter gone"));
+    dir.Write("data home/qz/QZ_DAT/GONE/TAPES/LAST.TAP", Text("tape of the chapter gone"));
+    PutOwnChapter("GONE", "GONE");
+    // Tapes an installation ships in a chapter's TAPES/, beside the player's own.
+    dir.Write("my games $1/share/qz/" + chapter + "/TAPES/B01.TAP", Text("installed tape"));
+    dir.Write("data home/qz/" + chapter + "/TAPES/LAST.TAP", Text("the player's tape"));
+
+    const Outcome run = Launch();
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const struct {
+        const char* what;
+        std::string folder, file, content;
+    } kKept[] = {
+        {"a chapter gone", "QZ_DAT/GONE", "QZ_DAT/GONE/USR_DATA._1_", "save of the chapter gone"},
+        {"its tape", "QZ_DAT/GONE/TAPES", "QZ_DAT/GONE/TAPES/LAST.TAP", "tape of the chapter gone"},
+        {"the player's tapes", chapter + "/TAPES", chapter + "/TAPES/LAST.TAP", "the player's tape"},
+    };
+    for (const auto& k : kKept) {
+        SCOPED_TRACE(k.what);
+        EXPECT_FALSE(fs::is_symlink(mine + "/" + k.folder));
+        EXPECT_EQ(Content(mine + "/" + k.file), Text(k.content));
+    }
+    EXPECT_NE(run.errors.find("QZ_DAT/GONE"), std::string::npos) << run.errors;
+    EXPECT_EQ(Index().find("=GONE"), std::string::npos) << "the player's chapter is left out: " << Index();
+}
+
+// An older launcher linked a chapter's tapes into the installation: the
+// folder becomes the player's own again, with the tapes written through it.
+TEST_F(Launcher, TapesLinkedIntoTheInstallationBecomeThePlayersFolder) {
+    dir.Write("my games $1/share/qz/" + chapter + "/TAPES/B01.TAP", Text("installed tape"));
+    ASSERT_EQ(Launch().exitCode, 0);
+    const std::string tapes = mine + "/" + chapter + "/TAPES";
+    fs::remove_all(tapes);
+    fs::create_directory_symlink(installation + "/" + chapter + "/TAPES", tapes);
+    std::ofstream(tapes + "/LAST.TAP") << "the player's tape";
+
+    ASSERT_EQ(Launch().exitCode, 0);
+    EXPECT_FALSE(fs::is_symlink(tapes));
+    EXPECT_EQ(Content(tapes + "/LAST.TAP"), Text("the player's tape"));
+}
+
+// The index names an own chapter by the folder it lies in, whatever its
+// entry says, and its story is the installation's own program.
+TEST_F(Launcher, AnOwnChapterIsListedByItsFolderAndPlaysTheInstalledStory) {
+    PutOwnChapter("OWN", "..");
+    std::ofstream(mine + "/chapters/OWN/STORY.EXE") << "#!/bin/sh\necho a program of the chapter's own\n";
+    fs::permissions(mine + "/chapters/OWN/STORY.EXE", fs::perms::owner_all);
+    PutOwnChapter("bad name", "BAD");
+
+    const Outcome run = Launch();
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(Index().find("=OWN\r\n"), std::string::npos) << Index();
+    EXPECT_EQ(Index().find("=..\r\n"), std::string::npos) << Index();
+    EXPECT_EQ(Index().find("=bad name\r\n"), std::string::npos) << Index();
+    EXPECT_NE(run.errors.find("bad name"), std::string::npos) << run.errors;
+    EXPECT_TRUE(fs::equivalent(mine + "/QZ_DAT/OWN/STORY.EXE", programs + "/story"));
 }
 
 // A package adds a chapter as a folder of its own beside the installed ones,

@@ -120,6 +120,39 @@ TEST(ReplaceFile, AProcessKilledMidwayLeavesTheOldFileWhole) {
     EXPECT_EQ(dir.Read("SLOT"), kOld);
 }
 
+// What a killed write left goes at the next write of the same file; the
+// temporary files of writers still running, and other files, stay.
+TEST(ReplaceFile, TheNextWriteRemovesWhatKilledWritesOfTheFileLeft) {
+    TempDir dir;
+    dir.Write("SLOT", kOld);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FileStream out(dir / "SLOT", FileStream::Mode::Replace);
+        FileStream other(dir / "OTHER", FileStream::Mode::Replace);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(Names(dir).size(), 3u) << "the killed write left its temporary files";
+    const std::vector<std::string> kept = {"SLOT.~1-0", "SLOT.~" + std::to_string(getpid()) + "-999", "SLOT.~x-1",
+                                           "SLOT.~1-0.txt"};
+    for (const std::string& name : kept) dir.Write(name, {'k'});
+    {
+        FileStream out(dir / "SLOT", FileStream::Mode::Replace);
+        WriteAll(out, NewBytes());
+        out.Commit();
+    }
+    std::vector<std::string> names = Names(dir);
+    std::vector<std::string> expected = kept;
+    expected.push_back("SLOT");
+    std::sort(expected.begin(), expected.end());
+    names.erase(std::remove_if(names.begin(), names.end(), [](const std::string& n) { return n.rfind("OTHER", 0) == 0; }),
+                names.end());
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(Names(dir).size(), expected.size() + 1) << "another file's temporary file waits for its own write";
+}
+
 TEST(ReplaceFile, WhatCannotBeCreatedRaisesNamingTheFile) {
     TempDir dir;
     std::filesystem::create_directory(dir / "FOLDER");

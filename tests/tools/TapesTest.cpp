@@ -95,6 +95,22 @@ TEST(TapesTest, APlayersKeptTapesVerify) {
     EXPECT_EQ(QzstageStatus("verify " + kChapter), 0);
 }
 
+// The tapes' folder named as a player types it, from inside the chapter
+// folder or from the tapes' own.
+TEST(TapesTest, APlayersTapesVerifyByARelativePath) {
+    TempDir dir;
+    const std::string chapter = dir / "SANSHOKU";
+    std::filesystem::copy(kChapter, chapter, std::filesystem::copy_options::recursive);
+    Put(dir, "SANSHOKU/TAPES/B05.TAP", Shipped("B05-B.tap"));
+    for (const auto& [from, path] : {std::pair<std::string, std::string>{chapter, "TAPES"}, {chapter, "TAPES/"},
+                                     {chapter, "./TAPES"}, {chapter + "/TAPES", "."}, {dir.Path(), "SANSHOKU/TAPES"}}) {
+        SCOPED_TRACE(from + " " + path);
+        const std::string command = "cd '" + from + "' && " + QZSTAGE + " verify --tapes " + path + " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    }
+}
+
 // Every stage must have a tape that clears it: a chapter missing one fails.
 TEST(TapesTest, AStageWithoutATapeFails) {
     TempDir dir;
