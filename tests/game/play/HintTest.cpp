@@ -28,7 +28,8 @@ TEST(HintTest, PointsTheFirstStepOfAShortestWay) {
         Recorder view;
         ScriptedRandom random;
         MemoryStages stages;
-        Board b(view, random, stages);
+        StageEvents events;
+        Board b(view, random, stages, events);
         std::fill(std::begin(b.MapGrid), std::end(b.MapGrid), uint8_t(mcWall));
         for (size_t y = 0; y < c.rows.size(); ++y)
             for (size_t x = 0; x < c.rows[y].size(); ++x) {

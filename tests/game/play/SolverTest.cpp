@@ -2,14 +2,35 @@
 #include <gtest/gtest.h>
 
 #include "game/board/Board.h"
-#include "tests/support/Recorder.h"
-#include "tests/tools/StageFixtures.h"
+#include "game/board/CellAlphabet.h"
+#include "game/play/PlaySession.h"
 #include "game/play/Solver.h"
+#include "tests/support/Recorder.h"
 
-using namespace qzstage;
 using board::StageData;
 
 namespace {
+
+// The hero's start and spell of a fixture stage.
+struct Start {
+    int32_t x, y;
+    int32_t magic = board::mgNone;
+};
+
+// A stage whose top rows are given in the cell alphabet; the rows below are
+// wall, and so are the cells right of a short row.
+StageData StageFrom(Start start, const std::vector<std::string>& rows) {
+    StageData s;
+    s.MapGrid.fill(board::mcWall);
+    for (size_t y = 0; y < rows.size(); ++y)
+        for (size_t x = 0; x < rows[y].size(); ++x) {
+            const auto code = board::CodeOfCell(rows[y][x]);
+            if (!code) ADD_FAILURE() << "unknown cell character '" << rows[y][x] << "'";
+            s.MapGrid[x + board::kMapWidth * y] = code.value_or(board::mcWall);
+        }
+    s.MyX = start.x, s.MyY = start.y, s.MyLife = 1, s.MyMagic = start.magic;
+    return s;
+}
 
 // A session on the recorder whose three next stages exist, all wall.
 struct Session {
@@ -66,7 +87,7 @@ TEST(SolverTest, KeysDoTheGameActions) {
                  {'*', 5, 5, 1, true}};
     std::vector<std::string> room(1, "#############");
     for (int y = 1; y < 11; ++y) room.push_back("#...........#");
-    const StageData field = StageFrom("hero 5 5\nlife 1\nmagic make", room);
+    const StageData field = StageFrom({5, 5, board::mgMakeBlock}, room);
     for (const auto& k : kKeys) {
         const auto key = play::KeyFor(k.key);
         ASSERT_TRUE(key) << k.key;
@@ -85,35 +106,35 @@ TEST(SolverTest, KeysDoTheGameActions) {
 TEST(SolverTest, FindsTheShortestClearAndEveryRoute) {
     const struct {
         const char* what;
-        std::string head;
+        Start start;
         std::vector<std::string> rows;
         size_t shortest;  // keys of a shortest clear; 0: none
         int32_t shortestRoute;
         size_t routeKeys[4];  // [route]: keys of the shortest clear to B, G, M; 0 for none
     } kCases[] = {
-        {"G crystal into its raised gate", "hero 2 1\nlife 1", {"#############", "#..G.X#######"}, 2, 2,
+        {"G crystal into its raised gate", {2, 1}, {"#############", "#..G.X#######"}, 2, 2,
          {0, 0, 2, 0}},
-        {"B crystal", "hero 2 1\nlife 1", {"#############", "#..B.Z#######"}, 2, 1, {0, 2, 0, 0}},
-        {"M crystal", "hero 2 1\nlife 1", {"#############", "#..M.Y#######"}, 2, 3, {0, 0, 0, 2}},
-        {"another family's gate blocks for good", "hero 1 1\nlife 1", {"#############", "#.G.Y########"}, 0, 0,
+        {"B crystal", {2, 1}, {"#############", "#..B.Z#######"}, 2, 1, {0, 2, 0, 0}},
+        {"M crystal", {2, 1}, {"#############", "#..M.Y#######"}, 2, 3, {0, 0, 0, 2}},
+        {"another family's gate blocks for good", {1, 1}, {"#############", "#.G.Y########"}, 0, 0,
          {0, 0, 0, 0}},
-        {"a magic block is no crystal", "hero 1 1\nlife 1", {"#############", "#.o.X########"}, 0, 0,
+        {"a magic block is no crystal", {1, 1}, {"#############", "#.o.X########"}, 0, 0,
          {0, 0, 0, 0}},
-        {"a lowered gate needs its switch", "hero 3 1\nlife 1", {"#############", "#g..G.x######"}, 6, 2,
+        {"a lowered gate needs its switch", {3, 1}, {"#############", "#g..G.x######"}, 6, 2,
          {0, 0, 6, 0}},
-        {"a switch under the start is taken by turning", "hero 2 1\nlife 1", {"#############", "#.gG.x#######"}, 3,
+        {"a switch under the start is taken by turning", {2, 1}, {"#############", "#.gG.x#######"}, 3,
          2, {0, 0, 3, 0}},
-        {"two crystals give two routes", "hero 4 1\nlife 1", {"#############", "#Z.B..G...X##"}, 2, 1,
+        {"two crystals give two routes", {4, 1}, {"#############", "#Z.B..G...X##"}, 2, 1,
          {0, 2, 5, 0}},
-        {"the exchange spell gets behind the crystal", "hero 2 1\nlife 1\nmagic swap",
+        {"the exchange spell gets behind the crystal", {2, 1, board::mgSwap},
          {"#############", "#G.X#########"}, 3, 2, {0, 0, 3, 0}},
-        {"the erase spell clears the way", "hero 1 1\nlife 1\nmagic erase", {"#############", "#.oG.X#######"}, 5,
+        {"the erase spell clears the way", {1, 1, board::mgEraseBlock}, {"#############", "#.oG.X#######"}, 5,
          2, {0, 0, 5, 0}},
-        {"two magic items select the erase spell", "hero 3 1\nlife 1",
+        {"two magic items select the erase spell", {3, 1},
          {"#############", "#**.oG.X#####"}, 8, 2, {0, 0, 8, 0}},
     };
     for (const auto& c : kCases) {
-        const StageData stage = StageFrom(c.head, c.rows);
+        const StageData stage = StageFrom(c.start, c.rows);
         const play::SolveResult r = play::Solve(stage);
         EXPECT_TRUE(r.complete) << c.what;
         EXPECT_EQ(r.Solvable(), c.shortest != 0) << c.what;
@@ -136,8 +157,8 @@ TEST(SolverTest, FindsTheShortestClearAndEveryRoute) {
 TEST(SolverTest, PlaysWithoutEnemies) {
     // An active enemy on the gate's side would stop the push in play; the
     // solver leaves every enemy out.
-    const StageData stage =
-        StageFrom("hero 1 1\nlife 1\nenemy 1 on 3 1 chaser B", {"#############", "#.G.X########"});
+    StageData stage = StageFrom({1, 1}, {"#############", "#.G.X########"});
+    stage.Enemy[0] = {.Active = 1, .X = 3, .Y = 1, .Kind = board::ekChaser, .Color = 1};
     const play::SolveResult r = play::Solve(stage);
     EXPECT_EQ(r.shortest, "RR");
     EXPECT_EQ(r.shortestRoute, 2);
@@ -147,13 +168,13 @@ TEST(SolverTest, StopsAtThePositionLimit) {
     std::vector<std::string> room(1, "#############");
     for (int y = 1; y < 11; ++y) room.push_back("#...........#");
     room[3] = "#..G.....X..#";
-    const StageData stage = StageFrom("hero 1 1\nlife 1\nmagic make", room);
+    const StageData stage = StageFrom({1, 1, board::mgMakeBlock}, room);
     const play::SolveResult r = play::Solve(stage, 50);
     EXPECT_FALSE(r.complete);
     EXPECT_EQ(r.states, 50u);
 
     // A limit of exactly the positions there are still completes the search.
-    const StageData corridor = StageFrom("hero 2 1\nlife 1", {"#############", "#..G.X#######"});
+    const StageData corridor = StageFrom({2, 1}, {"#############", "#..G.X#######"});
     const play::SolveResult all = play::Solve(corridor);
     ASSERT_TRUE(all.complete);
     EXPECT_TRUE(play::Solve(corridor, all.states).complete);
