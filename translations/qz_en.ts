@@ -945,7 +945,11 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
     </message>
 </context>
 <context>
-    <name>StageWordsBanner</name>
+    <name>StageTitleCard</name>
+    <message>
+        <source>キーを押すかクリックで続けます</source>
+        <translation>Press a key or click to go on</translation>
+    </message>
     <message>
         <source>この面の説明</source>
         <translation>About this stage</translation>
@@ -1065,16 +1069,16 @@ you have not cleared yet.</translation>
         <translation>Replay</translation>
     </message>
     <message>
-        <source>この面を最初から</source>
-        <translation>This Stage from the Start</translation>
+        <source>この面をはじめから見る</source>
+        <translation>Watch This Stage from the Start</translation>
     </message>
     <message>
-        <source>前の面</source>
-        <translation>Previous Stage</translation>
+        <source>前の面を見る</source>
+        <translation>Watch the Previous Stage</translation>
     </message>
     <message>
-        <source>クリアした面…</source>
-        <translation>Cleared Stages…</translation>
+        <source>クリアした面を見る…</source>
+        <translation>Watch a Cleared Stage…</translation>
     </message>
     <message>
         <source>解き方を見る</source>
@@ -1083,6 +1087,18 @@ you have not cleared yet.</translation>
     <message>
         <source>ヒント</source>
         <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Space：%1　→：1手すすむ　＋/－：速さ ×%2　Esc：もどる</source>
+        <translation>Space: %1   →: step   +/−: speed ×%2   Esc: back</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>play</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>pause</translation>
     </message>
     <message>
         <source>探索の上限までにクリアへの道が見つかりませんでした。</source>

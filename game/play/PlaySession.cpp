@@ -185,6 +185,10 @@ void PlaySession::EndAttempt(files::TapeEnd end) {
     if (keep_) keep_(ended);
 }
 
+void PlaySession::BeginPlay() {
+    if (attempt_ && attempt_->inputs.empty()) attemptStart_ = Now();
+}
+
 void PlaySession::Quit() {
     if (depth_ == 0) EndAttempt({files::TapeEnd::Kind::Quit, 0});
 }

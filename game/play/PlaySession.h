@@ -77,6 +77,9 @@ public:
     // a new game, a load, a chosen stage, the next stage after a clear, the
     // same stage again.
     void OnStageStart(std::function<void()> started) { started_ = std::move(started); }
+    // Play begins now, after the stage's words were read: the attempt's times
+    // count from here, as long as nothing of it has been played.
+    void BeginPlay();
     // The attempt in play so far; none before the first stage start.
     const std::optional<files::Tape>& Attempt() const { return attempt_; }
     // The game is put away (the window closes): the attempt in play ends.

@@ -11,6 +11,7 @@
 
 class QAction;
 class QKeyEvent;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QTimer;
@@ -26,7 +27,7 @@ namespace window {
 
 class BoardDisplay;
 class GamePause;
-class StageWordsBanner;
+class StageTitleCard;
 
 // The menu "リプレイ" and one playback at a time. A playback runs its own
 // session on a display of its own, over the live display's pictures; the
@@ -39,7 +40,7 @@ class Replay : public QObject {
 public:
     // session is the game in play and live its display; message shows the
     // messages a played tape opens.
-    Replay(play::PlaySession& session, BoardDisplay& live, GamePause& pause, StageWordsBanner& words,
+    Replay(play::PlaySession& session, BoardDisplay& live, GamePause& pause, StageTitleCard& words,
            std::function<int(const std::string&)> message);
     ~Replay() override;
 
@@ -67,6 +68,8 @@ public:
     QAction* mnuReplayCleared = nullptr;
     QAction* mnuReplaySolution = nullptr;
     QAction* mnuHint = nullptr;
+    // How to steer a playback, on the board's bottom edge while it plays.
+    QLabel* legend = nullptr;
 
 private:
     class Playback;
@@ -77,11 +80,12 @@ private:
     void ChooseCleared();
     void ScheduleNext();
     void Refuse(const QString& why);
+    void ShowLegend();
 
     play::PlaySession& session_;
     BoardDisplay& live_;
     GamePause& pause_;
-    StageWordsBanner& words_;
+    StageTitleCard& words_;
     std::function<int(const std::string&)> message_;
     std::unique_ptr<Playback> playback_;
     QTimer* timer_;

@@ -165,7 +165,8 @@ TEST_F(GameWindowTest, CreationSetsTextsMenusTimersAndTheHero) {
     EXPECT_EQ(menus[2]->menu()->actions(),
               (QList<QAction*>{replay.mnuReplayAttempt, replay.mnuReplayLast, replay.mnuReplayCleared,
                                replay.mnuReplaySolution, replay.mnuHint}));
-    const char* const kReplayTexts[] = {"この面を最初から", "前の面", "クリアした面…", "解き方を見る", "ヒント"};
+    const char* const kReplayTexts[] = {"この面をはじめから見る", "前の面を見る", "クリアした面を見る…", "解き方を見る",
+                                         "ヒント"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(menus[2]->menu()->actions()[i]->text(), QString::fromUtf8(kReplayTexts[i]));
     EXPECT_EQ(menus[0]->menu()->actions(), QList<QAction*>{form.Exit1});
     EXPECT_EQ(menus[1]->menu()->actions(), QList<QAction*>{form.mnuPutVersion});
@@ -635,3 +636,25 @@ TEST_F(GameWindowTest, CreationReadsTheChapterInUse) {
 }
 
 }  // namespace
+
+// The grid holds no hero: an enemy that walks on from his cell leaves him
+// drawn there, as a full redraw shows him.
+TEST_F(GameWindowTest, AWandererLeavingTheHerosCellLeavesHimDrawn) {
+    board::Board& game = form.Game();
+    for (int y = 0; y < board::kMapHeight; ++y)
+        for (int x = 0; x < board::kMapWidth; ++x) {
+            const bool edge = x == 0 || y == 0 || x == board::kMapWidth - 1 || y == board::kMapHeight - 1;
+            game.SetCode(x, y, edge ? board::mcWall : board::mcFloor);
+        }
+    game.MyX = 6, game.MyY = 6, game.MyDir = 1, game.MyLife = 10;
+    for (int n = 1; n <= 3; ++n) game.Enemy[n] = {};
+    board::EnemySlot& wanderer = game.Enemy[1];
+    wanderer.Active = 1, wanderer.Kind = board::ekWanderer, wanderer.X = 6, wanderer.Y = 6;
+    game.SetEnemyChip(1);
+    form.PutMap();
+    for (int i = 0; i < 1000 && wanderer.X == 6 && wanderer.Y == 6; ++i) form.Session().MoveEnemy(1);
+    ASSERT_FALSE(wanderer.X == 6 && wanderer.Y == 6) << "the wanderer never stepped";
+    const QImage shown = form.Painter().Screen().Image();
+    form.PutMap();
+    EXPECT_EQ(form.Painter().Screen().Image(), shown);
+}
