@@ -41,13 +41,13 @@ void Plant(const std::string& path, Hostile kind) {
 // The chapter files lie relative to the current folder: each test runs in a fresh one.
 class HostileFilesTest : public ::testing::Test {
 protected:
-    HostileFilesTest() : board_(view_, random_, stages_) {
+    HostileFilesTest() : board_(view_, random_, stages_, events_) {
         old_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_.Path());
         WriteIndex();
         board_.HenInfo.Path = kChapter;
         board_.UsrData.StageNo = 7;
-        board_.UsrData.Clear[3] = 1;
+        board_.UsrData.Cleared.Clear[3] = 1;
         board_.MyZan = 4;
     }
     ~HostileFilesTest() override { std::filesystem::current_path(old_); }
@@ -108,7 +108,7 @@ protected:
         }
         // The progress stays as it was.
         EXPECT_EQ(board_.UsrData.StageNo, 7);
-        EXPECT_EQ(board_.UsrData.Clear[3], 1);
+        EXPECT_EQ(board_.UsrData.Cleared.Clear[3], 1);
         EXPECT_EQ(board_.MyZan, 4);
     }
 
@@ -118,6 +118,7 @@ protected:
     Recorder view_;
     board::SeededRandom random_{1};
     board::MemoryStages stages_;
+    StageEvents events_;
     board::Board board_;
     files::ChapterIndex chapters_;
     std::vector<std::string> names_;
