@@ -641,11 +641,7 @@ TEST_F(GameWindowTest, CreationReadsTheChapterInUse) {
 // drawn there, as a full redraw shows him.
 TEST_F(GameWindowTest, AWandererLeavingTheHerosCellLeavesHimDrawn) {
     board::Board& game = form.Game();
-    for (int y = 0; y < board::kMapHeight; ++y)
-        for (int x = 0; x < board::kMapWidth; ++x) {
-            const bool edge = x == 0 || y == 0 || x == board::kMapWidth - 1 || y == board::kMapHeight - 1;
-            game.SetCode(x, y, edge ? board::mcWall : board::mcFloor);
-        }
+    SetOpenField(game);
     game.MyX = 6, game.MyY = 6, game.MyDir = 1, game.MyLife = 10;
     for (int n = 1; n <= 3; ++n) game.Enemy[n] = {};
     board::EnemySlot& wanderer = game.Enemy[1];
