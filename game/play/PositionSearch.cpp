@@ -50,7 +50,6 @@ public:
         number_.fill(kUnseen);
         codeBits_ = int(std::bit_width(std::max<size_t>(codes, 2) - 1));
         wide_ = !Fits(HeroOf(b));
-        std::copy(std::begin(b.MapGrid), std::end(b.MapGrid), base_.begin());
         Lay();
     }
 
@@ -71,10 +70,19 @@ public:
 
     size_t Words() const { return words_; }
 
-    // The cells the guess holds fixed still hold their codes of the start.
-    bool FixedIntact(const uint8_t* grid) const {
-        for (const uint8_t c : fixedCells_)
-            if (grid[c] != base_[c]) return false;
+    // The cells the guess holds fixed still hold their codes: a step changes
+    // few cells of the board it started from, so those are found eight at a
+    // time and only they are looked at.
+    bool FixedIntact(const uint8_t* grid, const uint8_t* before) const {
+        for (size_t at = 0; at < kMapCells; at += 8) {
+            const size_t n = std::min<size_t>(8, kMapCells - at);
+            uint64_t a = 0, b = 0;
+            std::memcpy(&a, grid + at, n);
+            std::memcpy(&b, before + at, n);
+            if (a == b) continue;
+            for (size_t c = at; c < at + n; ++c)
+                if (grid[c] != before[c] && fixed_[c]) return false;
+        }
         return true;
     }
 
@@ -131,8 +139,8 @@ private:
 
     void Lay() {
         cells_.clear();
-        fixedCells_.clear();
-        for (int c = 0; c < kMapCells; ++c) (fixed_[size_t(c)] ? fixedCells_ : cells_).push_back(uint8_t(c));
+        for (int c = 0; c < kMapCells; ++c)
+            if (!fixed_[size_t(c)]) cells_.push_back(uint8_t(c));
         const size_t heroBits = wide_ ? 4 * kWide : kNarrowDir + kNarrowMagic + 2 * kNarrowXY;
         words_ = (heroBits + cells_.size() * size_t(codeBits_) + 63) / 64;
     }
@@ -167,8 +175,7 @@ private:
     }
 
     std::array<bool, kMapCells> fixed_{};
-    std::array<uint8_t, kMapCells> base_{};
-    std::vector<uint8_t> cells_, fixedCells_;
+    std::vector<uint8_t> cells_;
     std::array<uint8_t, 256> number_{};  // a code's number, kUnseen until seen
     std::array<uint8_t, 256> code_{};    // the code of a number
     size_t codes_ = 0;
@@ -328,7 +335,7 @@ std::optional<PositionSearch::Widen> PositionSearch::Explore(SilentPlay& play, c
             if (const int32_t route = play.Press(kSolutionKeys[k])) {
                 NoteClear(n, kSolutionKeys[k], route);
                 if (limits.untilFirstClear) return std::nullopt;
-            } else if (!packing_->FixedIntact(b.MapGrid)) {
+            } else if (!packing_->FixedIntact(b.MapGrid, grid)) {
                 return Widen::All;
             } else if (!packing_->Pack(b, next.data(), widen)) {
                 return widen;
