@@ -1101,6 +1101,10 @@ you have not cleared yet.</translation>
         <translation>pause</translation>
     </message>
     <message>
+        <source>この面はもうクリアできません：G でやりなおし</source>
+        <translation>This stage can no longer be cleared: press G to start it again</translation>
+    </message>
+    <message>
         <source>探索の上限までにクリアへの道が見つかりませんでした。</source>
         <translation>No way to a clear was found within the search limit.</translation>
     </message>

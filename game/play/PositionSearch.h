@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "game/board/StageData.h"
 
 namespace play {
+
+class SilentPlay;
 
 constexpr size_t kDefaultStateLimit = 500000;
 
@@ -36,7 +39,8 @@ struct SearchLimits {
 // Every position reachable from a stage's start (the board, the hero's cell,
 // facing and spell), played without enemies by the game's own rules through
 // SilentPlay, breadth-first in the order of kSolutionKeys. Positions are
-// numbered in the order found; 0 is the start.
+// numbered in the order found; 0 is the start. Each is kept packed in a few
+// words, in an open-addressing table; a position's parent is its number.
 class PositionSearch {
 public:
     static constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
@@ -51,15 +55,18 @@ public:
     bool Complete() const { return complete_; }
     bool Cancelled() const { return cancelled_; }
     size_t Size() const { return parent_.size(); }
+    // How many times the search began again with a wider packing.
+    int Restarts() const { return restarts_; }
 
     uint32_t Parent(uint32_t position) const { return parent_[position]; }
     // The key from the parent; 0 for the start.
-    char KeyFrom(uint32_t position) const { return key_[position]; }
-    uint32_t Depth(uint32_t position) const { return depth_[position]; }
+    char KeyFrom(uint32_t position) const;
+    // Keys from the start.
+    uint32_t Depth(uint32_t position) const;
     // The hero's cell, x + 13 y.
     int HeroCell(uint32_t position) const;
     // Does some key clear the stage from here.
-    bool Clears(uint32_t position) const { return clears_[position] != 0; }
+    bool Clears(uint32_t position) const { return (keyClear_[position] & kClearsBit) != 0; }
     // With SearchLimits::edges: the position key k (of kSolutionKeys) leads
     // to; kNone for a clear and for a position not kept.
     uint32_t Edge(uint32_t position, size_t k) const;
@@ -73,21 +80,29 @@ public:
     const std::string& FirstClear() const { return firstClear_; }
 
 private:
+    class Packing;
     class Positions;
-    void Run(const board::StageData& stage, int32_t facing, const SearchLimits& limits);
+    static constexpr uint8_t kKeyBits = 0x0F;    // of keyClear_: the key from the parent, 1 + its index
+    static constexpr uint8_t kClearsBit = 0x80;  // some key clears from here
+
+    enum class Widen : uint8_t;
+    void Begin();
+    std::optional<Widen> Explore(SilentPlay& play, const SearchLimits& limits);
+    uint32_t Keep(const uint64_t* pos, uint64_t hash, uint32_t from, size_t key, uint32_t depth);
     void NoteClear(uint32_t from, char key, int32_t route);
 
+    std::unique_ptr<Packing> packing_;
+    std::unique_ptr<Positions> positions_;
     std::vector<uint32_t> parent_;
-    std::vector<char> key_;
-    std::vector<uint32_t> depth_;
-    std::vector<uint8_t> clears_;
+    std::vector<uint8_t> keyClear_;
+    std::vector<uint32_t> depthStart_;  // the first position of each depth
     std::vector<uint32_t> edges_;
-    std::vector<int> heroCells_;
     std::array<std::optional<std::string>, 4> routes_;
     int32_t firstRoute_ = 0;
     std::string firstClear_;
     bool complete_ = false;
     bool cancelled_ = false;
+    int restarts_ = 0;
 };
 
 }  // namespace play

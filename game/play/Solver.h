@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The solver and the hint: what a search of a stage's positions answers.
+// The solver: what a search of a stage's positions answers of its clears.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -26,10 +26,5 @@ struct SolveResult {
 // Every position of the stage, the hero facing down as a stage starts;
 // stops after stateLimit positions.
 SolveResult Solve(const board::StageData& stage, size_t stateLimit = kDefaultStateLimit);
-
-// The way the hero's next key on a shortest way to a clear from the game as
-// it stands points (0 up, 1 down, 2 left, 3 right; a spell is cast the way
-// he faces), enemies left out; none when no clear is found within stateLimit.
-std::optional<int32_t> HintDirection(const board::Board& game, size_t stateLimit = kDefaultStateLimit);
 
 }  // namespace play

@@ -15,7 +15,6 @@
 #include "game/board/Routes.h"
 #include "game/files/StageFiles.h"
 #include "game/files/TapeShelf.h"
-#include "game/play/Solver.h"
 #include "game/play/TapePlayer.h"
 #include "game/window/BoardDisplay.h"
 #include "game/window/GamePause.h"
@@ -136,17 +135,42 @@ void Replay::AddMenu(QMenuBar& bar) {
 }
 
 // Searches from the game as it stands, enemies left out; changes nothing.
+// The enemies wait as for the P key; the answer comes back to this thread.
 void Replay::ShowHint() {
-    const board::Board& game = session_.Game();
+    const bool started = hints_.Start(session_.Game(), [this](const play::Hint& hint) {
+        QMetaObject::invokeMethod(this, [this, hint] { HintFound(hint); }, Qt::QueuedConnection);
+    });
+    if (!started) return;
+    pausedForHint_ = !pause_.Paused();
+    if (pausedForHint_) pause_.Pause();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<int32_t> direction = play::HintDirection(game);
+}
+
+// A game the player took out of the pause meanwhile may have moved on: its
+// hint would point from where the hero stood.
+void Replay::HintFound(const play::Hint& hint) {
     QApplication::restoreOverrideCursor();
-    if (!direction) {
-        const HeldWhileOpen held(pause_);
-        QMessageBox::information(live_.Panel().board->window(), tr("ヒント"), tr("探索の上限までにクリアへの道が見つかりませんでした。"));
-        return;
+    if (pausedForHint_) {
+        pausedForHint_ = false;
+        if (!pause_.Paused()) return;
+        pause_.Resume();
     }
-    new HintArrow(*live_.Panel().board, game.MyX, game.MyY, *direction);
+    const board::Board& game = session_.Game();
+    QWidget* board = live_.Panel().board;
+    switch (hint.kind) {
+    case play::Hint::Kind::Step: new HintArrow(*board, game.MyX, game.MyY, hint.direction); break;
+    case play::Hint::Kind::NoClear: {
+        const HeldWhileOpen held(pause_);
+        QMessageBox::information(board->window(), tr("ヒント"), tr("この面はもうクリアできません：G でやりなおし"));
+        break;
+    }
+    case play::Hint::Kind::TooFar: {
+        const HeldWhileOpen held(pause_);
+        QMessageBox::information(board->window(), tr("ヒント"), tr("探索の上限までにクリアへの道が見つかりませんでした。"));
+        break;
+    }
+    case play::Hint::Kind::Cancelled: break;
+    }
 }
 
 void Replay::UpdateMenu() {

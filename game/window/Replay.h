@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/files/Tape.h"
+#include "game/play/Hint.h"
 
 class QAction;
 class QKeyEvent;
@@ -56,8 +57,11 @@ public:
     bool Paused() const { return paused_; }
     int Speed() const { return speed_; }
     // An arrow on the board for two seconds toward the hero's next step on
-    // a shortest way to a clear, or a message that none was found.
+    // a shortest way to a clear, or a message that none was found. The
+    // search runs off the window's thread with the game paused; a press
+    // while it runs does nothing.
     void ShowHint();
+    bool Thinking() const { return hints_.Thinking(); }
     // Plays the next input now.
     void StepOnce();
     void End();
@@ -81,6 +85,7 @@ private:
     void ScheduleNext();
     void Refuse(const QString& why);
     void ShowLegend();
+    void HintFound(const play::Hint& hint);
 
     play::PlaySession& session_;
     BoardDisplay& live_;
@@ -93,6 +98,8 @@ private:
     bool stepping_ = false;
     int speed_ = 1;
     int64_t shownMs_ = 0;
+    play::HintWorker hints_;
+    bool pausedForHint_ = false;
 };
 
 }  // namespace window

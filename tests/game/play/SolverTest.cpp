@@ -103,54 +103,76 @@ TEST(SolverTest, KeysDoTheGameActions) {
     for (const char bad : {'x', ' ', 'G', '\0'}) EXPECT_FALSE(play::KeyFor(bad)) << int(bad);
 }
 
+// The keys and counts are those of the search before positions were packed:
+// the packed search must find the very same.
 TEST(SolverTest, FindsTheShortestClearAndEveryRoute) {
     const struct {
         const char* what;
         Start start;
         std::vector<std::string> rows;
-        size_t shortest;  // keys of a shortest clear; 0: none
+        std::string shortest;  // keys of a shortest clear; empty: none
         int32_t shortestRoute;
-        size_t routeKeys[4];  // [route]: keys of the shortest clear to B, G, M; 0 for none
+        std::string routeKeys[4];  // [route]: the shortest clear to B, G, M; empty for none
+        size_t positions;
     } kCases[] = {
-        {"G crystal into its raised gate", {2, 1}, {"#############", "#..G.X#######"}, 2, 2,
-         {0, 0, 2, 0}},
-        {"B crystal", {2, 1}, {"#############", "#..B.Z#######"}, 2, 1, {0, 2, 0, 0}},
-        {"M crystal", {2, 1}, {"#############", "#..M.Y#######"}, 2, 3, {0, 0, 0, 2}},
-        {"another family's gate blocks for good", {1, 1}, {"#############", "#.G.Y########"}, 0, 0,
-         {0, 0, 0, 0}},
-        {"a magic block is no crystal", {1, 1}, {"#############", "#.o.X########"}, 0, 0,
-         {0, 0, 0, 0}},
-        {"a lowered gate needs its switch", {3, 1}, {"#############", "#g..G.x######"}, 6, 2,
-         {0, 0, 6, 0}},
-        {"a switch under the start is taken by turning", {2, 1}, {"#############", "#.gG.x#######"}, 3,
-         2, {0, 0, 3, 0}},
-        {"two crystals give two routes", {4, 1}, {"#############", "#Z.B..G...X##"}, 2, 1,
-         {0, 2, 5, 0}},
-        {"the exchange spell gets behind the crystal", {2, 1, board::mgSwap},
-         {"#############", "#G.X#########"}, 3, 2, {0, 0, 3, 0}},
-        {"the erase spell clears the way", {1, 1, board::mgEraseBlock}, {"#############", "#.oG.X#######"}, 5,
-         2, {0, 0, 5, 0}},
-        {"two magic items select the erase spell", {3, 1},
-         {"#############", "#**.oG.X#####"}, 8, 2, {0, 0, 8, 0}},
+        {"G crystal into its raised gate", {2, 1}, {"#############", "#..G.X#######"}, "RR", 2, {"", "", "RR", ""}, 20},
+        {"B crystal", {2, 1}, {"#############", "#..B.Z#######"}, "RR", 1, {"", "RR", "", ""}, 20},
+        {"M crystal", {2, 1}, {"#############", "#..M.Y#######"}, "RR", 3, {"", "", "", "RR"}, 20},
+        {"another family's gate blocks for good", {1, 1}, {"#############", "#.G.Y########"}, "", 0, {}, 12},
+        {"a magic block is no crystal", {1, 1}, {"#############", "#.o.X########"}, "", 0, {}, 12},
+        {"a lowered gate needs its switch", {3, 1}, {"#############", "#g..G.x######"}, "LLRRRR", 2,
+         {"", "", "LLRRRR", ""}, 48},
+        {"a switch under the start is taken by turning", {2, 1}, {"#############", "#.gG.x#######"}, "uRR", 2,
+         {"", "", "uRR", ""}, 30},
+        {"two crystals give two routes", {4, 1}, {"#############", "#Z.B..G...X##"}, "LL", 1,
+         {"", "LL", "RRRRR", ""}, 128},
+        {"the exchange spell gets behind the crystal", {2, 1, board::mgSwap}, {"#############", "#G.X#########"},
+         "L*R", 2, {"", "", "L*R", ""}, 8},
+        {"the erase spell clears the way", {1, 1, board::mgEraseBlock}, {"#############", "#.oG.X#######"}, "R*RRR", 2,
+         {"", "", "R*RRR", ""}, 24},
+        {"two magic items select the erase spell", {3, 1}, {"#############", "#**.oG.X#####"}, "LLRR*RRR", 2,
+         {"", "", "LLRR*RRR", ""}, 76},
+        {"the hero starts on a wall and may swap it away", {4, 1, board::mgSwap},
+         {"#############", "#...#G..X####", "#.......#####"}, "RRR", 2, {"", "", "RRR", ""}, 1256},
     };
     for (const auto& c : kCases) {
         const StageData stage = StageFrom(c.start, c.rows);
         const play::SolveResult r = play::Solve(stage);
         EXPECT_TRUE(r.complete) << c.what;
-        EXPECT_EQ(r.Solvable(), c.shortest != 0) << c.what;
-        EXPECT_EQ(r.shortest.size(), c.shortest) << c.what << ": " << r.shortest;
+        EXPECT_EQ(r.states, c.positions) << c.what;
+        EXPECT_EQ(r.Solvable(), !c.shortest.empty()) << c.what;
+        EXPECT_EQ(r.shortest, c.shortest) << c.what;
         EXPECT_EQ(r.shortestRoute, c.shortestRoute) << c.what;
-        if (r.Solvable()) {
-            EXPECT_EQ(r.routes[size_t(r.shortestRoute)], r.shortest) << c.what;
-        }
         for (int32_t route = 1; route <= 3; ++route) {
             const auto& keys = r.routes[size_t(route)];
-            EXPECT_EQ(keys ? keys->size() : 0, c.routeKeys[route]) << c.what << " route " << route;
+            EXPECT_EQ(keys.value_or(""), c.routeKeys[route]) << c.what << " route " << route;
             if (!keys) continue;
             const Replay played = Play(stage, *keys);
             EXPECT_EQ(played.route, route) << c.what << ": " << *keys;
             EXPECT_EQ(played.keysUsed, keys->size()) << c.what << ": " << *keys;
         }
+    }
+}
+
+// A packed position guesses which cells never change and how many codes
+// there are; a step that proves a guess wrong begins the search again with
+// room to spare, and the answers are those of any search.
+TEST(SolverTest, AWrongGuessOfThePackingBeginsTheSearchAgain) {
+    const struct {
+        const char* what;
+        Start start;
+        std::vector<std::string> rows;
+        size_t positions;
+    } kCases[] = {
+        {"a wall swapped from under the hero", {4, 1, board::mgSwap},
+         {"#############", "#...#G..X####", "#.......#####"}, 1256},
+        {"a raised gate, a code the start does not hold", {3, 1}, {"#############", "#g..G.x######"}, 48},
+    };
+    for (const auto& c : kCases) {
+        const play::PositionSearch search(StageFrom(c.start, c.rows), 1, {});
+        EXPECT_GE(search.Restarts(), 1) << c.what;
+        EXPECT_TRUE(search.Complete()) << c.what;
+        EXPECT_EQ(search.Size(), c.positions) << c.what;
     }
 }
 
