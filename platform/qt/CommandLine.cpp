@@ -16,12 +16,13 @@ void Print(FILE* stream, const QString& text) {
 }  // namespace
 
 std::optional<int> AnswerHelpOrVersion(const QStringList& arguments, const ProgramUsage& usage,
-                                       UnknownOptions unknown) {
+                                       UnknownOptions unknown, const QList<QCommandLineOption>& options) {
     QCommandLineParser parser;
     parser.setApplicationDescription(usage.description);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    parser.addOptions(options);
     parser.addPositionalArgument(QStringLiteral("arguments"), QString(), usage.arguments);
     // The usage line names the command as typed, whatever the path it was started by.
     QStringList line = arguments;
