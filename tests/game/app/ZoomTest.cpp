@@ -3,8 +3,10 @@
 // the 1x pictures enlarged pixel for pixel; at 1 they are the pictures as drawn.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QStringList>
 
 #include "game/app/QzProgram.h"
 #include "game/window/ViewScale.h"
@@ -35,15 +37,24 @@ testing::AssertionResult ShowsEnlarged(const QImage& shown, const QImage& pictur
 // What a widget shows on the screen, in screen pixels.
 QImage Shown(QWidget& widget) { return widget.grab().toImage(); }
 
+// The scale this process was started with, read apart from the mechanism
+// under test.
+int AskedScale() {
+    const QStringList arguments = QCoreApplication::arguments();
+    return arguments.value(arguments.indexOf(QStringLiteral("--scale")) + 1).toInt();
+}
+
 class ZoomTest : public ::testing::Test, public Installation {
 protected:
-    const int scale = window::RunningScale();
+    const int scale = AskedScale();
     QzProgram program{QZ_INSTALL_DIR "/"};
 };
 
 }  // namespace
 
 TEST_F(ZoomTest, TheScaleAskedForIsTheOneTheWindowsShowAt) {
+    ASSERT_GE(scale, 1);
+    EXPECT_EQ(window::RunningScale(), scale);
     TitleWindow& title = program.Title();
     EXPECT_EQ(title.devicePixelRatio(), scale);
     EXPECT_EQ(title.size(), QSize(536, 348));
