@@ -432,6 +432,10 @@ Please start the game with the launcher script qz.</translation>
 Reads the chapter index HENIDX.INI from the current folder. Usually the launcher
 script qz prepares the player&apos;s folder and then starts Qz.</translation>
     </message>
+    <message>
+        <source>ウィンドウを N 倍（1、2、3）の大きさで表示します（この起動だけ）。</source>
+        <translation>Show the windows N times as large (1, 2 or 3), for this start only.</translation>
+    </message>
 </context>
 <context>
     <name>StageWords</name>
@@ -1011,6 +1015,25 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ViewScale</name>
+    <message>
+        <source>表示</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>%1 倍</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>この大きさを保存できませんでした</source>
+        <translation>This size could not be saved</translation>
+    </message>
+    <message>
+        <source>次に起動したときから %1 倍になります</source>
+        <translation>%1x from the next start</translation>
     </message>
 </context>
 <context>

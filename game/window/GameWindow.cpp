@@ -25,6 +25,7 @@
 #include "game/window/Replay.h"
 #include "game/window/StageTitleCard.h"
 #include "game/window/StatusPictures.h"
+#include "game/window/ViewScale.h"
 #include "platform/Path.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/ErrorReport.h"
@@ -92,6 +93,7 @@ void GameWindow::BuildWindow() {
     session_.OnStageStart([this] {
         words_->Show(Game().UsrData.Route, Game().UsrData.StageNo, [this] { session_.BeginPlay(); });
     });
+    window::AddViewMenu(*this, window::kSettingsFile);
     // The words of the stage on view, a playback's included.
     words_->AddMenuEntry(*window::AddHelpMenu(*this, painter_, *pause_), [this] {
         const board::Board& shown = replay_->Playing() ? *replay_->ShownBoard() : Game();

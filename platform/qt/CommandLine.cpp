@@ -26,12 +26,13 @@ QString HelpText(const QCommandLineParser& parser, const ProgramUsage& usage) {
 }  // namespace
 
 std::optional<int> AnswerHelpOrVersion(const QStringList& arguments, const ProgramUsage& usage,
-                                       UnknownOptions unknown) {
+                                       UnknownOptions unknown, const QList<QCommandLineOption>& options) {
     QCommandLineParser parser;
     parser.setApplicationDescription(usage.description);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    parser.addOptions(options);
     QStringList line = arguments;
     if (line.isEmpty()) line << usage.program;
     const bool accepted = parser.parse(line) || unknown == UnknownOptions::Arguments;
