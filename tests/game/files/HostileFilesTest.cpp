@@ -70,7 +70,7 @@ protected:
 
     struct Reader {
         std::string path;
-        const char* name;  // as the refusal names it
+        const char* name;  // as the refusal names it; null: taken quietly as missing
         std::function<std::string()> read;
     };
     // Every reader of the game's files; binary records read only their own
@@ -82,7 +82,9 @@ protected:
             {files::LastTapePath(kChapter), "LAST.TAP", [] { return files::LoadTape(files::LastTapePath(kChapter)).error; }},
         };
         if (wholeFileReadersOnly) return readers;
-        readers.push_back({std::string(kChapter) + "\\HENDATA.QZ", "HENDATA.QZ", [this] {
+        // A descriptor that is no file is a missing one, as a chapter folder
+        // without one is: it must neither block nor raise.
+        readers.push_back({std::string(kChapter) + "\\HENDATA.QZ", nullptr, [this] {
                                return RefusalOf([this] {
                                    chapters_.ReadHenIdx(names_);
                                    chapters_.ReadHenData(1);
@@ -102,7 +104,10 @@ protected:
             std::filesystem::remove(platform::NativePath(r.path));
             Plant(r.path, kind);
             const std::string refusal = r.read();
-            EXPECT_NE(refusal.find(r.name), std::string::npos) << r.name << ": " << refusal;
+            if (r.name)
+                EXPECT_NE(refusal.find(r.name), std::string::npos) << r.name << ": " << refusal;
+            else
+                EXPECT_EQ(refusal, "") << r.path;
             std::filesystem::remove(platform::NativePath(r.path));
             WriteIndex();
         }
