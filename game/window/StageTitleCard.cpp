@@ -71,6 +71,8 @@ bool StageTitleCard::Show(int32_t route, int32_t number, std::function<void()> g
     const int width = parentWidget()->width() - 2 * (kMargin + kPadding);
     title_ = Wrapped(dialogs::ChapterText(words->title), TitleFont(), width, kTitleLines);
     hint_ = Wrapped(dialogs::ChapterText(words->hint), HintFont(), width, kHintLines);
+    gone_ = std::move(gone);
+    pause_.Hold();
     setGeometry(parentWidget()->rect());
     show();
     raise();
