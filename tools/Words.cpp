@@ -11,7 +11,6 @@
 #include "game/files/StageWords.h"
 #include "platform/Path.h"
 #include "platform/qt/ShiftJis.h"
-#include "tools/Chapter.h"
 #include "tools/FileBytes.h"
 
 namespace qzstage {

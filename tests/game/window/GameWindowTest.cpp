@@ -156,10 +156,11 @@ TEST_F(GameWindowTest, CreationSetsTextsMenusTimersAndTheHero) {
         EXPECT_EQ(flag->pixmap().size(), QSize(32, 32));
 
     const QList<QAction*> menus = form.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("システム"));
-    EXPECT_EQ(menus[3]->text(), QStringLiteral("ヘルプ"));
+    EXPECT_EQ(menus[3]->text(), QStringLiteral("表示"));
+    EXPECT_EQ(menus[4]->text(), QStringLiteral("ヘルプ"));
     EXPECT_EQ(menus[2]->text(), QStringLiteral("リプレイ"));
     const window::Replay& replay = form.Replays();
     EXPECT_EQ(menus[2]->menu()->actions(),
