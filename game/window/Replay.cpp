@@ -135,26 +135,21 @@ void Replay::AddMenu(QMenuBar& bar) {
 }
 
 // Searches from the game as it stands, enemies left out; changes nothing.
-// The enemies wait as for the P key; the answer comes back to this thread.
+// The enemies are held as for our own windows; the answer comes back to
+// this thread.
 void Replay::ShowHint() {
     const bool started = hints_.Start(session_.Game(), [this](const play::Hint& hint) {
         QMetaObject::invokeMethod(this, [this, hint] { HintFound(hint); }, Qt::QueuedConnection);
     });
     if (!started) return;
-    pausedForHint_ = !pause_.Paused();
-    if (pausedForHint_) pause_.Pause();
+    pause_.Hold();
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-// A game the player took out of the pause meanwhile may have moved on: its
-// hint would point from where the hero stood.
+// The enemies go on once the answer is in.
 void Replay::HintFound(const play::Hint& hint) {
     QApplication::restoreOverrideCursor();
-    if (pausedForHint_) {
-        pausedForHint_ = false;
-        if (!pause_.Paused()) return;
-        pause_.Resume();
-    }
+    pause_.Release();
     const board::Board& game = session_.Game();
     QWidget* board = live_.Panel().board;
     switch (hint.kind) {

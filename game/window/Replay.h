@@ -58,7 +58,7 @@ public:
     int Speed() const { return speed_; }
     // An arrow on the board for two seconds toward the hero's next step on
     // a shortest way to a clear, or a message that none was found. The
-    // search runs off the window's thread with the game paused; a press
+    // search runs off the window's thread with the enemies held; a press
     // while it runs does nothing.
     void ShowHint();
     bool Thinking() const { return hints_.Thinking(); }
@@ -99,7 +99,6 @@ private:
     int speed_ = 1;
     int64_t shownMs_ = 0;
     play::HintWorker hints_;
-    bool pausedForHint_ = false;
 };
 
 }  // namespace window

@@ -149,7 +149,13 @@ TEST_F(GamePauseTest, OurOwnWindowsHoldTheEnemiesWhileOpen) {
         std::function<void()> open;
     } kWindows[] = {
         {"Qz について", [&] { Action(*help, QStringLiteral("Qz について"))->trigger(); }},
-        {"the hint's message", [&] { replay.ShowHint(); }},  // a room without a crystal has no way
+        // A room without a crystal has no way; the answer comes from the hint's thread.
+        {"the hint's message",
+         [&] {
+             replay.ShowHint();
+             while (replay.Thinking()) QTest::qWait(10);
+             QTest::qWait(50);
+         }},
 
         {"a refused tape", [&] { replay.Play(files::Tape{}); }},
     };
