@@ -20,6 +20,11 @@ std::string FirstExisting(std::initializer_list<fs::path> places) {
 
 }  // namespace
 
+std::string FindInstallation(const std::string& programDir) {
+    const std::string index = FirstExisting({fs::path(programDir) / QZ_INDEX_FROM_BIN, QZ_INDEX_BUILT});
+    return index.empty() ? "" : fs::path(index).parent_path().string();
+}
+
 CompanionSearch FindCompanions(ChapterCompanions given, const std::string& programDir) {
     const fs::path here(programDir);
     // Installed, the programs lie in libexec and the data in share beside

@@ -17,4 +17,8 @@ struct CompanionSearch {
 };
 CompanionSearch FindCompanions(ChapterCompanions given, const std::string& programDir);
 
+// The folder of the game's installation that qzstage was built or installed
+// with (its chapter index and QZ_DAT); empty when there is none.
+std::string FindInstallation(const std::string& programDir);
+
 }  // namespace qzstage

@@ -4,12 +4,15 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "game/files/ChapterFiles.h"
 #include "platform/IniFile.h"
+#include "platform/qt/ShiftJis.h"
 #include "tools/Check.h"
 
 namespace qzstage {
@@ -98,18 +101,49 @@ void CopyData(const fs::path& from, const fs::path& to, bool top, Diagnostics& w
     }
 }
 
-// A built chapter's folder name, from the entry it carries: one name below
-// the player's chapters, by the rule of a source chapter's folder.
-std::string FolderOf(const fs::path& built, Diagnostics& errors) {
+// A built chapter's name and folder, from the entry it carries: the folder
+// one name below the player's chapters, by the rule of a source chapter's.
+std::optional<ListedChapter> EntryOf(const fs::path& built, Diagnostics& errors) {
     const std::string entry = (built / kChapterEntryFile).string();
     if (!fs::is_regular_file(fs::symlink_status(entry))) {
         errors.push_back({entry, 0, "no chapter entry: build the chapter with this qzstage"});
-        return "";
+        return std::nullopt;
     }
-    const std::string folder = platform::IniFile(entry).ReadString(files::kPathSection, files::PathKey(1), "");
-    const auto problem = FolderNameProblem(folder);
+    const platform::IniFile ini(entry);
+    const ListedChapter chapter{ini.ReadString(files::kNameSection, files::NameKey(1), ""),
+                                ini.ReadString(files::kPathSection, files::PathKey(1), ""), built.string()};
+    const auto problem = FolderNameProblem(chapter.folder);
     if (problem) errors.push_back({entry, 0, *problem});
-    return problem ? "" : folder;
+    return problem ? std::nullopt : std::optional(chapter);
+}
+
+// A chapter the game could not tell from one listed: in a folder of the
+// installation's, or named as another listed chapter. Says how to rename.
+std::optional<std::string> Clash(const ListedChapter& chapter, const ChapterPlaces& places) {
+    Diagnostics leftOut;
+    for (const ListedChapter& c : ListChapters(places, leftOut)) {
+        const std::string which = "the chapter " + ShownName(c) + " in " + c.from;
+        if (c.folder == chapter.folder && !c.own)
+            return "its folder " + c.folder + " is that of " + which +
+                   ": give yours another 'folder' in its chapter.txt (and build it again)";
+        if (c.name == chapter.name && c.folder != chapter.folder)
+            return "its name " + ShownName(chapter) + " is that of " + which +
+                   ": give yours another 'name' in its chapter.txt (and build it again)";
+    }
+    if (fs::exists(fs::path(places.installation) / files::kDataFolder / chapter.folder))
+        return "its folder " + chapter.folder + " is one of the installation's, in " + places.installation +
+               ": give yours another 'folder' in its chapter.txt (and build it again)";
+    return std::nullopt;
+}
+
+// Chapter folders below a folder, in the order a shell lists them.
+std::vector<fs::path> FoldersIn(const fs::path& folder) {
+    std::vector<fs::path> folders;
+    std::error_code none;
+    for (const auto& e : fs::directory_iterator(folder, none))
+        if (e.is_directory() && e.path().filename().string()[0] != '.') folders.push_back(e.path());
+    std::sort(folders.begin(), folders.end());
+    return folders;
 }
 
 // The copy checked as the game will meet it; the complaints name the files
@@ -122,6 +156,39 @@ void CheckCopy(const fs::path& copy, const std::string& given, Diagnostics& erro
 
 }  // namespace
 
+std::vector<ListedChapter> ListChapters(const ChapterPlaces& places, Diagnostics& leftOut) {
+    using namespace files;
+    std::vector<ListedChapter> list;
+    const fs::path data = fs::path(places.installation) / kDataFolder;
+    const platform::IniFile index((fs::path(places.installation) / "HENIDX.INI").string());
+    const int count = std::min(index.ReadInteger(kIndexSection, kIndexCountKey, 0), kMaxChapters);
+    for (int i = 1; i <= count; ++i) {
+        const std::string folder = index.ReadString(kPathSection, PathKey(i), "");
+        list.push_back({index.ReadString(kNameSection, NameKey(i), ""), folder, (data / folder).string()});
+    }
+    const auto listed = [&](const std::string& folder) {
+        return std::any_of(list.begin(), list.end(), [&](const ListedChapter& c) { return c.folder == folder; });
+    };
+    const auto withEntry = [](const fs::path& folder, bool own) -> std::optional<ListedChapter> {
+        const fs::path entry = folder / kChapterEntryFile;
+        if (!fs::is_regular_file(entry) || FolderNameProblem(folder.filename().string())) return std::nullopt;
+        return ListedChapter{platform::IniFile(entry.string()).ReadString(kNameSection, NameKey(1), ""),
+                             folder.filename().string(), folder.string(), own};
+    };
+    for (const fs::path& folder : FoldersIn(data))
+        if (const auto added = withEntry(folder, false); added && !listed(added->folder)) list.push_back(*added);
+    for (const fs::path& folder : FoldersIn(places.chaptersDir)) {
+        const auto own = withEntry(folder, true);
+        if (own && fs::exists(data / own->folder))
+            leftOut.push_back({folder.string(), 0, "named as a chapter of the installation: not listed"});
+        else if (own)
+            list.push_back(*own);
+    }
+    return list;
+}
+
+std::string ShownName(const ListedChapter& chapter) { return platform::FromShiftJis(chapter.name).toStdString(); }
+
 std::string PlayersChaptersFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
@@ -129,7 +196,7 @@ std::string PlayersChaptersFolder() {
     return data + "/qz/chapters";
 }
 
-bool InstallChapter(const std::string& chapter, const std::string& chaptersDir, Diagnostics& errors,
+bool InstallChapter(const std::string& chapter, const ChapterPlaces& places, Diagnostics& errors,
                     Diagnostics& warnings) {
     if (!fs::is_directory(chapter)) {
         errors.push_back({chapter, 0, "no such folder"});
@@ -144,11 +211,15 @@ bool InstallChapter(const std::string& chapter, const std::string& chaptersDir, 
         for (const auto& e : fs::directory_iterator(scratch.path().toStdString() + "/" + files::kDataFolder))
             built = e.path();
     }
-    const std::string folder = FolderOf(built, errors);
-    if (folder.empty()) return false;
-    const fs::path target = fs::path(chaptersDir) / folder;
+    const auto entry = EntryOf(built, errors);
+    if (!entry) return false;
+    if (const auto clash = Clash(*entry, places)) {
+        errors.push_back({chapter, 0, *clash});
+        return false;
+    }
+    const fs::path target = fs::path(places.chaptersDir) / entry->folder;
     try {
-        fs::create_directories(chaptersDir);
+        fs::create_directories(places.chaptersDir);
         FinishOrUndo(target);
         CopyData(built, Scratch(target), true, warnings);
         if (!source) CheckCopy(Scratch(target), chapter, errors, warnings);
@@ -159,6 +230,41 @@ bool InstallChapter(const std::string& chapter, const std::string& chaptersDir, 
     std::error_code ignored;
     fs::remove_all(Scratch(target), ignored);
     return errors.size() == before;
+}
+
+std::string UninstallChapter(const std::string& chapter, const ChapterPlaces& places, bool purge,
+                             Diagnostics& errors) {
+    Diagnostics leftOut;
+    const std::vector<ListedChapter> list = ListChapters(places, leftOut);
+    const auto named = [&](const ListedChapter& c) { return c.folder == chapter || ShownName(c) == chapter; };
+    const auto found = std::find_if(list.begin(), list.end(), named);
+    fs::path target;
+    if (found != list.end() && found->own)
+        target = found->from;
+    else if (!FolderNameProblem(chapter) && fs::is_directory(fs::symlink_status(fs::path(places.chaptersDir) / chapter)))
+        target = fs::path(places.chaptersDir) / chapter;  // what an uninstall kept, or a chapter left out
+    if (target.empty()) {
+        errors.push_back({chapter, 0, found != list.end()
+                                          ? "a chapter of the installation, in " + found->from + ": only your own are uninstalled"
+                                          : "no chapter of yours has this folder or name (qzstage list shows them)"});
+        return "";
+    }
+    try {
+        FinishOrUndo(target);
+        if (purge) {
+            fs::remove_all(target);
+            return target.string();
+        }
+        // The entry first: a chapter stopped half-way is no longer listed.
+        fs::remove(target / kChapterEntryFile);
+        for (const auto& e : fs::directory_iterator(target))
+            if (!WrittenByGame(e.path().filename())) fs::remove_all(e.path());
+        if (fs::is_empty(target)) fs::remove(target);
+    } catch (const fs::filesystem_error& e) {
+        errors.push_back({e.path1().string(), 0, e.what()});
+        return "";
+    }
+    return target.string();
 }
 
 }  // namespace qzstage

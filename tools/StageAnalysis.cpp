@@ -10,8 +10,9 @@
 #include <unordered_map>
 
 #include "game/board/Routes.h"
-#include "game/board/SilentView.h"
 #include "game/play/PlaySession.h"
+#include "game/play/PositionSearch.h"
+#include "game/play/SilentPlay.h"
 #include "tools/TimedPlay.h"
 
 namespace qzstage {
@@ -21,94 +22,33 @@ using namespace play;
 
 namespace {
 
-constexpr size_t kKeyCount = sizeof kSolutionKeys - 1;
-constexpr uint32_t kNoNode = std::numeric_limits<uint32_t>::max();
-
 int CellOf(int x, int y) { return x + kMapWidth * y; }
 
-// Every position reachable without enemies, with the key that leads from
-// each to the next: a breadth-first search as the solver's, keeping the graph.
-struct SearchGraph {
-    bool complete = false;
-    std::vector<uint32_t> parent;
-    std::vector<char> key;             // the key from the parent
-    std::vector<uint32_t> depth;
-    std::vector<uint32_t> edges;       // kKeyCount per node; kNoNode for a clear or beyond the limit
-    std::vector<uint8_t> clears;       // per node: does some key clear the stage
-    std::set<int> heroCells;           // every cell the hero stands on in some position
-    std::array<std::optional<std::string>, 4> routes;
-
-    size_t Size() const { return parent.size(); }
-    std::string KeysTo(uint32_t node, char last) const {
-        std::string keys(1, last);
-        for (uint32_t n = node; n != 0; n = parent[n]) keys.insert(keys.begin(), key[n]);
-        return keys;
-    }
-};
-
-// Positions deeper than maxDepth keys are not followed: the search stops
-// there as if at the limit.
-SearchGraph Explore(const StageData& stage, size_t stateLimit, uint32_t maxDepth = kNoNode) {
-    SilentView view;
-    play::PlaySession session(view, std::make_unique<SeededRandom>(0), ClearWatch::NextStages());
-    Board& b = session.Game();
-    LoadWithoutEnemies(b, stage);
-
-    SearchGraph g;
-    std::unordered_map<std::string, uint32_t> seen;
-    std::vector<const std::string*> positions;
-    auto add = [&](std::string pos, uint32_t parent, char key, uint32_t depth) {
-        const auto it = seen.emplace(std::move(pos), uint32_t(g.Size())).first;
-        positions.push_back(&it->first);
-        g.parent.push_back(parent);
-        g.key.push_back(key);
-        g.depth.push_back(depth);
-        g.clears.push_back(0);
-        g.heroCells.insert(CellOf(b.MyX, b.MyY));
-        return it->second;
-    };
-    add(TakePosition(b), 0, 0, 0);
-    bool stopped = false;
-    for (uint32_t node = 0; node < g.Size(); ++node) {
-        for (size_t k = 0; k < kKeyCount; ++k) {
-            PutPosition(b, *positions[node]);
-            ClearWatch::Arm(b);
-            Press(session, *KeyFor(kSolutionKeys[k]));
-            uint32_t to = kNoNode;
-            if (const int32_t route = ClearWatch::ClearedTo(b)) {
-                g.clears[node] = 1;
-                if (!g.routes[size_t(route)]) g.routes[size_t(route)] = g.KeysTo(node, kSolutionKeys[k]);
-            } else if (std::string next = TakePosition(b); seen.count(next)) {
-                to = seen.at(next);
-            } else if (seen.size() < stateLimit && g.depth[node] < maxDepth) {
-                to = add(std::move(next), node, kSolutionKeys[k], g.depth[node] + 1);
-            } else {
-                stopped = true;
-            }
-            g.edges.push_back(to);
-        }
-    }
-    g.complete = !stopped;
-    return g;
+// The analysis keeps the graph of the positions, and at its limit still
+// tries the positions it holds.
+SearchLimits Exploring(size_t positions, uint32_t depth = std::numeric_limits<uint32_t>::max()) {
+    return {.positions = positions, .depth = depth, .triesKeptAtLimit = true, .edges = true};
 }
 
 // Positions from which a clear can still be reached, walking the edges back
 // from every position that clears.
-std::vector<bool> Alive(const SearchGraph& g) {
+std::vector<bool> Alive(const PositionSearch& g) {
     const size_t n = g.Size();
     std::vector<uint32_t> start(n + 1, 0);
-    for (const uint32_t to : g.edges)
-        if (to != kNoNode) ++start[to + 1];
+    for (uint32_t p = 0; p < n; ++p)
+        for (size_t k = 0; k < kKeyCount; ++k)
+            if (const uint32_t to = g.Edge(p, k); to != PositionSearch::kNone) ++start[to + 1];
     for (size_t i = 0; i < n; ++i) start[i + 1] += start[i];
     std::vector<uint32_t> from(start.back());
     std::vector<uint32_t> fill(start.begin(), start.end() - 1);
-    for (size_t e = 0; e < g.edges.size(); ++e)
-        if (g.edges[e] != kNoNode) from[fill[g.edges[e]]++] = uint32_t(e / kKeyCount);
+    for (uint32_t p = 0; p < n; ++p)
+        for (size_t k = 0; k < kKeyCount; ++k)
+            if (const uint32_t to = g.Edge(p, k); to != PositionSearch::kNone) from[fill[to]++] = p;
 
     std::vector<bool> alive(n, false);
     std::vector<uint32_t> todo;
     for (uint32_t i = 0; i < n; ++i)
-        if (g.clears[i]) {
+        if (g.Clears(i)) {
             alive[i] = true;
             todo.push_back(i);
         }
@@ -325,9 +265,9 @@ void MarkFixedFloorNeeds(const StageData& stage, size_t stateLimit, StageAnalysi
     std::replace(plain.MapGrid.begin(), plain.MapGrid.end(), uint8_t(mcFixedFloor), uint8_t(mcFloor));
     size_t longest = 0;
     for (const ExitAnalysis& e : a.exits) longest = std::max(longest, e.keys.size());
-    const SearchGraph g = Explore(plain, std::min(stateLimit, kFixedFloorProbeLimit), uint32_t(longest - 1));
+    const PositionSearch g(plain, 1, Exploring(std::min(stateLimit, kFixedFloorProbeLimit), uint32_t(longest - 1)));
     for (ExitAnalysis& e : a.exits)
-        if (const auto& keys = g.routes[size_t(e.route)]; keys && keys->size() < e.keys.size())
+        if (const auto& keys = g.Route(e.route); keys && keys->size() < e.keys.size())
             e.figures.mechanics |= mkFixedFloor;
 }
 
@@ -343,17 +283,13 @@ std::string MechanicNames(uint32_t mechanics) {
 }
 
 SolutionFigures MeasureSolution(const StageData& stage, const std::string& keys) {
-    SilentView view;
-    play::PlaySession session(view, std::make_unique<SeededRandom>(0), ClearWatch::NextStages());
-    Board& b = session.Game();
-    LoadWithoutEnemies(b, stage);
-    ClearWatch::Arm(b);
+    SilentPlay play(stage, 1);
+    const Board& b = play.Game();
     ObjectTracker objects(b);
     SolutionFigures f;
     f.heroCells.insert(CellOf(b.MyX, b.MyY));
     for (const char key : keys) {
-        const auto solutionKey = KeyFor(key);
-        if (!solutionKey || ClearWatch::ClearedTo(b)) break;
+        if (!KeyFor(key) || play.ClearedTo()) break;
         ++f.keys;
         const int x = b.MyX, y = b.MyY;
         const int32_t spell = b.MyMagic;
@@ -361,8 +297,7 @@ SolutionFigures MeasureSolution(const StageData& stage, const std::string& keys)
         const auto step = StepOf(key);
         const bool targetOnBoard = step && OnBoard(x + step->dx, y + step->dy);
         const uint8_t target = targetOnBoard ? b.MapGrid[CellOf(x + step->dx, y + step->dy)] : uint8_t(mcWall);
-        Press(session, *solutionKey);
-        const bool cleared = ClearWatch::ClearedTo(b) != 0;
+        const bool cleared = play.Press(key) != 0;
         if (!cleared) f.heroCells.insert(CellOf(b.MyX, b.MyY));
         if (step && (cleared || b.MyX != x || b.MyY != y)) {
             f.mechanics |= MechanicOfCell(target);
@@ -395,21 +330,23 @@ const ExitAnalysis* StageAnalysis::Shortest() const {
 }
 
 StageAnalysis AnalyzeStage(const StageData& stage, size_t stateLimit) {
-    const SearchGraph g = Explore(stage, stateLimit);
+    const PositionSearch g(stage, 1, Exploring(stateLimit));
     StageAnalysis a;
-    a.complete = g.complete;
+    a.complete = g.Complete();
     a.positions = g.Size();
-    a.walkable = g.heroCells.size();
-    if (g.complete) {
+    std::set<int> heroCells;
+    for (uint32_t p = 0; p < g.Size(); ++p) heroCells.insert(g.HeroCell(p));
+    a.walkable = heroCells.size();
+    if (g.Complete()) {
         const std::vector<bool> alive = Alive(g);
-        for (size_t i = 0; i < g.Size(); ++i)
+        for (uint32_t i = 0; i < g.Size(); ++i)
             if (!alive[i]) {
                 ++a.dead;
-                if (!a.lostIn || g.depth[i] < *a.lostIn) a.lostIn = g.depth[i];
+                if (!a.lostIn || g.Depth(i) < *a.lostIn) a.lostIn = g.Depth(i);
             }
     }
     for (int32_t route = rtB; route <= rtM; ++route)
-        if (const auto& keys = g.routes[size_t(route)]) a.exits.push_back({route, *keys, MeasureSolution(stage, *keys)});
+        if (const auto& keys = g.Route(route)) a.exits.push_back({route, *keys, MeasureSolution(stage, *keys)});
     MarkFixedFloorNeeds(stage, stateLimit, a);
     MeasureEnemies(stage, a);
     return a;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/board/StageData.h"
-#include "game/play/Solver.h"
+#include "game/play/PositionSearch.h"
 
 namespace qzstage {
 

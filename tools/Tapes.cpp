@@ -79,6 +79,7 @@ VerifyRow VerifyOne(const fs::path& file, const std::string& chapterFolder) {
     const play::Verdict v = play::VerifyTape(tape, std::make_unique<FolderStages>(chapterFolder));
     row.ok = v.ok;
     row.result = v.text;
+    if (v.hits > 0) row.result += ", " + std::to_string(v.hits) + (v.hits == 1 ? " hit" : " hits");
     return row;
 }
 
@@ -101,7 +102,7 @@ PacedPlay PlayPaced(const CompiledChapter& chapter, StageId id, const std::strin
     b.HenInfo = {chapter.info.name, ChapterPathInGame(chapter.info), chapter.info.maxStage};
     b.InitMyChara(true);
     session.StartStage(id.route, id.number);
-    const int32_t rest = b.MyZan;
+    const int32_t rest = b.MyZan, life = b.MyLife;
     size_t used = 0;
     int64_t nextKey = paceMs;
     while (session.Attempt() && (used < keys.size() || view.DueBy(nextKey))) {
@@ -116,7 +117,8 @@ PacedPlay PlayPaced(const CompiledChapter& chapter, StageId id, const std::strin
             nextKey += paceMs;
             if (key != '.') play::Press(session, play::KeyFor(key).value());
         }
-        out.lostLife |= b.MyZan < rest || b.MyLife <= 0;
+        // The clear starts the next stage, whose life may be lower.
+        if (!ended) out.hurt |= b.MyZan < rest || b.MyLife < life;
     }
     session.Quit();
     return out;
@@ -147,8 +149,8 @@ RecordRow RecordOne(const CompiledChapter& chapter, const std::string& sourceDir
     if (!t.Clears() || t.end.route != route) {
         row.result = "does not clear to route " + std::string(board::RouteLetter(route)) + " (" +
                      files::EndText(t.end) + ")";
-    } else if (play.lostLife) {
-        row.result = "loses a life";
+    } else if (play.hurt) {
+        row.result = "takes a hit";
     } else {
         const std::string text = files::WriteTape(t);
         WriteFileBytes(sourceDir + "/" + row.tape, {text.begin(), text.end()});

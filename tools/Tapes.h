@@ -16,7 +16,7 @@ constexpr int kPaceMs = 300;
 
 struct PacedPlay {
     files::Tape tape;          // the attempt as recorded
-    bool lostLife = false;     // a hit that cost a life from the rest, or life down to 0
+    bool hurt = false;         // a hit taken: life or a life of the rest lost
 };
 
 // Starts the stage of the compiled chapter as a game would (five lives, the
@@ -53,7 +53,7 @@ struct RecordRow {
 // (the next stage there, or any after the last stage): the walkthrough for
 // that route in the stage's text ("# play ROUTE KEYS"), else the solver's
 // shortest keys, played at the pace with the enemies. A play that clears to
-// its route without losing a life is written beside the sources as its tape.
+// its route without a hit is written beside the sources as its tape.
 std::vector<RecordRow> RecordSolutions(const std::string& sourceDir, Diagnostics& errors);
 
 }  // namespace qzstage

@@ -3,7 +3,7 @@
 #include "tools/TimedPlay.h"
 
 #include "game/board/Routes.h"
-#include "game/play/Solver.h"
+#include "game/play/SilentPlay.h"
 
 namespace qzstage {
 
@@ -11,11 +11,10 @@ using namespace board;
 
 namespace {
 
-// The next stages are empty: reaching one tells the route.
+// The stage as the one stage of a chapter: N-00, also its last.
 std::unique_ptr<StageSource> ChapterOf(const StageData& stage) {
     auto stages = std::make_unique<MemoryStages>();
     stages->Put(rtN, 0, EncodeStage(stage));
-    for (int32_t route = rtB; route <= rtM; ++route) stages->Put(route, 1, {});
     return stages;
 }
 
@@ -23,7 +22,9 @@ std::unique_ptr<StageSource> ChapterOf(const StageData& stage) {
 
 TimedPlay::TimedPlay(const StageData& stage, uint32_t seed)
     : session_(view_, std::make_unique<SeededRandom>(seed), ChapterOf(stage)) {
-    session_.Game().HenInfo.MaxStage = 1;
+    session_.OnAttemptEnd([this](const files::Tape& tape) {
+        if (tape.Clears()) route_ = tape.end.route;
+    });
     session_.NewGame();
     life_ = Game().MyLife;
     rest_ = Game().MyZan;

@@ -16,8 +16,8 @@ class TimedPlay {
 public:
     TimedPlay(const board::StageData& stage, uint32_t seed);
     const board::Board& Game() const { return session_.Game(); }
-    bool Cleared() const { return Game().UsrData.StageNo == 1; }
-    int32_t Route() const { return Game().UsrData.Route; }
+    bool Cleared() const { return route_ != 0; }
+    int32_t Route() const { return route_; }
     int64_t Now() const { return view_.now; }
 
     // Lets ms pass, then presses the key ('.' presses none).
@@ -33,6 +33,7 @@ private:
 
     play::SimulatedTimers view_;
     play::PlaySession session_;
+    int32_t route_ = 0;  // the route a clear opened
     int32_t life_ = 0;
     int32_t rest_ = 0;
 };

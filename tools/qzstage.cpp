@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/board/Routes.h"
+#include "game/files/ChapterFiles.h"
 #include "game/files/TapeShelf.h"
 #include "platform/Path.h"
 #include "platform/qt/CommandLine.h"
@@ -42,6 +43,10 @@ const char kUsage[] =
     "                                           with PROGRAM as STORY.EXE and TILE as MiniTail.bmp\n"
     "  qzstage install CHAPTER                  a chapter (source or built folder) into your own\n"
     "                                           chapters, which the game lists from its next start\n"
+    "  qzstage uninstall [--purge] NAME-or-FOLDER\n"
+    "                                           removes a chapter of yours; its saves and tapes stay\n"
+    "                                           unless --purge\n"
+    "  qzstage list                             the chapters the game shows and where each comes from\n"
     "  qzstage analyze [--limit N] [--tsv] [--limits] [--goal NAME=VALUE]... CHAPTER...\n"
     "                                           per stage and exit: shortest solution, dead positions,\n"
     "                                           enemies at several paces; per route the ramp\n"
@@ -233,14 +238,58 @@ int Words(std::vector<std::string> args) {
     return 0;
 }
 
+// The installation qzstage belongs to and the player's own chapters.
+std::optional<ChapterPlaces> Places() {
+    const std::string installation = FindInstallation(QCoreApplication::applicationDirPath().toStdString());
+    if (!installation.empty()) return ChapterPlaces{installation, PlayersChaptersFolder()};
+    std::cerr << "qzstage: the game's installation (HENIDX.INI) was not found beside qzstage\n";
+    return std::nullopt;
+}
+
 // install CHAPTER
 int Install(const std::string& chapter) {
+    const auto places = Places();
+    if (!places) return 1;
     Diagnostics errors, warnings;
-    const std::string target = PlayersChaptersFolder();
-    const bool installed = InstallChapter(chapter, target, errors, warnings);
+    const bool installed = InstallChapter(chapter, *places, errors, warnings);
     Warn(warnings);
     if (!installed) return Fail(errors);
-    std::cout << chapter << ": installed into " << target << "\n";
+    std::cout << chapter << ": installed into " << places->chaptersDir << "\n";
+    return 0;
+}
+
+// uninstall [--purge] NAME-or-FOLDER
+int Uninstall(std::vector<std::string> args) {
+    const bool purge = !args.empty() && args[0] == "--purge";
+    if (purge) args.erase(args.begin());
+    if (args.size() != 1) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const auto places = Places();
+    if (!places) return 1;
+    Diagnostics errors;
+    const std::string folder = UninstallChapter(args[0], *places, purge, errors);
+    if (folder.empty()) return Fail(errors);
+    std::cout << args[0] << ": uninstalled from " << folder
+              << (purge ? ", with its saves and tapes\n"
+                        : "; its saves and tapes stay there (--purge removes them)\n");
+    return 0;
+}
+
+// list: the chapters the game shows, the first ten the launcher lists.
+int List() {
+    const auto places = Places();
+    if (!places) return 1;
+    Diagnostics leftOut;
+    const std::vector<ListedChapter> list = ListChapters(*places, leftOut);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ListedChapter& c = list[i];
+        std::cout << (i < size_t(files::kMaxChapters) ? std::to_string(i + 1) : std::string("-")) << "  "
+                  << ShownName(c) << "  " << c.folder << "  " << (c.own ? "yours: " : "installed: ") << c.from
+                  << (i < size_t(files::kMaxChapters) ? "" : " (not shown: the game lists ten)") << "\n";
+    }
+    for (const Diagnostic& d : leftOut) std::cout << "-  " << d.ToString() << "\n";
     return 0;
 }
 
@@ -319,6 +368,8 @@ int Run(const std::vector<std::string>& args) {
     }
     if (command == "analyze") return Analyze(std::vector<std::string>(args.begin() + 1, args.end()));
     if (command == "install" && args.size() == 2) return Install(args[1]);
+    if (command == "uninstall") return Uninstall(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (command == "list" && args.size() == 1) return List();
     if (command == "build") return Build(std::vector<std::string>(args.begin() + 1, args.end()));
     if (command == "verify") return Verify(std::vector<std::string>(args.begin() + 1, args.end()));
     if (command == "record" && args.size() == 2) return Record(args[1]);

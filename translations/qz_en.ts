@@ -432,6 +432,10 @@ Please start the game with the launcher script qz.</translation>
 Reads the chapter index HENIDX.INI from the current folder. Usually the launcher
 script qz prepares the player&apos;s folder and then starts Qz.</translation>
     </message>
+    <message>
+        <source>ウィンドウを N 倍（1、2、3）の大きさで表示します（この起動だけ）。</source>
+        <translation>Show the windows N times as large (1, 2 or 3), for this start only.</translation>
+    </message>
 </context>
 <context>
     <name>StageWords</name>
@@ -945,7 +949,11 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
     </message>
 </context>
 <context>
-    <name>StageWordsBanner</name>
+    <name>StageTitleCard</name>
+    <message>
+        <source>キーを押すかクリックで続けます</source>
+        <translation>Press a key or click to go on</translation>
+    </message>
     <message>
         <source>この面の説明</source>
         <translation>About this stage</translation>
@@ -1010,6 +1018,25 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
     </message>
 </context>
 <context>
+    <name>ViewScale</name>
+    <message>
+        <source>表示</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>%1 倍</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>この大きさを保存できませんでした</source>
+        <translation>This size could not be saved</translation>
+    </message>
+    <message>
+        <source>次に起動したときから %1 倍になります</source>
+        <translation>%1x from the next start</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::StageSelectWindow</name>
     <message>
         <source>クリアされていないステージへは、<byte value="xd"/>
@@ -1065,16 +1092,16 @@ you have not cleared yet.</translation>
         <translation>Replay</translation>
     </message>
     <message>
-        <source>この面を最初から</source>
-        <translation>This Stage from the Start</translation>
+        <source>この面をはじめから見る</source>
+        <translation>Watch This Stage from the Start</translation>
     </message>
     <message>
-        <source>前の面</source>
-        <translation>Previous Stage</translation>
+        <source>前の面を見る</source>
+        <translation>Watch the Previous Stage</translation>
     </message>
     <message>
-        <source>クリアした面…</source>
-        <translation>Cleared Stages…</translation>
+        <source>クリアした面を見る…</source>
+        <translation>Watch a Cleared Stage…</translation>
     </message>
     <message>
         <source>解き方を見る</source>
@@ -1083,6 +1110,22 @@ you have not cleared yet.</translation>
     <message>
         <source>ヒント</source>
         <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Space：%1　→：1手すすむ　＋/－：速さ ×%2　Esc：もどる</source>
+        <translation>Space: %1   →: step   +/−: speed ×%2   Esc: back</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>play</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>この面はもうクリアできません：G でやりなおし</source>
+        <translation>This stage can no longer be cleared: press G to start it again</translation>
     </message>
     <message>
         <source>探索の上限までにクリアへの道が見つかりませんでした。</source>

@@ -9,6 +9,7 @@
 #include "game/board/Random.h"
 #include "game/board/Routes.h"
 #include "game/board/StageData.h"
+#include "game/board/StageObserver.h"
 #include "game/board/StageSource.h"
 #include "game/board/TileCodes.h"
 
@@ -26,10 +27,12 @@ enum Action : int32_t {
 };
 
 // The one game in play and every rule of it. The window it plays in is reached
-// only through BoardView; stages come from the stage source.
+// only through BoardView; stages come from the stage source; stage starts and
+// clears are told to the observer.
 class Board {
 public:
-    Board(BoardView& view, Random& random, StageSource& stages) : view_(view), random_(random), stages_(stages) {}
+    Board(BoardView& view, Random& random, StageSource& stages, StageObserver& observer)
+        : view_(view), random_(random), stages_(stages), observer_(observer) {}
 
     // ---- state ----
     uint8_t MapGrid[kMapCells] = {};  // cell (x, y) at x + 13 y
@@ -43,7 +46,6 @@ public:
     EnemySlot Enemy[4];               // slots 1..3; element 0 is not used
     Progress UsrData;                 // the stage played and what is cleared
     ChapterInUse HenInfo;             // the chapter in use
-    int32_t ClearedTo = 0;            // the route the last clear led to, for whoever watches the play
 
     // ---- grid ----
     static bool OnBoard(int x, int y) { return x >= 0 && x < kMapWidth && y >= 0 && y < kMapHeight; }
@@ -112,6 +114,7 @@ private:
     BoardView& view_;
     Random& random_;
     StageSource& stages_;
+    StageObserver& observer_;
 };
 
 }  // namespace board

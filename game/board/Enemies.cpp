@@ -93,7 +93,11 @@ bool Board::MoveEnemy(int n) {
     default: break;
     }
     if (move) {
-        if (e.DX != 0 || e.DY != 0) view_.PutChip(e.X, e.Y, CodeAt(e.X, e.Y), 1);
+        if (e.DX != 0 || e.DY != 0) {
+            view_.PutChip(e.X, e.Y, CodeAt(e.X, e.Y), 1);
+            // The grid holds no hero: one the enemy stood on is drawn again.
+            if (e.X == MyX && e.Y == MyY) view_.PutMyChara(MyX, MyY, 1);
+        }
         // A step is taken only onto a cell of the board, so this stays in range.
         e.X = Offset(e.X, e.DX);
         e.Y = Offset(e.Y, e.DY);

@@ -147,7 +147,7 @@ void Board::StageClear(int32_t nextRoute) {
     for (int n = 1; n <= 3; ++n) view_.EnableTimer(n, false);
     view_.PutMes(QZ_TRANSLATE_NOOP("BoardView", "STAGE CLEAR"));
     UsrData.Cleared.MarkCleared(UsrData.Route, UsrData.StageNo);
-    ClearedTo = nextRoute;
+    observer_.StageCleared(nextRoute);
     if (int64_t(UsrData.StageNo) + 1 <= HenInfo.MaxStage)
         StartStage(nextRoute, UsrData.StageNo + 1);
     else

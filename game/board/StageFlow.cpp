@@ -16,6 +16,7 @@ void Board::StartStage(int32_t route, int32_t number) {
     view_.SetStageLabel(StageLabel(route, number));
     view_.PutStatus(1, 1, 1);
     InitEnemy();
+    observer_.StageStarted(route, number);
 }
 
 void Board::NewGame() {

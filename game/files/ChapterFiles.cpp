@@ -58,7 +58,9 @@ bool ChapterIndex::ReadHenData(int c) {
     if (!Valid(c)) return false;
 
     const std::string path = ChapterFolder(c) + "\\" + kDescriptorFile;
-    if (platform::AnythingAt(path)) {
+    // A descriptor that is no file, a folder say, counts as missing: the
+    // chapter starts nothing and says nothing.
+    if (platform::FileExists(path)) {
         platform::FileStream in(path, platform::FileStream::Mode::OpenRead);
         in.Read(&HenData, sizeof HenData);
     }

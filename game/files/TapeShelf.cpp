@@ -64,8 +64,10 @@ std::string SolutionTapePath(const std::string& chapterPath, int32_t route, int3
 void KeepTape(const Tape& tape) {
     // An attempt outside any chapter (no chapter in use) has no folder to go to.
     if (tape.chapter.empty()) return;
-    std::error_code ignored;  // a folder that cannot be made fails at the write, naming the file
-    std::filesystem::create_directories(platform::NativePath(TapeFolder(tape.chapter)), ignored);
+    const std::string folder = TapeFolder(tape.chapter);
+    std::error_code error;
+    std::filesystem::create_directories(platform::NativePath(folder), error);
+    if (error) throw platform::FileError(folder, "Cannot create folder \"" + folder + "\". " + error.message());
     const std::string text = WriteTape(tape);
     // A tape the reader would refuse (too long, or beyond a day) is not kept.
     if (!ReadTape(text, {}).tape) return;

@@ -9,16 +9,15 @@
 
 namespace play {
 
-// The session's stage source around the one it was given: counts the stages
-// read and keeps the bytes of the last, so that an attempt knows its stage.
-class StageWatch : public board::StageSource {
+// The session's stage source around the one it was given: keeps the bytes of
+// the last stage read, so that an attempt knows its stage.
+class KeptStage : public board::StageSource {
 public:
-    explicit StageWatch(std::unique_ptr<board::StageSource> stages) : stages_(std::move(stages)) {}
+    explicit KeptStage(std::unique_ptr<board::StageSource> stages) : stages_(std::move(stages)) {}
 
     std::vector<uint8_t> ReadStage(const std::string& chapterPath, int32_t route, int32_t number) override {
         std::vector<uint8_t> bytes = stages_->ReadStage(chapterPath, route, number);
         last = bytes;
-        ++reads;
         return bytes;
     }
     void WriteStage(const std::string& chapterPath, int32_t route, int32_t number,
@@ -26,7 +25,6 @@ public:
         stages_->WriteStage(chapterPath, route, number, bytes);
     }
 
-    uint32_t reads = 0;
     std::vector<uint8_t> last;
 
 private:
@@ -43,6 +41,14 @@ constexpr int32_t kDeveloperStage = 1;
 
 constexpr int kEscape = 27;
 constexpr int kKatakanaKa = 0xB6;  // "ｶ", where T lies on a kana keyboard
+
+KeyDialog DialogOfChar(int ch) {
+    if (ch == 'T' || ch == 't' || ch == kKatakanaKa) return KeyDialog::StageSelect;
+    if (ch == kEscape) return KeyDialog::Menu;
+    return KeyDialog::None;
+}
+
+}  // namespace
 
 Action ActionOfKey(int virtualKey) {
     switch (virtualKey) {
@@ -67,14 +73,6 @@ Action ActionOfChar(int ch) {
     }
 }
 
-KeyDialog DialogOfChar(int ch) {
-    if (ch == 'T' || ch == 't' || ch == kKatakanaKa) return KeyDialog::StageSelect;
-    if (ch == kEscape) return KeyDialog::Menu;
-    return KeyDialog::None;
-}
-
-}  // namespace
-
 int64_t SteadyMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -82,8 +80,8 @@ int64_t SteadyMs() {
 
 PlaySession::PlaySession(BoardView& view, std::unique_ptr<Random> random, std::unique_ptr<StageSource> stages)
     : random_(std::move(random)),
-      stages_(std::make_unique<StageWatch>(std::move(stages))),
-      board_(view, *random_, *stages_),
+      stages_(std::make_unique<KeptStage>(std::move(stages))),
+      board_(view, *random_, *stages_, *this),
       clock_(SteadyMs) {}
 
 PlaySession::~PlaySession() = default;
@@ -96,18 +94,18 @@ auto PlaySession::Record(files::TapeInput::Kind kind, int32_t value, bool shift,
     const std::optional<size_t> entry = attempt_ ? std::optional(attempt_->inputs.size()) : std::nullopt;
     if (entry) attempt_->inputs.push_back({Now() - attemptStart_, depth_, kind, value, shift});
     const bool top = depth_ == 0;
-    const uint32_t reads = stages_->reads;
+    if (top) stageStarted_ = false;
     ++depth_;
     try {
         const auto result = play();
         --depth_;
         if (entry && attempt_) NoteCell(attempt_->inputs[*entry]);
-        if (top) AfterInput(kind == files::TapeInput::Kind::Key && value == 'G', reads);
+        if (top) AfterInput(kind == files::TapeInput::Kind::Key && value == 'G');
         return result;
     } catch (...) {
         --depth_;
-        if (top && attempt_) EndAttempt({board_.ClearedTo ? files::TapeEnd::Kind::Clear : files::TapeEnd::Kind::Left,
-                                         std::exchange(board_.ClearedTo, 0)});
+        if (top && attempt_) EndAttempt({clearedTo_ ? files::TapeEnd::Kind::Clear : files::TapeEnd::Kind::Left,
+                                         std::exchange(clearedTo_, 0)});
         throw;
     }
 }
@@ -117,7 +115,7 @@ auto PlaySession::Record(files::TapeInput::Kind kind, int32_t value, bool shift,
 template <class Play>
 void PlaySession::EndAttemptAndStart(Play&& play) {
     if (attempt_ && depth_ == 0) EndAttempt({files::TapeEnd::Kind::Left, 0});
-    const uint32_t reads = stages_->reads;
+    if (depth_ == 0) stageStarted_ = false;
     ++depth_;
     try {
         play();
@@ -126,24 +124,28 @@ void PlaySession::EndAttemptAndStart(Play&& play) {
         throw;
     }
     --depth_;
-    if (depth_ == 0 && stages_->reads != reads) StageStarted();
+    if (depth_ == 0 && stageStarted_) AnnounceStart();
 }
 
+void PlaySession::StageStarted(int32_t, int32_t) { stageStarted_ = true; }
+
+void PlaySession::StageCleared(int32_t nextRoute) { clearedTo_ = nextRoute; }
+
 // A G key either restarts the stage or ends the game.
-void PlaySession::AfterInput(bool keyG, uint32_t readsBefore) {
-    const bool started = stages_->reads != readsBefore;
+void PlaySession::AfterInput(bool keyG) {
+    const bool started = stageStarted_;
     if (attempt_) {
-        if (board_.ClearedTo)
-            EndAttempt({files::TapeEnd::Kind::Clear, std::exchange(board_.ClearedTo, 0)});
+        if (clearedTo_)
+            EndAttempt({files::TapeEnd::Kind::Clear, std::exchange(clearedTo_, 0)});
         else if (keyG)
             EndAttempt({started ? files::TapeEnd::Kind::GiveUp : files::TapeEnd::Kind::GameOver, 0});
         else if (started)
             EndAttempt({files::TapeEnd::Kind::Left, 0});
     }
-    if (started) StageStarted();
+    if (started) AnnounceStart();
 }
 
-void PlaySession::StageStarted() {
+void PlaySession::AnnounceStart() {
     BeginAttempt();
     if (started_) started_();
 }
@@ -170,7 +172,7 @@ void PlaySession::BeginAttempt() {
     t.rest = board_.MyZan;
     t.maxStage = board_.HenInfo.MaxStage;
     t.cleared = board_.UsrData.Cleared;
-    board_.ClearedTo = 0;
+    clearedTo_ = 0;
     attempt_ = std::move(t);
     attemptStart_ = Now();
 }
@@ -181,6 +183,10 @@ void PlaySession::EndAttempt(files::TapeEnd end) {
     files::Tape ended = std::move(*attempt_);
     attempt_.reset();
     if (keep_) keep_(ended);
+}
+
+void PlaySession::BeginPlay() {
+    if (attempt_ && attempt_->inputs.empty()) attemptStart_ = Now();
 }
 
 void PlaySession::Quit() {

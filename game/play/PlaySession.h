@@ -15,17 +15,23 @@ namespace play {
 // What a typed character asks of the game window besides the rules.
 enum class KeyDialog { None, StageSelect, Menu };
 
-class StageWatch;
+// The rules' action of a key that went down (the arrows, G) and of a typed
+// character (8 2 4 6, space); acNone for any other.
+board::Action ActionOfKey(int virtualKey);
+board::Action ActionOfChar(int ch);
+
+class KeptStage;
 
 // One game in play: the board with its generator and its stage source. Every
 // input that changes the game enters here as one call, from the game window,
 // the solver, the harnesses and the tests alike, and is recorded here: each
-// attempt at a stage, from its start to its end, is a tape.
-class PlaySession {
+// attempt at a stage, from its start to its end, is a tape. The rules tell it
+// when a stage starts and when one is cleared.
+class PlaySession : private board::StageObserver {
 public:
     PlaySession(board::BoardView& view, std::unique_ptr<board::Random> random,
                 std::unique_ptr<board::StageSource> stages);
-    ~PlaySession();
+    ~PlaySession() override;
 
     // The state, for drawing it and for setting up a position. Play goes
     // through the calls below.
@@ -71,6 +77,9 @@ public:
     // a new game, a load, a chosen stage, the next stage after a clear, the
     // same stage again.
     void OnStageStart(std::function<void()> started) { started_ = std::move(started); }
+    // Play begins now, after the stage's words were read: the attempt's times
+    // count from here, as long as nothing of it has been played.
+    void BeginPlay();
     // The attempt in play so far; none before the first stage start.
     const std::optional<files::Tape>& Attempt() const { return attempt_; }
     // The game is put away (the window closes): the attempt in play ends.
@@ -80,19 +89,21 @@ public:
     void SetRecording(bool on);
 
 private:
+    void StageStarted(int32_t route, int32_t number) override;
+    void StageCleared(int32_t nextRoute) override;
     template <class Play>
     auto Record(files::TapeInput::Kind kind, int32_t value, bool shift, Play&& play);
     template <class Play>
     void EndAttemptAndStart(Play&& play);
-    void AfterInput(bool keyG, uint32_t readsBefore);
+    void AfterInput(bool keyG);
     void NoteCell(files::TapeInput& in) const;
     void BeginAttempt();
-    void StageStarted();
+    void AnnounceStart();
     void EndAttempt(files::TapeEnd end);
     int64_t Now() const { return clock_(); }
 
     std::unique_ptr<board::Random> random_;
-    std::unique_ptr<StageWatch> stages_;
+    std::unique_ptr<KeptStage> stages_;
     board::Board board_;
     Clock clock_;
     std::function<void(const files::Tape&)> keep_;
@@ -101,6 +112,9 @@ private:
     int64_t attemptStart_ = 0;
     bool recording_ = true;
     int depth_ = 0;  // inputs under way: more than one while a message lets timers tick
+    // What the rules told during the input under way, answered once it is over.
+    bool stageStarted_ = false;
+    int32_t clearedTo_ = 0;  // the route a clear opened; 0 for none
 };
 
 }  // namespace play

@@ -2,6 +2,7 @@
 // Replaying a tape through a session of its own, and verifying that it still clears.
 #include "game/play/TapePlayer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -160,26 +161,46 @@ std::string EndsAt(size_t input, const std::string& reason) {
 
 }  // namespace
 
+namespace {
+
+// Plays the tape to the end of its attempt and counts the hits the hero
+// took: each costs a point of life, or a life from the rest once his life
+// is gone. The input that ends the attempt starts another stage or the same
+// again, which refills both, and is not counted.
+int PlayCountingHits(TapePlayer& player) {
+    const board::Board& b = player.Session().Game();
+    int hits = 0;
+    while (!player.Ended()) {
+        const int32_t life = b.MyLife, rest = b.MyZan;
+        if (!player.Step()) break;
+        if (player.Ended()) break;
+        hits += std::max(0, life - b.MyLife);
+        if (life <= 0) hits += std::max(0, rest - b.MyZan);
+    }
+    return hits;
+}
+
+}  // namespace
+
 Verdict VerifyTape(const files::Tape& tape, std::unique_ptr<board::StageSource> stages) {
     board::SilentView view;
     TapePlayer player(tape, view, std::move(stages));
     if (!player.Start()) return {false, player.Problem()};
-    while (!player.Ended() && player.Step()) {
-    }
+    const int hits = PlayCountingHits(player);
     if (!player.Problem().empty()) return {false, player.Problem()};
     const size_t at = player.Ended() ? player.EndedAt() : player.Played();
     if (!player.Ended()) {
         // An attempt that was quit or left from elsewhere ends still in play.
         const bool open = tape.end.kind == files::TapeEnd::Kind::Quit || tape.end.kind == files::TapeEnd::Kind::Left;
-        if (open) return {true, "ends as recorded: " + files::EndText(tape.end)};
+        if (open) return {true, "ends as recorded: " + files::EndText(tape.end), hits};
         return {false, EndsAt(at, "the stage is still in play, recorded " + files::EndText(tape.end))};
     }
     const files::TapeEnd& end = *player.Ended();
     if (at != tape.inputs.size()) return {false, EndsAt(at, files::EndText(end) + " before the last input")};
     if (end != tape.end) return {false, EndsAt(at, files::EndText(end) + ", recorded " + files::EndText(tape.end))};
     if (end.kind == files::TapeEnd::Kind::Clear)
-        return {true, std::string("clears to route ") + board::RouteLetter(end.route)};
-    return {true, "ends as recorded: " + files::EndText(end)};
+        return {true, std::string("clears to route ") + board::RouteLetter(end.route), hits};
+    return {true, "ends as recorded: " + files::EndText(end), hits};
 }
 
 }  // namespace play

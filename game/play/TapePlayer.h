@@ -70,6 +70,7 @@ private:
 struct Verdict {
     bool ok = false;
     std::string text;  // "clears to route B", "ends at input 12: ...", "stage changed since recorded"
+    int hits = 0;      // the blows the hero took before the attempt ended
 };
 Verdict VerifyTape(const files::Tape& tape, std::unique_ptr<board::StageSource> stages);
 

@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdio>
+#include <utility>
 
 #include "game/files/StageFiles.h"
 #include "game/dialogs/BoardTexts.h"
@@ -21,8 +23,9 @@
 #include "game/window/HelpMenu.h"
 #include "game/files/TapeShelf.h"
 #include "game/window/Replay.h"
-#include "game/window/StageWordsBanner.h"
+#include "game/window/StageTitleCard.h"
 #include "game/window/StatusPictures.h"
+#include "game/window/ViewScale.h"
 #include "platform/Path.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/ErrorReport.h"
@@ -61,7 +64,7 @@ GameWindow::GameWindow(const GameDialogs& dialogs, const std::string& sheetFolde
       session_(*this, std::make_unique<board::SeededRandom>(), std::make_unique<files::DiskStages>()) {
     setFont(platform::WindowFont(Face::PGothic, 12));
     CreateTimers();
-    session_.OnAttemptEnd([](const files::Tape& tape) { platform::Guarded([&] { files::KeepTape(tape); }); });
+    session_.OnAttemptEnd([this](const files::Tape& tape) { KeepTape(tape); });
     FormCreate();
 }
 
@@ -79,15 +82,20 @@ void GameWindow::BuildWindow() {
                             {imgGetFlag_G, imgGetFlag_B, imgGetFlag_M}, lbStage},
         session_.Game());
     pause_ = new window::GamePause(*imgBoard, {enemyTimers[0], enemyTimers[1], enemyTimers[2]});
-    words_ = new window::StageWordsBanner(*imgBoard);
+    words_ = new window::StageTitleCard(*imgBoard, *pause_);
     CreateMenus();
     // Focus taken by another program, not by the game's own windows.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive) pause_->ApplicationLeft();
     });
-    session_.OnStageStart([this] { words_->Show(Game().UsrData.Route, Game().UsrData.StageNo); });
+    // A stage with words starts behind its card; play, and the tape's clock,
+    // begin when the card goes.
+    session_.OnStageStart([this] {
+        words_->Show(Game().UsrData.Route, Game().UsrData.StageNo, [this] { session_.BeginPlay(); });
+    });
+    window::AddViewMenu(*this, window::kSettingsFile);
     // The words of the stage on view, a playback's included.
-    words_->AddMenuEntry(*window::AddHelpMenu(*this, painter_), [this] {
+    words_->AddMenuEntry(*window::AddHelpMenu(*this, painter_, *pause_), [this] {
         const board::Board& shown = replay_->Playing() ? *replay_->ShownBoard() : Game();
         return std::pair(shown.UsrData.Route, shown.UsrData.StageNo);
     });
@@ -222,6 +230,7 @@ int GameWindow::ShowModal() {
     // game's own modal windows does not.
     const int result = modal_.Run(*this, [this] { platform::Guarded([this] { FormActivate(); }); });
     session_.Quit();
+    words_->Dismiss();
     return result;
 }
 
@@ -309,8 +318,9 @@ void GameWindow::keyPressEvent(QKeyEvent* event) { HandleKey(*event); }
 // key-press call.
 void GameWindow::HandleKey(QKeyEvent& event) {
     if (replay_->Playing()) return replay_->Key(event);
+    // The key that takes the card away plays nothing.
+    if (words_->Showing()) return words_->Dismiss();
     if (pause_->TakeKey(event)) return;
-    words_->Dismiss();
     const int key = platform::VirtualKey(event);
     const bool shift = event.modifiers() & Qt::ShiftModifier;
     platform::Guarded([&] { FormKeyDown(key, shift); });
@@ -325,6 +335,18 @@ void GameWindow::FormKeyPress(int ch) {
         case play::KeyDialog::StageSelect: StageSelWin(); break;
         case play::KeyDialog::Menu: MenuWindow(1); break;
         case play::KeyDialog::None: break;
+    }
+}
+
+// ---- tapes ----
+
+// A tape is a convenience: one that cannot be kept is said once a run on
+// standard error, never in a box in the middle of play.
+void GameWindow::KeepTape(const files::Tape& tape) {
+    try {
+        files::KeepTape(tape);
+    } catch (const std::exception& e) {
+        if (!std::exchange(tapeTroubleSaid_, true)) std::fprintf(stderr, "Qz: tapes are not kept: %s\n", e.what());
     }
 }
 

@@ -32,7 +32,7 @@ class Timer;
 namespace window {
 class GamePause;
 class Replay;
-class StageWordsBanner;
+class StageTitleCard;
 }
 
 // The modal windows the game window opens: the program owns them, and may
@@ -74,8 +74,8 @@ public:
     window::BoardDisplay& Display() { return *display_; }
     // The menu "リプレイ" and its playbacks, each on a display of its own.
     window::Replay& Replays() { return *replay_; }
-    // The stage's title and hint over the board.
-    window::StageWordsBanner& StageWords() { return *words_; }
+    // The stage's title and hint on a card before it starts.
+    window::StageTitleCard& TitleCard() { return *words_; }
 
     // Shows the window modally and starts a new game; returns the modal
     // result: 99 for a completed chapter, 2 when the window was closed.
@@ -149,6 +149,7 @@ private:
     void CreateMenus();
     void CreateTimers();
     void HandleKey(QKeyEvent& event);
+    void KeepTape(const files::Tape& tape);
     platform::Timer* TimerOf(int n) const;
 
     GameDialogs dialogs_;
@@ -156,10 +157,11 @@ private:
     window::BoardPainter painter_;
     play::PlaySession session_;
     bool keyPreview_ = false;
+    bool tapeTroubleSaid_ = false;
     platform::ModalLoop modal_;
     // Made by Prepare.
     std::unique_ptr<window::BoardDisplay> display_;
     window::GamePause* pause_ = nullptr;
-    window::StageWordsBanner* words_ = nullptr;
+    window::StageTitleCard* words_ = nullptr;
     std::unique_ptr<window::Replay> replay_;
 };

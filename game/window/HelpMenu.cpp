@@ -8,22 +8,29 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include "game/window/GamePause.h"
 #include "game/window/HowToPlayWindow.h"
 #include "platform/qt/ErrorReport.h"
 
 namespace window {
 
-QMenu* AddHelpMenu(QMainWindow& window, const BoardPainter& painter) {
+QMenu* AddHelpMenu(QMainWindow& window, const BoardPainter& painter, GamePause& pause) {
     QMenu* help = window.menuBar()->addMenu(QCoreApplication::translate("HelpMenu", "ヘルプ"));
     QAction* howTo = help->addAction(QCoreApplication::translate("HelpMenu", "操作方法"));
-    QObject::connect(howTo, &QAction::triggered, &window, [&window, &painter] {
+    QObject::connect(howTo, &QAction::triggered, &window, [&window, &painter, &pause] {
         platform::Guarded([&] {
+            const HeldWhileOpen held(pause);
             HowToPlayWindow how(painter, &window);
             how.exec();
         });
     });
     QAction* about = help->addAction(QCoreApplication::translate("HelpMenu", "Qz について"));
-    QObject::connect(about, &QAction::triggered, &window, [&window] { platform::Guarded([&] { ShowAbout(window); }); });
+    QObject::connect(about, &QAction::triggered, &window, [&window, &pause] {
+        platform::Guarded([&] {
+            const HeldWhileOpen held(pause);
+            ShowAbout(window);
+        });
+    });
     return help;
 }
 

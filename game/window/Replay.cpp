@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -14,19 +15,33 @@
 #include "game/board/Routes.h"
 #include "game/files/StageFiles.h"
 #include "game/files/TapeShelf.h"
-#include "game/play/Solver.h"
 #include "game/play/TapePlayer.h"
 #include "game/window/BoardDisplay.h"
 #include "game/window/GamePause.h"
 #include "game/window/HintArrow.h"
-#include "game/window/StageWordsBanner.h"
+#include "game/window/StageTitleCard.h"
 #include "platform/qt/ErrorReport.h"
+#include "platform/qt/Fonts.h"
 
 namespace window {
 
 namespace {
 
 constexpr int kMaxSpeed = 8;
+constexpr int kCardMs = 2000;
+constexpr int kLegendHeight = 18;
+
+// The one line on the board's bottom edge that says how to leave a playback.
+QLabel* NewLegend(QWidget& board) {
+    auto* legend = new QLabel(&board);
+    legend->setFont(platform::WindowFont(platform::Face::PGothic, 12));
+    legend->setAlignment(Qt::AlignCenter);
+    legend->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 40, 200);"));
+    legend->setGeometry(0, board.height() - kLegendHeight, board.width(), kLegendHeight);
+    legend->setAttribute(Qt::WA_TransparentForMouseEvents);
+    legend->hide();
+    return legend;
+}
 
 std::optional<files::Tape> Loaded(const std::string& path) {
     files::TapeLoad load = files::LoadTape(path);
@@ -79,7 +94,7 @@ private:
     const std::function<int(const std::string&)>& message_;
 };
 
-Replay::Replay(play::PlaySession& session, BoardDisplay& live, GamePause& pause, StageWordsBanner& words,
+Replay::Replay(play::PlaySession& session, BoardDisplay& live, GamePause& pause, StageTitleCard& words,
                std::function<int(const std::string&)> message)
     : session_(session),
       live_(live),
@@ -87,6 +102,7 @@ Replay::Replay(play::PlaySession& session, BoardDisplay& live, GamePause& pause,
       words_(words),
       message_(std::move(message)),
       timer_(new QTimer(this)) {
+    legend = NewLegend(*live_.Panel().board);
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, [this] {
         if (stepping_ || !playback_) return;  // a message of the last input is still open
@@ -99,9 +115,9 @@ Replay::~Replay() = default;
 
 void Replay::AddMenu(QMenuBar& bar) {
     menu = bar.addMenu(tr("リプレイ"));
-    mnuReplayAttempt = menu->addAction(tr("この面を最初から"));
-    mnuReplayLast = menu->addAction(tr("前の面"));
-    mnuReplayCleared = menu->addAction(tr("クリアした面…"));
+    mnuReplayAttempt = menu->addAction(tr("この面をはじめから見る"));
+    mnuReplayLast = menu->addAction(tr("前の面を見る"));
+    mnuReplayCleared = menu->addAction(tr("クリアした面を見る…"));
     mnuReplaySolution = menu->addAction(tr("解き方を見る"));
     mnuHint = menu->addAction(tr("ヒント"));
     connect(menu, &QMenu::aboutToShow, this, [this] { UpdateMenu(); });
@@ -119,16 +135,37 @@ void Replay::AddMenu(QMenuBar& bar) {
 }
 
 // Searches from the game as it stands, enemies left out; changes nothing.
+// The enemies are held as for our own windows; the answer comes back to
+// this thread.
 void Replay::ShowHint() {
-    const board::Board& game = session_.Game();
+    const bool started = hints_.Start(session_.Game(), [this](const play::Hint& hint) {
+        QMetaObject::invokeMethod(this, [this, hint] { HintFound(hint); }, Qt::QueuedConnection);
+    });
+    if (!started) return;
+    pause_.Hold();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<int32_t> direction = play::HintDirection(game);
+}
+
+// The enemies go on once the answer is in.
+void Replay::HintFound(const play::Hint& hint) {
     QApplication::restoreOverrideCursor();
-    if (!direction) {
-        QMessageBox::information(live_.Panel().board->window(), tr("ヒント"), tr("探索の上限までにクリアへの道が見つかりませんでした。"));
-        return;
+    pause_.Release();
+    const board::Board& game = session_.Game();
+    QWidget* board = live_.Panel().board;
+    switch (hint.kind) {
+    case play::Hint::Kind::Step: new HintArrow(*board, game.MyX, game.MyY, hint.direction); break;
+    case play::Hint::Kind::NoClear: {
+        const HeldWhileOpen held(pause_);
+        QMessageBox::information(board->window(), tr("ヒント"), tr("この面はもうクリアできません：G でやりなおし"));
+        break;
     }
-    new HintArrow(*live_.Panel().board, game.MyX, game.MyY, *direction);
+    case play::Hint::Kind::TooFar: {
+        const HeldWhileOpen held(pause_);
+        QMessageBox::information(board->window(), tr("ヒント"), tr("探索の上限までにクリアへの道が見つかりませんでした。"));
+        break;
+    }
+    case play::Hint::Kind::Cancelled: break;
+    }
 }
 
 void Replay::UpdateMenu() {
@@ -159,6 +196,7 @@ std::optional<files::Tape> Replay::SolutionTape() const {
 void Replay::ChooseCleared() {
     const std::string& chapter = session_.Game().HenInfo.Path;
     bool chosen = false;
+    const HeldWhileOpen held(pause_);
     const QString stage = QInputDialog::getItem(live_.Panel().board->window(), tr("クリアした面"), tr("再生する面"),
                                                 ClearedStages(chapter), 0, false, &chosen);
     if (!chosen) return;
@@ -168,6 +206,7 @@ void Replay::ChooseCleared() {
 }
 
 void Replay::Refuse(const QString& why) {
+    const HeldWhileOpen held(pause_);
     QMessageBox::warning(live_.Panel().board->window(), tr("リプレイ"), tr("このテープは再生できません。") + "\n" + why);
 }
 
@@ -186,11 +225,20 @@ void Replay::Play(const files::Tape& recorded) {
         pause_.Release();
         return Refuse(tr("面が記録の後に変わっています。"));
     }
-    words_.Show(tape.route, tape.stage);
     paused_ = false;
     speed_ = 1;
     shownMs_ = 0;
-    ScheduleNext();
+    ShowLegend();
+    // The stage's card for a moment, then the play.
+    if (!words_.Show(tape.route, tape.stage, [this] { ScheduleNext(); }, kCardMs)) ScheduleNext();
+}
+
+void Replay::ShowLegend() {
+    legend->setText(tr("Space：%1　→：1手すすむ　＋/－：速さ ×%2　Esc：もどる")
+                        .arg(paused_ ? tr("再生") : tr("一時停止"))
+                        .arg(speed_));
+    legend->show();
+    legend->raise();
 }
 
 const board::Board* Replay::ShownBoard() const {
@@ -213,6 +261,8 @@ void Replay::StepOnce() {
 }
 
 void Replay::Key(const QKeyEvent& event) {
+    // A key other than Esc takes the card away and plays on.
+    if (words_.Showing() && event.key() != Qt::Key_Escape) return words_.Dismiss();
     switch (event.key()) {
         case Qt::Key_Space:
             paused_ = !paused_;
@@ -227,9 +277,10 @@ void Replay::Key(const QKeyEvent& event) {
             speed_ = event.key() == Qt::Key_Plus ? std::min(kMaxSpeed, speed_ * 2) : std::max(1, speed_ / 2);
             if (!paused_) ScheduleNext();
             break;
-        case Qt::Key_Escape: End(); break;
+        case Qt::Key_Escape: End(); return;
         default: break;
     }
+    ShowLegend();
 }
 
 void Replay::End() {
@@ -237,6 +288,7 @@ void Replay::End() {
     timer_->stop();
     playback_.reset();
     words_.Dismiss();
+    legend->hide();
     live_.ShowAgain();
     pause_.Release();
 }

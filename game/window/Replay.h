@@ -8,9 +8,11 @@
 #include <string>
 
 #include "game/files/Tape.h"
+#include "game/play/Hint.h"
 
 class QAction;
 class QKeyEvent;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QTimer;
@@ -26,7 +28,7 @@ namespace window {
 
 class BoardDisplay;
 class GamePause;
-class StageWordsBanner;
+class StageTitleCard;
 
 // The menu "リプレイ" and one playback at a time. A playback runs its own
 // session on a display of its own, over the live display's pictures; the
@@ -39,7 +41,7 @@ class Replay : public QObject {
 public:
     // session is the game in play and live its display; message shows the
     // messages a played tape opens.
-    Replay(play::PlaySession& session, BoardDisplay& live, GamePause& pause, StageWordsBanner& words,
+    Replay(play::PlaySession& session, BoardDisplay& live, GamePause& pause, StageTitleCard& words,
            std::function<int(const std::string&)> message);
     ~Replay() override;
 
@@ -55,8 +57,11 @@ public:
     bool Paused() const { return paused_; }
     int Speed() const { return speed_; }
     // An arrow on the board for two seconds toward the hero's next step on
-    // a shortest way to a clear, or a message that none was found.
+    // a shortest way to a clear, or a message that none was found. The
+    // search runs off the window's thread with the enemies held; a press
+    // while it runs does nothing.
     void ShowHint();
+    bool Thinking() const { return hints_.Thinking(); }
     // Plays the next input now.
     void StepOnce();
     void End();
@@ -67,6 +72,8 @@ public:
     QAction* mnuReplayCleared = nullptr;
     QAction* mnuReplaySolution = nullptr;
     QAction* mnuHint = nullptr;
+    // How to steer a playback, on the board's bottom edge while it plays.
+    QLabel* legend = nullptr;
 
 private:
     class Playback;
@@ -77,11 +84,13 @@ private:
     void ChooseCleared();
     void ScheduleNext();
     void Refuse(const QString& why);
+    void ShowLegend();
+    void HintFound(const play::Hint& hint);
 
     play::PlaySession& session_;
     BoardDisplay& live_;
     GamePause& pause_;
-    StageWordsBanner& words_;
+    StageTitleCard& words_;
     std::function<int(const std::string&)> message_;
     std::unique_ptr<Playback> playback_;
     QTimer* timer_;
@@ -89,6 +98,7 @@ private:
     bool stepping_ = false;
     int speed_ = 1;
     int64_t shownMs_ = 0;
+    play::HintWorker hints_;
 };
 
 }  // namespace window

@@ -13,23 +13,31 @@ void Print(FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
+// Qt's usage line names the program as it was started ("./Qz") and each
+// positional argument by its name; ours names the command as typed, with
+// the arguments it takes.
+QString HelpText(const QCommandLineParser& parser, const ProgramUsage& usage) {
+    const QString text = parser.helpText();
+    QString line = QStringLiteral("Usage: ") + usage.program + QStringLiteral(" [options]");
+    if (!usage.arguments.isEmpty()) line += QLatin1Char(' ') + usage.arguments;
+    return line + text.mid(text.indexOf(QLatin1Char('\n')));
+}
+
 }  // namespace
 
 std::optional<int> AnswerHelpOrVersion(const QStringList& arguments, const ProgramUsage& usage,
-                                       UnknownOptions unknown) {
+                                       UnknownOptions unknown, const QList<QCommandLineOption>& options) {
     QCommandLineParser parser;
     parser.setApplicationDescription(usage.description);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("arguments"), QString(), usage.arguments);
-    // The usage line names the command as typed, whatever the path it was started by.
+    parser.addOptions(options);
     QStringList line = arguments;
     if (line.isEmpty()) line << usage.program;
-    line[0] = usage.program;
     const bool accepted = parser.parse(line) || unknown == UnknownOptions::Arguments;
     if (accepted && parser.isSet(help)) {
-        Print(stdout, parser.helpText());
+        Print(stdout, HelpText(parser, usage));
         return 0;
     }
     if (accepted && parser.isSet(version)) {
@@ -38,7 +46,7 @@ std::optional<int> AnswerHelpOrVersion(const QStringList& arguments, const Progr
     }
     if (!accepted) {
         Print(stderr, usage.program + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') +
-                          parser.helpText());
+                          HelpText(parser, usage));
         return 2;
     }
     return std::nullopt;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The --help and --version every program answers, with Qt's command-line parser.
 #pragma once
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -25,9 +27,10 @@ enum class UnknownOptions {
 // the usage on standard error, with 2. Anything else is the program's own:
 // nullopt, and the arguments from the first one that is not an option are not
 // looked at. arguments start with the program, as QCoreApplication::arguments()
-// does.
+// does; options are the program's own, listed in the usage and let through.
 std::optional<int> AnswerHelpOrVersion(const QStringList& arguments, const ProgramUsage& usage,
-                                       UnknownOptions unknown = UnknownOptions::Refused);
+                                       UnknownOptions unknown = UnknownOptions::Refused,
+                                       const QList<QCommandLineOption>& options = {});
 
 // Whether the command line asks for --help or --version: a window program
 // then answers with a core application, without needing a display.

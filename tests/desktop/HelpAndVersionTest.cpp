@@ -39,10 +39,11 @@ const struct {
     const char* name;
     const char* path;
     const char* usageMark;  // a word only that program's usage has
+    const char* usageLine;  // its first line
 } kPrograms[] = {
-    {"Qz", QZ_PROGRAM, "HENIDX.INI"},
-    {"story", QZ_STORY, "/e"},
-    {"qzstage", QZSTAGE, "qzstage build"},
+    {"Qz", QZ_PROGRAM, "HENIDX.INI", "Usage: Qz [options]"},
+    {"story", QZ_STORY, "/e", "Usage: story [options] [/e]"},
+    {"qzstage", QZSTAGE, "qzstage build", "Usage: qzstage [options] COMMAND [ARGUMENTS...]"},
 };
 
 }  // namespace
@@ -56,6 +57,9 @@ TEST(HelpAndVersionTest, HelpIsTheUsageOnStandardOutput) {
             EXPECT_TRUE(run.out.contains("--version")) << run.out.toStdString();
             EXPECT_TRUE(run.out.contains(p.usageMark)) << run.out.toStdString();
             EXPECT_FALSE(run.err.contains("--version")) << "the usage goes to standard output only";
+            // Named as typed, whatever path started it, with no placeholder for arguments.
+            EXPECT_EQ(run.out.section(QLatin1Char('\n'), 0, 0).toStdString(), p.usageLine);
+            EXPECT_FALSE(run.out.contains("Arguments:")) << run.out.toStdString();
         }
 }
 

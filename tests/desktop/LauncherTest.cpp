@@ -288,6 +288,22 @@ TEST_F(Launcher, WithoutAnAbsoluteXdgDataHomeThePlayersFolderLiesInTheHomeFolder
     }
 }
 
+// What only asks for an answer sets nothing up: the game answers, and the
+// player's folder stays as it was (here: not there at all).
+TEST_F(Launcher, HelpAndVersionLeaveThePlayersFolderAlone) {
+    std::ofstream(game) << "#!/bin/sh\npwd > '" << log << "'\necho \"$@\" >> '" << log << "'\n";
+    for (const QStringList& arguments : {QStringList{"--version"}, QStringList{"--help"}, QStringList{"-h"},
+                                         QStringList{"--scale", "2", "-v"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        fs::remove(log);
+        const Outcome run = Launch(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_FALSE(fs::exists(dataHome)) << "the player's folder is not made";
+        ASSERT_EQ(Log().size(), 2u);
+        EXPECT_EQ(Log()[1], arguments.join(' ').toStdString()) << "the game answers";
+    }
+}
+
 TEST_F(Launcher, APlayersFolderThatCannotBeMadeStopsTheStartWithAMessage) {
     std::ofstream(dataHome) << "a file where the folder should be";
     const Outcome run = Launch();

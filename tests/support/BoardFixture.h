@@ -61,7 +61,8 @@ struct Game {
     Recorder view;
     ScriptedRandom random;
     board::MemoryStages stages;
-    board::Board board{view, random, stages};
+    StageEvents events;
+    board::Board board{view, random, stages, events};
 
     Game() {
         board.MyLife = 10;
@@ -81,7 +82,8 @@ struct Game {
     void WriteStage(int32_t route, int32_t number, const std::function<void(board::Board&)>& setup) {
         Recorder scratchView;
         ScriptedRandom scratchRandom;
-        board::Board scratch(scratchView, scratchRandom, stages);
+        StageEvents scratchEvents;
+        board::Board scratch(scratchView, scratchRandom, stages, scratchEvents);
         setup(scratch);
         scratch.WriteMapData(route, number);
     }

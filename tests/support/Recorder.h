@@ -90,3 +90,17 @@ public:
         calls.push_back("Close");
     }
 };
+
+// A stand-in for whoever watches the play: records what the rules announce,
+// "started G 5", "cleared B".
+class StageEvents : public board::StageObserver {
+public:
+    std::vector<std::string> events;
+
+    void StageStarted(int32_t route, int32_t number) override {
+        events.push_back("started " + std::string(board::RouteLetter(route)) + " " + std::to_string(number));
+    }
+    void StageCleared(int32_t nextRoute) override {
+        events.push_back("cleared " + std::string(board::RouteLetter(nextRoute)));
+    }
+};

@@ -147,7 +147,10 @@ TEST_F(BundledChaptersTest, ShippedTapesClearEveryRouteWithTheEnemies) {
                 EXPECT_TRUE(fs::is_regular_file(tape)) << tape;
             }
         }
-        for (const VerifyRow& row : VerifyTapes(c.folder, platform::NativePath(files::SolutionFolder(c.folder)), true))
+        for (const VerifyRow& row :
+             VerifyTapes(c.folder, platform::NativePath(files::SolutionFolder(c.folder)), true)) {
             EXPECT_TRUE(row.ok) << c.folder << " " << row.tape << ": " << row.result;
+            EXPECT_EQ(row.result.find(" hit"), std::string::npos) << c.folder << " " << row.tape << " takes hits";
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/Path.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/StageFixtures.h"
+#include "tools/Chapter.h"
 #include "tools/Check.h"
 #include "tools/FileBytes.h"
 

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include "tests/support/TempDir.h"
@@ -19,8 +18,6 @@ namespace fs = std::filesystem;
 
 const std::string kBuilt = std::string(QZ_INSTALL_DIR) + "/QZ_DAT/HAJIMARI";
 
-std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
-
 // A player's folder with a built chapter to install beside it: the chapter
 // as the build made it, its entry naming the folder given.
 class Install : public testing::Test {
@@ -28,14 +25,17 @@ protected:
     void SetUp() override {
         fs::create_directories(dir / "download");
         fs::copy(kBuilt, chapter, fs::copy_options::recursive);
-        SetFolder("HAJIMARI");
+        SetEntry("Mine", "MINE");
         dir.Write("qz/USEHEN.INI", {'u'});
     }
 
-    void SetFolder(const std::string& folder) {
-        const std::string entry = Text(qzstage::ReadFileBytes(chapter + "/HENIDX.ENT"));
-        const std::string changed = std::regex_replace(entry, std::regex("Path1=[^\\r]*"), "Path1=" + folder);
-        qzstage::WriteFileBytes(chapter + "/HENIDX.ENT", {changed.begin(), changed.end()});
+    void SetEntry(const std::string& name, const std::string& folder) const {
+        qzstage::WriteFileBytes(chapter + "/HENIDX.ENT", Entry(name, folder));
+    }
+    void SetFolder(const std::string& folder) const { SetEntry("Mine", folder); }
+    static std::vector<uint8_t> Entry(const std::string& name, const std::string& folder) {
+        const std::string entry = "[Name]\r\nHen1=" + name + "\r\n[Path]\r\nPath1=" + folder + "\r\n";
+        return {entry.begin(), entry.end()};
     }
 
     // qzstage install for a player whose data folder is dir, as the player
@@ -65,7 +65,7 @@ protected:
     TempDir dir;
     const std::string chapter = dir / "download/HAJIMARI";
     const std::string chapters = dir / "qz/chapters";
-    const std::string installed = chapters + "/HAJIMARI";
+    const std::string installed = chapters + "/MINE";
     std::string said;
 };
 
@@ -94,10 +94,10 @@ TEST_F(Install, AFolderNameThatLeadsElsewhereIsRefusedAndNothingMoves) {
 TEST_F(Install, AReinstallKeepsWhatTheGameWrote) {
     ASSERT_TRUE(Run()) << Said();
     const char* kWritten[] = {"USR_DATA._1_", "USR_DATA._3_", "MAP_DATA.N01", "TAPES/LAST.TAP", "TAPES/B01.TAP"};
-    for (const char* file : kWritten) dir.Write("qz/chapters/HAJIMARI/" + std::string(file), {'p', 'l'});
+    for (const char* file : kWritten) dir.Write("qz/chapters/MINE/" + std::string(file), {'p', 'l'});
     ASSERT_TRUE(Run()) << Said();
     for (const char* file : kWritten)
-        EXPECT_EQ(dir.Read("qz/chapters/HAJIMARI/" + std::string(file)), (std::vector<uint8_t>{'p', 'l'})) << file;
+        EXPECT_EQ(dir.Read("qz/chapters/MINE/" + std::string(file)), (std::vector<uint8_t>{'p', 'l'})) << file;
     EXPECT_TRUE(fs::exists(installed + "/MAP_DATA.N00"));
 }
 
@@ -117,8 +117,8 @@ TEST_F(Install, AnInterruptedInstallIsUndoneOrFinished) {
         SCOPED_TRACE(s.what);
         fs::remove_all(chapters);
         ASSERT_TRUE(Run()) << Said();
-        dir.Write("qz/chapters/HAJIMARI/USR_DATA._2_", {'s'});
-        dir.Write("qz/chapters/HAJIMARI/TAPES/LAST.TAP", {'t'});
+        dir.Write("qz/chapters/MINE/USR_DATA._2_", {'s'});
+        dir.Write("qz/chapters/MINE/TAPES/LAST.TAP", {'t'});
         if (s.oldAside) fs::rename(installed, installed + "~old");
         if (s.scratch) {
             fs::create_directories(installed + "~new");
@@ -126,9 +126,9 @@ TEST_F(Install, AnInterruptedInstallIsUndoneOrFinished) {
         }
         if (s.newInPlace) fs::copy(kBuilt, installed, fs::copy_options::recursive);
         ASSERT_TRUE(Run()) << Said();
-        EXPECT_EQ(dir.Read("qz/chapters/HAJIMARI/USR_DATA._2_"), std::vector<uint8_t>{'s'});
-        EXPECT_EQ(dir.Read("qz/chapters/HAJIMARI/TAPES/LAST.TAP"), std::vector<uint8_t>{'t'});
-        EXPECT_EQ(Tree().count("qz/chapters/HAJIMARI~old") + Tree().count("qz/chapters/HAJIMARI~new"), 0u);
+        EXPECT_EQ(dir.Read("qz/chapters/MINE/USR_DATA._2_"), std::vector<uint8_t>{'s'});
+        EXPECT_EQ(dir.Read("qz/chapters/MINE/TAPES/LAST.TAP"), std::vector<uint8_t>{'t'});
+        EXPECT_EQ(Tree().count("qz/chapters/MINE~old") + Tree().count("qz/chapters/MINE~new"), 0u);
     }
 }
 
@@ -136,12 +136,12 @@ TEST_F(Install, AnInterruptedInstallIsUndoneOrFinished) {
 // write) leaves the installed chapter as it was and no scratch folder.
 TEST_F(Install, AFailedCopyLeavesTheInstalledChapterAndNoScratch) {
     ASSERT_TRUE(Run()) << Said();
-    dir.Write("qz/chapters/HAJIMARI/USR_DATA._1_", {'s'});
+    dir.Write("qz/chapters/MINE/USR_DATA._1_", {'s'});
     dir.Write("download/HAJIMARI/BIG.BIN", std::vector<uint8_t>(4096, 'b'));
     const std::set<std::string> before = Tree();
     EXPECT_NE(Qzstage("install '" + chapter + "'", "trap '' XFSZ; ulimit -f 1; "), 0);
     EXPECT_EQ(Tree(), before) << Said();
-    EXPECT_EQ(dir.Read("qz/chapters/HAJIMARI/USR_DATA._1_"), std::vector<uint8_t>{'s'});
+    EXPECT_EQ(dir.Read("qz/chapters/MINE/USR_DATA._1_"), std::vector<uint8_t>{'s'});
 }
 
 // A chapter brings data, never a program, a link or a special file: its
@@ -161,7 +161,7 @@ TEST_F(Install, OnlyDataIsInstalled) {
     ASSERT_TRUE(Run()) << Said();
     for (const char* name : {"STORY.EXE", "run.sh", "OUT", "SECRET", "LOOP", "PIPE"})
         EXPECT_FALSE(fs::exists(fs::symlink_status(installed + "/" + name))) << name;
-    EXPECT_EQ(dir.Read("qz/chapters/HAJIMARI/NOTES.TXT"), std::vector<uint8_t>{'n'});
+    EXPECT_EQ(dir.Read("qz/chapters/MINE/NOTES.TXT"), std::vector<uint8_t>{'n'});
     for (const auto& e : fs::recursive_directory_iterator(chapters)) {
         SCOPED_TRACE(e.path().string());
         EXPECT_TRUE(e.is_directory() || e.is_regular_file());
@@ -170,4 +170,66 @@ TEST_F(Install, OnlyDataIsInstalled) {
     }
     for (const char* name : {"run.sh", "OUT", "SECRET", "LOOP", "PIPE"})
         EXPECT_NE(Said().find(name), std::string::npos) << "what was left out is told: " << Said();
+}
+
+// A chapter the game would not tell from one it lists is refused, saying
+// which and how to rename, and nothing changes; so is a folder that is not
+// there.
+TEST_F(Install, AClashingChapterIsRefusedAndNothingChanges) {
+    ASSERT_TRUE(Run()) << Said();
+    dir.Write("qz/chapters/MINE/USR_DATA._1_", {'s'});
+    const std::string bundled = "\x82\xCD\x82\xB6\x82\xDC\x82\xE8\x82\xCC\x93\xB9";  // はじまりの道
+    const struct {
+        const char* what;
+        std::string name, folder, says;
+    } kClashes[] = {
+        {"the folder of an installed chapter", "Other", "HAJIMARI", "folder HAJIMARI is that of the chapter はじまりの道"},
+        {"the name of an installed chapter", bundled, "OTHER", "name はじまりの道 is that of the chapter はじまりの道"},
+        {"the name of another chapter of the player's", "Mine", "OTHER", "name Mine is that of the chapter Mine in " + installed},
+    };
+    for (const auto& c : kClashes) {
+        SCOPED_TRACE(c.what);
+        SetEntry(c.name, c.folder);
+        const std::set<std::string> before = Tree();
+        EXPECT_EQ(Qzstage("install '" + chapter + "'"), 1);
+        EXPECT_NE(Said().find(c.says), std::string::npos) << Said();
+        EXPECT_NE(Said().find("give yours another"), std::string::npos) << Said();
+        EXPECT_EQ(Tree(), before);
+    }
+    EXPECT_EQ(Qzstage("install '" + (dir / "nosuch") + "'"), 1);
+    EXPECT_NE(Said().find("nosuch: no such folder"), std::string::npos) << Said();
+    SetEntry("Mine", "MINE");
+    EXPECT_TRUE(Run()) << "a reinstall is no clash: " << Said();
+}
+
+// list names the chapters the game shows and where each comes from;
+// uninstall removes a chapter of the player's, keeping what the game wrote
+// unless told to purge, and never one of the installation's.
+TEST_F(Install, ListAndUninstall) {
+    ASSERT_TRUE(Run()) << Said();
+    ASSERT_EQ(Qzstage("list"), 0);
+    EXPECT_NE(Said().find("はじまりの道  HAJIMARI  installed: " + std::string(QZ_INSTALL_DIR)), std::string::npos) << Said();
+    EXPECT_NE(Said().find("Mine  MINE  yours: " + installed), std::string::npos) << Said();
+
+    for (const char* bundled : {"HAJIMARI", "はじまりの道"}) {
+        EXPECT_EQ(Qzstage(std::string("uninstall ") + bundled), 1);
+        EXPECT_NE(Said().find("only your own"), std::string::npos) << Said();
+    }
+    EXPECT_TRUE(fs::exists(std::string(QZ_INSTALL_DIR) + "/QZ_DAT/HAJIMARI/HENIDX.ENT"));
+
+    dir.Write("qz/chapters/MINE/USR_DATA._2_", {'s'});
+    dir.Write("qz/chapters/MINE/TAPES/LAST.TAP", {'t'});
+    ASSERT_EQ(Qzstage("uninstall Mine"), 0) << Said();
+    EXPECT_EQ(Tree(), (std::set<std::string>{"qz/USEHEN.INI", "qz/chapters", "qz/chapters/MINE",
+                                              "qz/chapters/MINE/USR_DATA._2_", "qz/chapters/MINE/TAPES",
+                                              "qz/chapters/MINE/TAPES/LAST.TAP"}));
+    ASSERT_EQ(Qzstage("list"), 0);
+    EXPECT_EQ(Said().find("MINE"), std::string::npos) << Said();
+    ASSERT_TRUE(Run()) << Said();
+    EXPECT_EQ(dir.Read("qz/chapters/MINE/USR_DATA._2_"), std::vector<uint8_t>{'s'}) << "a new install finds its saves";
+
+    ASSERT_EQ(Qzstage("uninstall --purge MINE"), 0) << Said();
+    EXPECT_EQ(Tree(), (std::set<std::string>{"qz/USEHEN.INI", "qz/chapters"}));
+    EXPECT_EQ(Qzstage("uninstall MINE"), 1);
+    EXPECT_NE(Said().find("no chapter of yours"), std::string::npos) << Said();
 }

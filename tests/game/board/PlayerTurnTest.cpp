@@ -378,13 +378,21 @@ TEST(PlayerTurnTest, PushingACrystalAgainstItsRaisedGateClearsTheStage) {
         g.board.SetCode(7, 5, c.gate);
         for (int n = 1; n <= 3; ++n) g.view.timers[n] = {350, true};
         std::vector<bool> timersDuringMessage;
-        bool markedDuringMessage = false;
+        bool markedDuringMessage = false, toldDuringMessage = false;
         g.view.duringMessage = [&] {
             for (int n = 1; n <= 3; ++n) timersDuringMessage.push_back(g.view.timers[n].enabled);
             markedDuringMessage = !NothingCleared(g.board.UsrData);
+            toldDuringMessage = !g.events.events.empty();
         };
 
         g.board.PushKey(acRight, true);
+
+        // The clear is told once its message has closed, then the next start.
+        EXPECT_FALSE(toldDuringMessage) << c.what;
+        const char* letter = c.crystal == mcCrystalG ? "G" : c.crystal == mcCrystalB ? "B" : "M";
+        std::vector<std::string> told = {std::string("cleared ") + letter};
+        if (c.nextRoute >= 0) told.push_back(std::string("started ") + letter + " " + std::to_string(c.stage + 1));
+        EXPECT_EQ(g.events.events, told) << c.what;
 
         EXPECT_EQ(g.view.messages, (std::vector<std::string>{"STAGE CLEAR"})) << c.what;
         EXPECT_EQ(timersDuringMessage, std::vector<bool>(3, false)) << c.what;
@@ -502,6 +510,7 @@ TEST(PlayerTurnTest, AMissingNextStageLeavesTheTimersOff) {
 
     EXPECT_THROW(g.board.PushKey(acRight, true), platform::FileError);
 
+    EXPECT_EQ(g.events.events, std::vector<std::string>{"cleared G"});  // and no start
     EXPECT_EQ(g.board.UsrData.Cleared.Clear[ClearIndex(2, rtB)], 1);
     EXPECT_EQ(g.board.UsrData.Route, rtB);
     EXPECT_EQ(g.board.UsrData.StageNo, 2);

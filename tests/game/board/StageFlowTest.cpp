@@ -31,6 +31,7 @@ TEST(StageFlowTest, StartStageLoadsAndSetsEverythingUp) {
 
     g.board.StartStage(rtG, 5);
 
+    EXPECT_EQ(g.events.events, std::vector<std::string>{"started G 5"});
     EXPECT_EQ(g.board.UsrData.Route, rtG);
     EXPECT_EQ(g.board.UsrData.StageNo, 5);
     EXPECT_EQ(g.board.CodeAt(6, 1), mcGateUpG);
@@ -83,9 +84,11 @@ TEST(StageFlowTest, MissingStageFileLeavesAllButTheGridAlone) {
     g.board.StartStage(rtB, 2);
     const EnemySlot before[] = {g.board.Enemy[1], g.board.Enemy[2], g.board.Enemy[3]};
     g.view.calls.clear();
+    g.events.events.clear();
 
     EXPECT_THROW(g.board.StartStage(rtB, 3), platform::FileError);
 
+    EXPECT_TRUE(g.events.events.empty());
     for (uint8_t c : g.board.MapGrid) ASSERT_EQ(c, 0);
     EXPECT_EQ(g.board.UsrData.Route, rtB);
     EXPECT_EQ(g.board.UsrData.StageNo, 2);

@@ -41,18 +41,22 @@ void Plant(const std::string& path, Hostile kind) {
 // The chapter files lie relative to the current folder: each test runs in a fresh one.
 class HostileFilesTest : public ::testing::Test {
 protected:
-    HostileFilesTest() : board_(view_, random_, stages_) {
+    HostileFilesTest() : board_(view_, random_, stages_, events_) {
         old_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_.Path());
-        dir_.Write("HENIDX.INI", Bytes("[Hen-Data]\r\nIdxCnt=1\r\nCmnDataPath=.\\QZ_DAT\r\n[Path]\r\nPath1=CH\r\n"));
+        WriteIndex();
         board_.HenInfo.Path = kChapter;
         board_.UsrData.StageNo = 7;
-        board_.UsrData.Clear[3] = 1;
+        board_.UsrData.Cleared.Clear[3] = 1;
         board_.MyZan = 4;
     }
     ~HostileFilesTest() override { std::filesystem::current_path(old_); }
 
-    static std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+    // One chapter, CH, under QZ_DAT.
+    void WriteIndex() const {
+        const std::string index = "[Hen-Data]\r\nIdxCnt=1\r\nCmnDataPath=.\\QZ_DAT\r\n[Path]\r\nPath1=CH\r\n";
+        dir_.Write("HENIDX.INI", {index.begin(), index.end()});
+    }
 
     // The message of the refusal, empty when the reader took the file.
     static std::string RefusalOf(const std::function<void()>& read) {
@@ -65,53 +69,51 @@ protected:
     }
 
     struct Reader {
-        const char* file;  // as the message names it
+        std::string path;
+        const char* name;  // as the refusal names it; null: taken quietly as missing
         std::function<std::string()> read;
     };
     // Every reader of the game's files; binary records read only their own
     // size, so a long one is no harm to them.
     std::vector<Reader> Readers(bool wholeFileReadersOnly) {
         std::vector<Reader> readers = {
-            {".\\HENIDX.INI", [this] { return RefusalOf([this] { chapters_.ReadHenIdx(names_); }); }},
-            {".\\USEHEN.INI", [this] { return RefusalOf([this] { files::ReadHenInfo(board_.HenInfo); }); }},
-            {"LAST.TAP", [] { return files::LoadTape(files::LastTapePath(kChapter)).error; }},
+            {files::kHenIdxFile, "HENIDX.INI", [this] { return RefusalOf([this] { chapters_.ReadHenIdx(names_); }); }},
+            {files::kUseHenFile, "USEHEN.INI", [this] { return RefusalOf([this] { files::ReadHenInfo(board_.HenInfo); }); }},
+            {files::LastTapePath(kChapter), "LAST.TAP", [] { return files::LoadTape(files::LastTapePath(kChapter)).error; }},
         };
         if (wholeFileReadersOnly) return readers;
-        readers.push_back({"HENDATA.QZ", [this] {
+        // A descriptor that is no file is a missing one, as a chapter folder
+        // without one is: it must neither block nor raise.
+        readers.push_back({std::string(kChapter) + "\\HENDATA.QZ", nullptr, [this] {
                                return RefusalOf([this] {
-                                   std::vector<std::string> names;
-                                   chapters_.ReadHenIdx(names);
+                                   chapters_.ReadHenIdx(names_);
                                    chapters_.ReadHenData(1);
                                });
                            }});
-        readers.push_back({"USR_DATA._1_", [this] { return RefusalOf([this] { files::LoadUsrData(board_, 1); }); }});
-        readers.push_back({"MAP_DATA.N00", [] {
+        readers.push_back({std::string(kChapter) + "\\USR_DATA._1_", "USR_DATA._1_",
+                           [this] { return RefusalOf([this] { files::LoadUsrData(board_, 1); }); }});
+        readers.push_back({board::MapDataPath(kChapter, board::rtN, 0), "MAP_DATA.N00", [] {
                                return RefusalOf([] { files::DiskStages().ReadStage(kChapter, board::rtN, 0); });
                            }});
         return readers;
-    }
-    static std::string PathOf(const Reader& r) {
-        const std::string name = r.file;
-        if (name.starts_with(".\\")) return name;
-        if (name == "LAST.TAP") return files::LastTapePath(kChapter);
-        if (name.starts_with("MAP_DATA")) return board::MapDataPath(kChapter, board::rtN, 0);
-        return std::string(kChapter) + "\\" + name;
     }
 
     // Each reader in turn meets the hostile thing in place of its file.
     void ExpectEachRefuses(Hostile kind, bool wholeFileReadersOnly) {
         for (const Reader& r : Readers(wholeFileReadersOnly)) {
-            const std::string path = PathOf(r);
-            std::filesystem::remove(platform::NativePath(path));
-            Plant(path, kind);
+            std::filesystem::remove(platform::NativePath(r.path));
+            Plant(r.path, kind);
             const std::string refusal = r.read();
-            EXPECT_NE(refusal.find(r.file), std::string::npos) << r.file << ": " << refusal;
-            std::filesystem::remove(platform::NativePath(path));
-            dir_.Write("HENIDX.INI", Bytes("[Hen-Data]\r\nIdxCnt=1\r\nCmnDataPath=.\\QZ_DAT\r\n[Path]\r\nPath1=CH\r\n"));
+            if (r.name)
+                EXPECT_NE(refusal.find(r.name), std::string::npos) << r.name << ": " << refusal;
+            else
+                EXPECT_EQ(refusal, "") << r.path;
+            std::filesystem::remove(platform::NativePath(r.path));
+            WriteIndex();
         }
         // The progress stays as it was.
         EXPECT_EQ(board_.UsrData.StageNo, 7);
-        EXPECT_EQ(board_.UsrData.Clear[3], 1);
+        EXPECT_EQ(board_.UsrData.Cleared.Clear[3], 1);
         EXPECT_EQ(board_.MyZan, 4);
     }
 
@@ -121,6 +123,7 @@ protected:
     Recorder view_;
     board::SeededRandom random_{1};
     board::MemoryStages stages_;
+    StageEvents events_;
     board::Board board_;
     files::ChapterIndex chapters_;
     std::vector<std::string> names_;

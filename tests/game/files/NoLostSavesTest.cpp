@@ -40,7 +40,7 @@ std::vector<std::string> Names(const std::string& folder) {
 // chapter-in-use file lies.
 class NoLostSavesTest : public ::testing::Test {
 protected:
-    NoLostSavesTest() : game_(view_, random_, stages_) {}
+    NoLostSavesTest() : game_(view_, random_, stages_, events_) {}
 
     void SetUp() override {
         old_ = std::filesystem::current_path();
@@ -90,6 +90,7 @@ protected:
     Recorder view_;
     board::SeededRandom random_{1};
     files::DiskStages stages_;
+    StageEvents events_;
     board::Board game_;
     files::ChapterIndex chapters_;
 };

@@ -29,7 +29,7 @@ std::vector<uint8_t> SlotImage(int32_t route, int32_t stage, int32_t zan) {
 // A board whose chapter folder is a fresh temp folder, with some progress made.
 class SaveSlotsTest : public ::testing::Test {
 protected:
-    SaveSlotsTest() : board_(view_, random_, stages_) {
+    SaveSlotsTest() : board_(view_, random_, stages_, events_) {
         std::filesystem::create_directory(dir_ / "Ch");
         board_.HenInfo.Path = dir_.Path() + "\\Ch";
         MakeProgress();
@@ -51,6 +51,7 @@ protected:
     Recorder view_;
     board::SeededRandom random_{1};
     board::MemoryStages stages_;
+    StageEvents events_;
     board::Board board_;
 };
 

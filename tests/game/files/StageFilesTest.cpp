@@ -25,7 +25,7 @@ std::vector<uint8_t> Image(size_t length) {
 // A game whose chapter folder is a fresh folder with the route sub-folders.
 class StageFilesTest : public ::testing::Test {
 protected:
-    StageFilesTest() : game_(view_, random_, stages_) {
+    StageFilesTest() : game_(view_, random_, stages_, events_) {
         for (const char* sub : {"_B_", "_G_", "_M_"}) std::filesystem::create_directory(dir_ / sub);
         game_.HenInfo.Path = dir_.Path();
     }
@@ -34,6 +34,7 @@ protected:
     Recorder view_;
     SeededRandom random_{1};
     files::DiskStages stages_;
+    StageEvents events_;
     Board game_;
 };
 

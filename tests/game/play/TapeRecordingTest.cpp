@@ -182,6 +182,7 @@ TEST_F(TapeRecordingTest, VerifyTellsWhereAnEditedTapeFails) {
     ASSERT_EQ(tapes.size(), 1u);
     EXPECT_EQ(play::VerifyTape(tapes[0], Chapter()).text, "clears to route B");
     EXPECT_TRUE(play::VerifyTape(tapes[0], Chapter()).ok);
+    EXPECT_EQ(play::VerifyTape(tapes[0], Chapter()).hits, 0);
 
     Tape edited = tapes[0];
     edited.inputs[1].value = platform::VK_DOWN;
@@ -198,6 +199,23 @@ TEST_F(TapeRecordingTest, VerifyTellsWhereAnEditedTapeFails) {
     room[100] = mcWall;
     changed->Put(rtN, 0, room);
     EXPECT_EQ(play::VerifyTape(tapes[0], std::move(changed)).text, "stage changed since recorded");
+}
+
+// The chaser walks up to the hero and hurts him at every tick it stands on
+// him; the verdict counts each blow, and the clear that follows counts none.
+TEST_F(TapeRecordingTest, VerifyCountsTheHitsATapeTakes) {
+    session.NewGame();
+    for (int i = 0; i < 6; ++i) Tick(2);
+    const int32_t life = session.Game().MyLife;
+    ASSERT_LT(life, 3) << "the chaser reached the hero";
+    ASSERT_GT(life, 0);
+    Key(platform::VK_UP);
+    Key(platform::VK_UP);
+    ASSERT_EQ(tapes.size(), 1u);
+    const play::Verdict v = play::VerifyTape(tapes[0], Chapter());
+    EXPECT_TRUE(v.ok) << v.text;
+    EXPECT_EQ(v.text, "clears to route B");
+    EXPECT_EQ(v.hits, 3 - life);
 }
 
 TEST_F(TapeRecordingTest, ANestedInputWithoutItsMessageIsRefused) {

@@ -69,7 +69,8 @@ protected:
     Recorder view;
     board::SeededRandom random{1};
     board::MemoryStages stages;
-    board::Board game{view, random, stages};
+    StageEvents events;
+    board::Board game{view, random, stages, events};
     BoardPainter painter;
     int screenCopies = 0;
 };

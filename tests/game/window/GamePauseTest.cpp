@@ -1,17 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <functional>
 
 #include "game/dialogs/MenuWindow.h"
 #include "game/dialogs/MessageWindow.h"
 #include "game/dialogs/StageSelectWindow.h"
+#include "game/files/Tape.h"
 #include "game/window/GamePause.h"
 #include "game/window/GameWindow.h"
+#include "game/window/Replay.h"
 #include "platform/qt/Timer.h"
 #include "tests/support/BoardFixture.h"
+#include "tests/support/ModalAnswers.h"
 #include "tests/support/PreparedGameWindow.h"
 #include "tests/support/TempDir.h"
 
@@ -57,6 +65,12 @@ protected:
     PreparedGameWindow form{menu, message, stageSelect};
     board::Board& game = form.Game();
 };
+
+QAction* Action(const QMenu& menu, const QString& text) {
+    for (QAction* action : menu.actions())
+        if (action->text() == text) return action;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -123,4 +137,67 @@ TEST_F(GamePauseTest, SlotsSwitchedWhilePausedTakeTheirStateOnResuming) {
     EXPECT_FALSE(Enabled(1));
     EXPECT_TRUE(Enabled(2));
     EXPECT_FALSE(Enabled(3));
+}
+
+// The game's own windows hold the enemies while they are open, through the
+// same pause, without the word; each lets them go on when it closes.
+TEST_F(GamePauseTest, OurOwnWindowsHoldTheEnemiesWhileOpen) {
+    QMenu* help = form.menuBar()->actions().last()->menu();
+    window::Replay& replay = form.Replays();
+    const struct {
+        const char* what;
+        std::function<void()> open;
+    } kWindows[] = {
+        {"Qz について", [&] { Action(*help, QStringLiteral("Qz について"))->trigger(); }},
+        // A room without a crystal has no way; the answer comes from the hint's thread.
+        {"the hint's message",
+         [&] {
+             replay.ShowHint();
+             while (replay.Thinking()) QTest::qWait(10);
+             QTest::qWait(50);
+         }},
+
+        {"a refused tape", [&] { replay.Play(files::Tape{}); }},
+    };
+    for (const auto& w : kWindows) {
+        SCOPED_TRACE(w.what);
+        bool held = false, word = true;
+        {
+            MessageBoxes boxes([&] {
+                held = form.Pausing().Stopped() && !Enabled(1) && !Enabled(3);
+                word = OverlayShown();
+            });
+            w.open();
+            ASSERT_EQ(boxes.Seen().size(), 1u);
+        }
+        EXPECT_TRUE(held);
+        EXPECT_FALSE(word) << "PAUSE shows only for the player's pause";
+        ExpectRunningAsBefore();
+    }
+}
+
+// An enemy standing on the hero hurts him at every tick; with 操作方法 open
+// for three seconds it stands still.
+TEST_F(GamePauseTest, HowToPlayOpenForThreeSecondsCostsNoLife) {
+    game.Enemy[1] = {};
+    game.Enemy[1].Active = 1;
+    game.Enemy[1].Kind = 7;  // never moves, hurts on the hero's cell
+    game.Enemy[1].X = game.MyX;
+    game.Enemy[1].Y = game.MyY;
+    game.MyLife = 10;
+    form.SetTimer(1, 50, true);
+    QMenu* help = form.menuBar()->actions().last()->menu();
+    bool closed = false;
+    Soon([&] {
+        QTest::qWait(3000);
+        QWidget* how = QApplication::activeModalWidget();
+        ASSERT_NE(how, nullptr);
+        how->close();
+        closed = true;
+    });
+    Action(*help, QStringLiteral("操作方法"))->trigger();
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(game.MyLife, 10);
+    EXPECT_TRUE(Enabled(1)) << "the enemies go on once it is closed";
+    ASSERT_TRUE(WaitFor([&] { return game.MyLife < 10; })) << "and hurt again";
 }

@@ -156,16 +156,18 @@ TEST_F(GameWindowTest, CreationSetsTextsMenusTimersAndTheHero) {
         EXPECT_EQ(flag->pixmap().size(), QSize(32, 32));
 
     const QList<QAction*> menus = form.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("システム"));
-    EXPECT_EQ(menus[3]->text(), QStringLiteral("ヘルプ"));
+    EXPECT_EQ(menus[3]->text(), QStringLiteral("表示"));
+    EXPECT_EQ(menus[4]->text(), QStringLiteral("ヘルプ"));
     EXPECT_EQ(menus[2]->text(), QStringLiteral("リプレイ"));
     const window::Replay& replay = form.Replays();
     EXPECT_EQ(menus[2]->menu()->actions(),
               (QList<QAction*>{replay.mnuReplayAttempt, replay.mnuReplayLast, replay.mnuReplayCleared,
                                replay.mnuReplaySolution, replay.mnuHint}));
-    const char* const kReplayTexts[] = {"この面を最初から", "前の面", "クリアした面…", "解き方を見る", "ヒント"};
+    const char* const kReplayTexts[] = {"この面をはじめから見る", "前の面を見る", "クリアした面を見る…", "解き方を見る",
+                                         "ヒント"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(menus[2]->menu()->actions()[i]->text(), QString::fromUtf8(kReplayTexts[i]));
     EXPECT_EQ(menus[0]->menu()->actions(), QList<QAction*>{form.Exit1});
     EXPECT_EQ(menus[1]->menu()->actions(), QList<QAction*>{form.mnuPutVersion});
@@ -635,3 +637,21 @@ TEST_F(GameWindowTest, CreationReadsTheChapterInUse) {
 }
 
 }  // namespace
+
+// The grid holds no hero: an enemy that walks on from his cell leaves him
+// drawn there, as a full redraw shows him.
+TEST_F(GameWindowTest, AWandererLeavingTheHerosCellLeavesHimDrawn) {
+    board::Board& game = form.Game();
+    SetOpenField(game);
+    game.MyX = 6, game.MyY = 6, game.MyDir = 1, game.MyLife = 10;
+    for (int n = 1; n <= 3; ++n) game.Enemy[n] = {};
+    board::EnemySlot& wanderer = game.Enemy[1];
+    wanderer.Active = 1, wanderer.Kind = board::ekWanderer, wanderer.X = 6, wanderer.Y = 6;
+    game.SetEnemyChip(1);
+    form.PutMap();
+    for (int i = 0; i < 1000 && wanderer.X == 6 && wanderer.Y == 6; ++i) form.Session().MoveEnemy(1);
+    ASSERT_FALSE(wanderer.X == 6 && wanderer.Y == 6) << "the wanderer never stepped";
+    const QImage shown = form.Painter().Screen().Image();
+    form.PutMap();
+    EXPECT_EQ(form.Painter().Screen().Image(), shown);
+}

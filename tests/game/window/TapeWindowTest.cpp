@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
+#include "game/board/Routes.h"
 #include "game/board/SilentView.h"
 #include "game/board/StageData.h"
 #include "game/dialogs/MenuWindow.h"
@@ -19,6 +21,7 @@
 #include "game/window/GameWindow.h"
 #include "game/window/Replay.h"
 #include "platform/qt/Timer.h"
+#include "tests/support/ModalAnswers.h"
 #include "tests/support/PreparedGameWindow.h"
 #include "tests/support/TapeRoom.h"
 #include "tests/support/TempDir.h"
@@ -170,4 +173,70 @@ TEST_F(TapeWindowTest, APlaybackLeavesTheGameAsItWas) {
     EXPECT_EQ(form.lblMyLife->text(), life);
     EXPECT_TRUE(form.enemyTimers[1]->Ticking());
     EXPECT_TRUE(tapes.empty());  // the attempt in play goes on
+}
+
+// A playback that ends on another stage draws nothing of itself into the
+// game: after Esc, a turn and an enemy tick leave the window as a fresh full
+// redraw of the game shows it.
+TEST_F(TapeWindowTest, AfterAPlaybackTheGameIsDrawnAsAFreshRedrawDrawsIt) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.FormActivate();
+    for (platform::Timer* timer : form.enemyTimers) timer->SetEnabled(false);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);  // clears N-00 to B
+    ASSERT_EQ(tapes.size(), 1u);
+    form.Session().StartStage(rtN, 0);
+    for (platform::Timer* timer : form.enemyTimers) timer->SetEnabled(false);
+
+    window::Replay& replay = form.Replays();
+    replay.Play(tapes[0]);
+    ASSERT_TRUE(replay.Playing());
+    ModalWatch closer([](QWidget* modal) {
+        if (auto* shown = qobject_cast<dialogs::MessageWindow*>(modal)) shown->lbMesClick();
+    });
+    for (int i = 0; i < 100 && replay.ShownBoard()->UsrData.Route == rtN; ++i) replay.StepOnce();
+    ASSERT_EQ(replay.ShownBoard()->UsrData.Route, rtB) << "the tape played on to B-01";
+    QTest::keyClick(&form, Qt::Key_Escape);
+    ASSERT_FALSE(replay.Playing());
+    for (platform::Timer* timer : form.enemyTimers) timer->SetEnabled(false);
+
+    // The hero faces down at a stage's start: the turn draws him as he stands.
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    Tick(2);
+    const QImage shown = form.grab().toImage();
+    form.PutMap();
+    form.PutStatus(1, 1, 1);
+    form.SetStageLabel(StageLabel(form.Game().UsrData.Route, form.Game().UsrData.StageNo));
+    EXPECT_EQ(form.grab().toImage(), shown);
+}
+
+// Keeping a tape is a convenience: where the chapter folder takes no tapes
+// (here a file stands where their folder goes), a clear, a give-up and a quit
+// show no box, and the trouble is said once on standard error.
+TEST_F(TapeWindowTest, TapesThatCannotBeKeptNeverInterruptPlay) {
+    dir.Write("TAPES", {'x'});
+    PreparedGameWindow kept(menu, message, stageSelect);  // keeps its tapes as the program does
+    kept.Game().HenInfo = {"Ch", dir.Path(), 1};
+    kept.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kept));
+    ModalWatch closer([](QWidget* modal) {
+        if (auto* shown = qobject_cast<dialogs::MessageWindow*>(modal)) shown->lbMesClick();
+    });
+    testing::internal::CaptureStderr();
+    {
+        MessageBoxes boxes;
+        kept.FormActivate();
+        for (platform::Timer* timer : kept.enemyTimers) timer->SetEnabled(false);
+        QTest::keyClick(&kept, Qt::Key_Up);
+        QTest::keyClick(&kept, Qt::Key_Up);  // a clear
+        EXPECT_EQ(kept.Game().UsrData.Route, rtB);
+        for (platform::Timer* timer : kept.enemyTimers) timer->SetEnabled(false);
+        QTest::keyClick(&kept, Qt::Key_G);  // a give-up
+        kept.Session().Quit();                // a quit
+        EXPECT_TRUE(boxes.Seen().empty()) << boxes.Seen().front().text.toStdString();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("TAPES"), std::string::npos) << said;
 }

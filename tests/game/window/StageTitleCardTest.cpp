@@ -7,14 +7,18 @@
 #include <QTest>
 #include <QTranslator>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "game/board/Routes.h"
 #include "game/dialogs/MenuWindow.h"
 #include "game/dialogs/MessageWindow.h"
 #include "game/dialogs/StageSelectWindow.h"
+#include "game/play/TapePlayer.h"
+#include "game/window/GamePause.h"
 #include "game/window/GameWindow.h"
-#include "game/window/StageWordsBanner.h"
+#include "game/window/StageTitleCard.h"
 #include "platform/qt/ShiftJis.h"
 #include "platform/qt/Timer.h"
 #include "tests/support/PreparedGameWindow.h"
@@ -32,9 +36,9 @@ std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; 
 
 // The game window on a chapter of its own folder whose N-00 has words and
 // whose B-01 has none.
-class StageWordsWindowTest : public ::testing::Test {
+class StageTitleCardTest : public ::testing::Test {
 protected:
-    StageWordsWindowTest() {
+    StageTitleCardTest() {
         dir.Write("MAP_DATA.N00", TapeRoom(9));
         dir.Write("_B_/MAP_DATA.B01", TapeRoom(9));
         WriteWords("[N00]\r\nTitle=" + platform::ToShiftJis(kTitle) + "\r\nHint=" + platform::ToShiftJis(kHint) +
@@ -44,12 +48,12 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
     void WriteWords(const std::string& ini) { dir.Write("MAPWORDS.INI", Bytes(ini)); }
-    // A new game, with the enemies held so that only the test's keys play.
+    // A new game, with the enemies held by the test so that only its keys play.
     void NewGame() {
+        form.Pausing().Hold();
         form.FormActivate();
-        for (platform::Timer* timer : form.enemyTimers) timer->SetEnabled(false);
     }
-    window::StageWordsBanner& Banner() { return form.StageWords(); }
+    window::StageTitleCard& Card() { return form.TitleCard(); }
     QAction* HelpEntry() {
         QMenu* help = form.menuBar()->actions().last()->menu();
         for (QAction* action : help->actions())
@@ -83,44 +87,62 @@ private:
 
 }  // namespace
 
-TEST_F(StageWordsWindowTest, AStageStartShowsItsWordsWhileKeysPlayOn) {
-    NewGame();
-    ASSERT_TRUE(Banner().isVisible());
-    EXPECT_EQ(Banner().TitleLines(), QStringList{kTitle});
-    EXPECT_EQ(Banner().HintLines().join(QString()).remove(' '), kHint);
-    EXPECT_TRUE(Banner().HideTimer().isActive()) << "it goes away by itself";
-    EXPECT_EQ(Banner().HideTimer().interval(), window::StageWordsBanner::kShowMs);
-    EXPECT_FALSE(Banner().hasFocus());
+// The stage starts behind its card: drawn, the enemies held, until the first
+// key, which takes the card away and plays nothing; the enemies then start.
+TEST_F(StageTitleCardTest, AStageWithWordsHoldsEveryEnemyUntilTheFirstKeyWhichMovesNothing) {
+    form.FormActivate();
+    ASSERT_TRUE(Card().Showing());
+    EXPECT_EQ(Card().TitleLines(), QStringList{kTitle});
+    EXPECT_EQ(Card().HintLines().join(QString()).remove(' '), kHint);
+    EXPECT_FALSE(Card().hasFocus());
+    for (const platform::Timer* timer : form.enemyTimers) EXPECT_FALSE(timer->Ticking());
+    const std::vector<uint8_t> before = play::StateImage(form.Game());
 
     // Drawn over the board: a dark box inside it, under the text.
-    const QRect box = Banner().Box();
+    const QRect box = Card().Box();
     EXPECT_TRUE(form.imgBoard->rect().contains(box));
     const QColor inside = form.imgBoard->grab().toImage().pixelColor(box.left() + 2, box.bottom() - 2);
     EXPECT_LT(inside.lightness(), 64);
 
-    // The first key plays at once and takes the words away.
     QTest::keyClick(&form, Qt::Key_Left);
-    EXPECT_EQ(form.Game().MyX, 5);
-    EXPECT_FALSE(Banner().isVisible());
+    EXPECT_FALSE(Card().Showing());
+    EXPECT_EQ(play::StateImage(form.Game()), before) << "the key that takes the card away plays nothing";
+    EXPECT_TRUE(form.Session().Attempt()->inputs.empty()) << "nor is it on the tape";
+    EXPECT_TRUE(form.enemyTimers[0]->Ticking());
+    EXPECT_TRUE(form.enemyTimers[1]->Ticking());
+    EXPECT_FALSE(form.enemyTimers[2]->Ticking()) << "an empty slot stays off";
+    QTest::keyClick(&form, Qt::Key_Left);
+    EXPECT_EQ(form.Game().MyX, 5) << "the next key plays";
+}
 
+TEST_F(StageTitleCardTest, AClickTakesTheCardAwayToo) {
+    form.FormActivate();
+    ASSERT_TRUE(Card().Showing());
+    QTest::mouseClick(&Card(), Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_FALSE(Card().Showing());
+    EXPECT_TRUE(form.enemyTimers[0]->Ticking());
+}
+
+TEST_F(StageTitleCardTest, AStageWithoutWordsStartsItsTimersAtOnce) {
     const struct {
         const char* what;
-        int32_t route, number;
-        bool shown;
+        std::function<void()> start;
     } kStarts[] = {
-        {"a stage without words", rtB, 1, false},
-        {"the same stage again", rtB, 1, false},
-        {"a chosen stage with words", rtN, 0, true},
-        {"again, after a step", rtN, 0, true},
+        {"a chosen stage", [&] { form.Session().StartStage(rtB, 1); }},
+        {"a new game in a chapter without words", [&] {
+             std::filesystem::remove(dir / "MAPWORDS.INI");
+             form.FormActivate();
+         }},
     };
     for (const auto& s : kStarts) {
-        QTest::keyClick(&form, Qt::Key_Down);
-        form.Session().StartStage(s.route, s.number);
-        EXPECT_EQ(Banner().isVisible(), s.shown) << s.what;
+        s.start();
+        EXPECT_FALSE(Card().Showing()) << s.what;
+        EXPECT_TRUE(form.enemyTimers[0]->Ticking()) << s.what;
+        EXPECT_TRUE(form.enemyTimers[1]->Ticking()) << s.what;
     }
 }
 
-TEST_F(StageWordsWindowTest, LongWordsAreWrappedAndCutToTheBoard) {
+TEST_F(StageTitleCardTest, LongWordsAreWrappedAndCutToTheBoard) {
     const QString title(40, QChar(0x9577)), hint(120, QChar(0x9577));  // 長: as long as the file keeps
     WriteWords("[N00]\r\nTitle=" + platform::ToShiftJis(title) + "\r\nHint=" + platform::ToShiftJis(hint) + "\r\n");
     WordsTranslator english({{title.left(32), QStringLiteral("The longest title ever given to a stage, ").repeated(3)},
@@ -129,25 +151,34 @@ TEST_F(StageWordsWindowTest, LongWordsAreWrappedAndCutToTheBoard) {
         if (translated) QCoreApplication::installTranslator(&english);
         NewGame();
         QCoreApplication::removeTranslator(&english);
-        ASSERT_TRUE(Banner().isVisible());
-        EXPECT_EQ(Banner().TitleLines().size(), 2) << translated;
-        EXPECT_EQ(Banner().HintLines().size(), 4) << translated;
-        EXPECT_TRUE(Banner().HintLines().last().endsWith(QChar(0x2026))) << "what does not fit ends in an ellipsis";
-        EXPECT_LE(Banner().Box().right(), form.imgBoard->width());
-        EXPECT_LE(Banner().Box().bottom(), form.imgBoard->height() / 2) << "the board stays in view";
+        ASSERT_TRUE(Card().Showing());
+        EXPECT_EQ(Card().TitleLines().size(), 2) << translated;
+        EXPECT_EQ(Card().HintLines().size(), 4) << translated;
+        EXPECT_TRUE(Card().HintLines().last().endsWith(QChar(0x2026))) << "what does not fit ends in an ellipsis";
+        EXPECT_TRUE(form.imgBoard->rect().contains(Card().Box())) << translated;
+        QTest::keyClick(&form, Qt::Key_Left);
     }
 }
 
-TEST_F(StageWordsWindowTest, TheHelpMenuShowsTheWordsAgain) {
-    NewGame();
+// Help shows the card again over the held game; a key takes it away and
+// plays nothing, and the enemies go on.
+TEST_F(StageTitleCardTest, TheHelpMenuShowsTheCardAgainOverTheHeldGame) {
+    form.FormActivate();
     QTest::keyClick(&form, Qt::Key_Left);
-    ASSERT_FALSE(Banner().isVisible());
+    QTest::keyClick(&form, Qt::Key_Left);
+    ASSERT_FALSE(Card().Showing());
+    ASSERT_EQ(form.Game().MyX, 5);
     QAction* entry = HelpEntry();
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isEnabled());
     entry->trigger();
-    EXPECT_TRUE(Banner().isVisible());
-    EXPECT_EQ(form.Game().MyX, 5) << "the stage goes on where it stood";
+    EXPECT_TRUE(Card().Showing());
+    EXPECT_TRUE(form.Pausing().Stopped());
+    for (const platform::Timer* timer : form.enemyTimers) EXPECT_FALSE(timer->Ticking());
+    QTest::keyClick(&form, Qt::Key_Left);
+    EXPECT_FALSE(Card().Showing());
+    EXPECT_EQ(form.Game().MyX, 5) << "the key that takes the card away plays nothing";
+    EXPECT_TRUE(form.enemyTimers[0]->Ticking());
 
     form.Session().StartStage(rtB, 1);
     EXPECT_FALSE(HelpEntry()->isEnabled()) << "B-01 has no words";
@@ -155,15 +186,15 @@ TEST_F(StageWordsWindowTest, TheHelpMenuShowsTheWordsAgain) {
     // A chapter without the file plays as before.
     std::filesystem::remove(dir / "MAPWORDS.INI");
     NewGame();
-    EXPECT_FALSE(Banner().isVisible());
+    EXPECT_FALSE(Card().Showing());
     EXPECT_FALSE(HelpEntry()->isEnabled());
 }
 
-TEST_F(StageWordsWindowTest, TitlesAreShownInTheGamesLanguageWhenTranslated) {
+TEST_F(StageTitleCardTest, TitlesAreShownInTheGamesLanguageWhenTranslated) {
     WordsTranslator english(std::map<QString, QString>{{kTitle, QStringLiteral("First Steps")}});
     QCoreApplication::installTranslator(&english);
     NewGame();
     QCoreApplication::removeTranslator(&english);
-    EXPECT_EQ(Banner().TitleLines(), QStringList{QStringLiteral("First Steps")});
-    EXPECT_EQ(Banner().HintLines().join(QString()).remove(' '), kHint) << "no translation: the chapter's own text";
+    EXPECT_EQ(Card().TitleLines(), QStringList{QStringLiteral("First Steps")});
+    EXPECT_EQ(Card().HintLines().join(QString()).remove(' '), kHint) << "no translation: the chapter's own text";
 }

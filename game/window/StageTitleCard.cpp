@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A stage's title and its author's hint over the board, and the help entry that shows them again.
-#include "game/window/StageWordsBanner.h"
+// A stage's title card over the held game, and the help entry that shows it again.
+#include "game/window/StageTitleCard.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -9,6 +9,7 @@
 #include <QTextLayout>
 
 #include "game/dialogs/BoardTexts.h"
+#include "game/window/GamePause.h"
 #include "platform/qt/Fonts.h"
 
 namespace window {
@@ -17,12 +18,15 @@ namespace {
 
 constexpr int kMargin = 6;    // board edge to box
 constexpr int kPadding = 8;   // box edge to text
-constexpr int kGap = 4;       // title to hint
+constexpr int kGap = 4;       // title to hint, hint to prompt
 constexpr int kTitleLines = 2;
 constexpr int kHintLines = 4;
 
 QFont TitleFont() { return platform::WindowFont(platform::Face::PGothic, 16, true); }
 QFont HintFont() { return platform::WindowFont(platform::Face::PGothic, 13); }
+QFont PromptFont() { return platform::WindowFont(platform::Face::PGothic, 12); }
+
+QString Prompt() { return QCoreApplication::translate("StageTitleCard", "キーを押すかクリックで続けます"); }
 
 // The text broken into lines of at most width pixels, at most maxLines of
 // them; what does not fit ends the last line with an ellipsis.
@@ -48,40 +52,47 @@ QStringList Wrapped(const QString& text, const QFont& font, int width, int maxLi
 
 }  // namespace
 
-StageWordsBanner::StageWordsBanner(QWidget& board) : QWidget(&board) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+StageTitleCard::StageTitleCard(QWidget& board, GamePause& pause) : QWidget(&board), pause_(pause) {
     setFocusPolicy(Qt::NoFocus);
     setGeometry(board.rect());
     hideTimer_.setSingleShot(true);
-    hideTimer_.setInterval(kShowMs);
     connect(&hideTimer_, &QTimer::timeout, this, [this] { Dismiss(); });
     hide();
 }
 
-void StageWordsBanner::ReadChapter(const std::string& chapterPath) { words_ = files::ReadChapterWords(chapterPath); }
+void StageTitleCard::ReadChapter(const std::string& chapterPath) { words_ = files::ReadChapterWords(chapterPath); }
 
-bool StageWordsBanner::Has(int32_t route, int32_t number) const { return words_.Of(route, number) != nullptr; }
+bool StageTitleCard::Has(int32_t route, int32_t number) const { return words_.Of(route, number) != nullptr; }
 
-void StageWordsBanner::Show(int32_t route, int32_t number) {
+bool StageTitleCard::Show(int32_t route, int32_t number, std::function<void()> gone, int showMs) {
+    Dismiss();
     const files::StageWords* words = words_.Of(route, number);
-    if (!words) return Dismiss();
+    if (!words) return false;
     const int width = parentWidget()->width() - 2 * (kMargin + kPadding);
     title_ = Wrapped(dialogs::ChapterText(words->title), TitleFont(), width, kTitleLines);
     hint_ = Wrapped(dialogs::ChapterText(words->hint), HintFont(), width, kHintLines);
+    gone_ = std::move(gone);
+    pause_.Hold();
     setGeometry(parentWidget()->rect());
     show();
     raise();
     update();
-    hideTimer_.start();
+    if (showMs > 0) hideTimer_.start(showMs);
+    return true;
 }
 
-void StageWordsBanner::Dismiss() {
+void StageTitleCard::Dismiss() {
+    if (!Showing()) return;
     hideTimer_.stop();
     hide();
+    pause_.Release();
+    if (const std::function<void()> gone = std::exchange(gone_, {})) gone();
 }
 
-QAction* StageWordsBanner::AddMenuEntry(QMenu& help, std::function<std::pair<int32_t, int32_t>()> stage) {
-    QAction* entry = help.addAction(QCoreApplication::translate("StageWordsBanner", "この面の説明"));
+void StageTitleCard::mousePressEvent(QMouseEvent*) { Dismiss(); }
+
+QAction* StageTitleCard::AddMenuEntry(QMenu& help, std::function<std::pair<int32_t, int32_t>()> stage) {
+    QAction* entry = help.addAction(QCoreApplication::translate("StageTitleCard", "この面の説明"));
     connect(&help, &QMenu::aboutToShow, entry, [this, entry, stage] {
         const auto [route, number] = stage();
         entry->setEnabled(Has(route, number));
@@ -93,15 +104,18 @@ QAction* StageWordsBanner::AddMenuEntry(QMenu& help, std::function<std::pair<int
     return entry;
 }
 
-QRect StageWordsBanner::Box() const {
+// In the middle of the board: the title, the hint and how to go on.
+QRect StageTitleCard::Box() const {
     const int titleHeight = int(title_.size()) * QFontMetrics(TitleFont()).lineSpacing();
     const int hintHeight = int(hint_.size()) * QFontMetrics(HintFont()).lineSpacing();
-    const int gap = title_.isEmpty() || hint_.isEmpty() ? 0 : kGap;
-    return {kMargin, kMargin, width() - 2 * kMargin, titleHeight + gap + hintHeight + 2 * kPadding};
+    const int promptHeight = QFontMetrics(PromptFont()).lineSpacing();
+    const int gaps = (title_.isEmpty() || hint_.isEmpty() ? 0 : kGap) + kGap;
+    const int height = titleHeight + hintHeight + promptHeight + gaps + 2 * kPadding;
+    return {kMargin, (this->height() - height) / 2, width() - 2 * kMargin, height};
 }
 
 // Light text on a dark, nearly opaque box: readable over any tile.
-void StageWordsBanner::paintEvent(QPaintEvent*) {
+void StageTitleCard::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect box = Box();
     p.setPen(QPen(QColor(255, 255, 255, 200), 1));
@@ -120,6 +134,8 @@ void StageWordsBanner::paintEvent(QPaintEvent*) {
     lines(title_, TitleFont(), QColor(255, 255, 128));
     if (!title_.isEmpty() && !hint_.isEmpty()) y += kGap;
     lines(hint_, HintFont(), Qt::white);
+    y += kGap;
+    lines({Prompt()}, PromptFont(), QColor(160, 200, 255));
 }
 
 }  // namespace window
