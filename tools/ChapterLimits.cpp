@@ -61,8 +61,7 @@ void CheckExits(const ChapterAnalysis& a, const ChapterLimits& l, Breaches& out)
             if (own && &e != own && e.keys.size() < own->keys.size())
                 out.Add(id, exit + " (" + std::to_string(e.keys.size()) + " keys) is shorter than the stage's own (" +
                                 std::to_string(own->keys.size()) + ")");
-            if (s.enemies && e.paces[kHalfSecond].lifeLost)
-                out.Add(id, exit + " loses a life at 0.5 s a key");
+            if (s.enemies && e.paces[kHalfSecond].lifeLost) out.Add(id, exit + " loses a life at 0.5 s a key");
             if (s.enemies && 100 * e.pauseCostsLife > l.maxPausePercent)
                 out.Add(id, exit + ": a 3 s pause costs a life at " + Percent(e.pauseCostsLife) + " of positions");
         }

@@ -77,12 +77,24 @@ TEST(AnalysisTest, MeasuresWhatASolutionUses) {
         int casts;
     };
     const Case cases[] = {
-        {"a switch, then over a lowered gate of another family", "hero 1 1\nlife 10\n",
-         {"#############", "#.b.#########", "#x###########"}, "RLD", mkSwitch | mkGate, 0},
-        {"over fixed floor, bar, pick-up, item", "hero 1 1\nlife 10\n", {"#############", "#.:=1*#######"},
-         "RRRR", mkWalkerBar | mkPickup | mkMagicItem, 0},
-        {"a block made, then erased", "hero 1 1\nlife 10\nmagic make\n",
-         {"#############", "#...#########", "#*..#########"}, "r*DUr*", mkMakeBlock | mkMagicItem | mkEraseBlock, 2},
+        {"a switch, then over a lowered gate of another family",
+         "hero 1 1\nlife 10\n",
+         {"#############", "#.b.#########", "#x###########"},
+         "RLD",
+         mkSwitch | mkGate,
+         0},
+        {"over fixed floor, bar, pick-up, item",
+         "hero 1 1\nlife 10\n",
+         {"#############", "#.:=1*#######"},
+         "RRRR",
+         mkWalkerBar | mkPickup | mkMagicItem,
+         0},
+        {"a block made, then erased",
+         "hero 1 1\nlife 10\nmagic make\n",
+         {"#############", "#...#########", "#*..#########"},
+         "r*DUr*",
+         mkMakeBlock | mkMagicItem | mkEraseBlock,
+         2},
     };
     for (const Case& c : cases) {
         const SolutionFigures f = MeasureSolution(StageFrom(c.head, c.rows), c.keys);
@@ -94,11 +106,7 @@ TEST(AnalysisTest, MeasuresWhatASolutionUses) {
 // Fixed floor counts where it is in the way: the crystal has to go round it.
 TEST(AnalysisTest, FixedFloorIsNeededWhereItBlocksTheStraightWay) {
     const std::vector<std::string> rows = {
-        "#############",
-        "#......######",
-        "#.B.:.Z######",
-        "#......######",
-        "#......######",
+        "#############", "#......######", "#.B.:.Z######", "#......######", "#......######",
     };
     const StageAnalysis a = AnalyzeStage(StageFrom("hero 1 2\nlife 10\n", rows));
     ASSERT_EQ(a.exits.size(), 1u);
@@ -130,11 +138,7 @@ TEST(AnalysisTest, TellsWhetherEachEnemyCanReachTheHero) {
         {"chaser below a bar", "enemy 1 on 1 4 chaser M", true},
     };
     const std::vector<std::string> rows = {
-        "#############",
-        "#..B.Z####.##",
-        "#.........###",
-        "#=#########.#",
-        "#.###########",
+        "#############", "#..B.Z####.##", "#.........###", "#=#########.#", "#.###########",
     };
     for (const Case& c : cases) {
         const StageAnalysis a = AnalyzeStage(StageFrom(kHead + c.enemy + "\n", rows));
@@ -212,12 +216,7 @@ TEST(AnalysisTest, GoalsAreSetByName) {
 // A chapter of two stages, each breaking one goal, and the goal that lets it pass.
 TEST(AnalysisTest, LimitsNameEachBreach) {
     const std::vector<std::string> onePush = {
-        "#############",
-        "#.BZ#########",
-        "#############",
-        "#############",
-        "#############",
-        "#...........#",
+        "#############", "#.BZ#########", "#############", "#############", "#############", "#...........#",
     };
     struct Case {
         const char* what;
@@ -260,9 +259,9 @@ TEST(AnalysisTest, LimitsNameEveryEmptyCell) {
             if (d.message.find("empty") != std::string::npos) found.push_back(d.ToString());
         return found;
     };
-    EXPECT_EQ(empties(), (std::vector<std::string>{"N00: cell 0,0 is empty (code 0)",
-                                                   "B01: cell 12,0 is empty (code 0)",
-                                                   "B01: cell 3,1 is empty (code 0)"}));
+    EXPECT_EQ(empties(),
+              (std::vector<std::string>{"N00: cell 0,0 is empty (code 0)", "B01: cell 12,0 is empty (code 0)",
+                                        "B01: cell 3,1 is empty (code 0)"}));
     chapter.stages[{board::rtN, 0}] = StageFrom(kHead, kTwoPushes);
     chapter.stages[{board::rtB, 1}] = StageFrom(kHead, kTwoPushes);
     EXPECT_TRUE(empties().empty());
