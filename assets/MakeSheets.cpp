@@ -279,8 +279,8 @@ QImage MapChips() {
     sheet.fill(Qt::white);
     QPainter p(&sheet);
     std::map<int, Drawing> tiles = {
-        {1, Wall},      {2, FixedFloor}, {7, Coin},  {8, MagicItem},   {9, Obstacle},   {17, Floor},
-        {23, Cherries}, {24, OneUp},     {39, Ring}, {51, MagicBlock}, {55, Sack},      {67, WalkerBar},
+        {1, Wall},      {2, FixedFloor}, {7, Coin},  {8, MagicItem},   {9, Obstacle}, {17, Floor},
+        {23, Cherries}, {24, OneUp},     {39, Ring}, {51, MagicBlock}, {55, Sack},    {67, WalkerBar},
     };
     AddFamily(tiles, Family::G, 3);
     AddFamily(tiles, Family::M, 19);
@@ -406,8 +406,8 @@ void Spectre(QPainter& p, Family f) {
     const art::Shades s = art::ShadesOf(f);
     p.setPen(kOutline);
     p.setBrush(s.base);
-    p.drawPolygon(QPolygon({{4, 2}, {10, 9}, {22, 9}, {28, 2}, {27, 29}, {23, 25}, {19, 29}, {16, 25}, {13, 29},
-                            {9, 25}, {5, 29}}));
+    p.drawPolygon(QPolygon(
+        {{4, 2}, {10, 9}, {22, 9}, {28, 2}, {27, 29}, {23, 25}, {19, 29}, {16, 25}, {13, 29}, {9, 25}, {5, 29}}));
     art::DrawEmblem(p, f, QRectF(12, 3, 8, 8), s.light, kOutline);
     p.setPen(Qt::NoPen);
     p.setBrush(s.dark);

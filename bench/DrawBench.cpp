@@ -50,8 +50,7 @@ constexpr int kStoryHeight = 405;
 
 }  // namespace
 
-std::map<std::string, double> RunDrawBenchmarks(GameWindow& game, const std::string& patternFolder,
-                                                int repetitions) {
+std::map<std::string, double> RunDrawBenchmarks(GameWindow& game, const std::string& patternFolder, int repetitions) {
     std::vector<benchmark::internal::Benchmark*> all = {
         benchmark::RegisterBenchmark("memcpy",
                                      [](benchmark::State& state) {
@@ -86,17 +85,17 @@ std::map<std::string, double> RunDrawBenchmarks(GameWindow& game, const std::str
     };
     std::vector<benchmark::internal::Benchmark*> scenes;
     for (int32_t type = 1; type <= 15; ++type)
-        scenes.push_back(benchmark::RegisterBenchmark(
-            ("Scene " + std::to_string(type)).c_str(), [type, &patternFolder](benchmark::State& state) {
-                platform::Canvas canvas(kStoryWidth, kStoryHeight);
-                const story::SceneRecord ani = SceneOfType(type);
-                story::SceneDrawer scene(canvas, ani, patternFolder);
-                // A step repaints the scene area and then draws its picture.
-                for (auto _ : state) {
-                    scene.ClearScene();
-                    scene.DrawScene();
-                }
-            }));
+        scenes.push_back(benchmark::RegisterBenchmark(("Scene " + std::to_string(type)).c_str(),
+                                                      [type, &patternFolder](benchmark::State& state) {
+                                                          platform::Canvas canvas(kStoryWidth, kStoryHeight);
+                                                          const story::SceneRecord ani = SceneOfType(type);
+                                                          story::SceneDrawer scene(canvas, ani, patternFolder);
+                                                          // A step repaints the scene area and then draws its picture.
+                                                          for (auto _ : state) {
+                                                              scene.ClearScene();
+                                                              scene.DrawScene();
+                                                          }
+                                                      }));
     // What reading "MiniTail.bmp" at every pattern fill costs: one fill of the
     // picture area as the scenes make it, and the same fill from a tile
     // already in memory.

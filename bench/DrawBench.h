@@ -15,7 +15,6 @@ namespace bench {
 // from a tile read before). The game window has a stage in play; the pattern
 // tile of the scenes is read from patternFolder. Repetitions of all of them
 // are interleaved, so a busy machine slows them alike.
-std::map<std::string, double> RunDrawBenchmarks(GameWindow& game, const std::string& patternFolder,
-                                                int repetitions);
+std::map<std::string, double> RunDrawBenchmarks(GameWindow& game, const std::string& patternFolder, int repetitions);
 
 }  // namespace bench

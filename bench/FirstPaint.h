@@ -39,8 +39,7 @@ inline long long MonotonicNs() {
 // children were drawn and the picture was handed to the platform.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(QWidget* window, std::function<bool()> ready = {},
-                        std::function<void()> painted = {})
+    explicit FirstPaint(QWidget* window, std::function<bool()> ready = {}, std::function<void()> painted = {})
         : window_(window), ready_(std::move(ready)), painted_(std::move(painted)) {
         window_->installEventFilter(this);
     }

@@ -44,7 +44,7 @@ inline const char* KindOfMapping(const std::string& path) {
 // anonymous, with the heap, the stacks and every mapping without a file.
 inline std::vector<std::pair<std::string, long>> ResidentByKind() {
     std::vector<std::pair<std::string, long>> kinds = {
-        {"qt-libraries", 0}, {"qt-plugins", 0},        {"other-libraries", 0}, {"font-files", 0},
+        {"qt-libraries", 0},      {"qt-plugins", 0},  {"other-libraries", 0}, {"font-files", 0},
         {"fontconfig-caches", 0}, {"other-files", 0}, {"anonymous", 0},
     };
     const auto add = [&](const char* kind, long kb) {

@@ -16,9 +16,9 @@
 #include <sys/resource.h>
 
 #include "bench/FirstPaint.h"
-#include "game/window/GameWindow.h"
 #include "game/app/QzProgram.h"
 #include "game/app/TitleWindow.h"
+#include "game/window/GameWindow.h"
 #include "platform/qt/ListBox.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "game/files/StageFiles.h"
 #include "game/board/SilentView.h"
+#include "game/files/StageFiles.h"
 #include "game/files/Tape.h"
 #include "game/files/TapeShelf.h"
 #include "game/play/Hint.h"
@@ -112,8 +112,8 @@ void HintLatency(benchmark::State& state) {
                 AlongTape(chapter, e.path(), [&](const board::Board& game) {
                     const auto start = std::chrono::steady_clock::now();
                     benchmark::DoNotOptimize(play::FindHint(game).kind);
-                    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                                     .count());
+                    ms.push_back(
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
                 });
         }
     }
@@ -131,8 +131,9 @@ int main(int argc, char** argv) {
         const auto stages = qzstage::LoadChapterStages(chapter.string(), errors);
         if (!stages) continue;
         for (const auto& [id, stage] : stages->stages)
-            benchmark::RegisterBenchmark(("search/" + chapter.filename().string() + "/" + qzstage::StageName(id)).c_str(),
-                                         [stage = stage](benchmark::State& s) { Search(s, stage); })
+            benchmark::RegisterBenchmark(
+                ("search/" + chapter.filename().string() + "/" + qzstage::StageName(id)).c_str(),
+                [stage = stage](benchmark::State& s) { Search(s, stage); })
                 ->Unit(benchmark::kMillisecond)
                 ->MinTime(0.2);
     }

@@ -15,8 +15,8 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <cstdio>
-#include <optional>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "bench/FirstPaint.h"
@@ -27,7 +27,6 @@
 #include "game/window/BoardPainter.h"
 #include "game/window/GameWindow.h"
 #include "platform/qt/Controls.h"
-#include "platform/qt/Fonts.h"
 #include "platform/qt/Fonts.h"
 #include "story/player/StoryWindow.h"
 
@@ -129,7 +128,8 @@ int Story(const std::string& folder) {
     FirstFace(platform::Face::PMincho, "face-IPAPMincho");
     story::StoryWindow form({}, folder);
     Mark("story-window");
-    bench::FirstPaint painted(&form, [&form] { return form.Timer1.Tag >= 1; }, ReportPagesAndExit);
+    bench::FirstPaint painted(
+        &form, [&form] { return form.Timer1.Tag >= 1; }, ReportPagesAndExit);
     form.show();
     return QApplication::exec();
 }

@@ -68,12 +68,14 @@ struct Silent {
 
 void RulesOnly(benchmark::State& state) {
     Silent g;
-    Play(state, [&](int step) { Drive(g.session.Game(), step); }, [&] { g.session.StartStage(kRoute, kStage); });
+    Play(
+        state, [&](int step) { Drive(g.session.Game(), step); }, [&] { g.session.StartStage(kRoute, kStage); });
 }
 
 void SessionRecording(benchmark::State& state) {
     Silent g;
-    Play(state, [&](int step) { Drive(g.session, step); }, [&] { g.session.StartStage(kRoute, kStage); });
+    Play(
+        state, [&](int step) { Drive(g.session, step); }, [&] { g.session.StartStage(kRoute, kStage); });
 }
 
 struct Window {
@@ -90,12 +92,14 @@ struct Window {
 
 void WindowRulesOnly(benchmark::State& state) {
     Window w;
-    Play(state, [&](int step) { Drive(w.form.Game(), step); }, [&] { w.form.Session().StartStage(kRoute, kStage); });
+    Play(
+        state, [&](int step) { Drive(w.form.Game(), step); }, [&] { w.form.Session().StartStage(kRoute, kStage); });
 }
 
 void WindowRecording(benchmark::State& state) {
     Window w;
-    Play(state, [&](int step) { Drive(w.form.Session(), step); }, [&] { w.form.Session().StartStage(kRoute, kStage); });
+    Play(
+        state, [&](int step) { Drive(w.form.Session(), step); }, [&] { w.form.Session().StartStage(kRoute, kStage); });
 }
 
 }  // namespace

@@ -51,11 +51,16 @@ Options ParseOptions(int argc, char** argv) {
             continue;
         }
         const int value = std::max(1, std::atoi(argv[i + 1]));
-        if (name == "--runs") o.runs = value;
-        else if (name == "--memory-runs") o.memoryRuns = value;
-        else if (name == "--reps") o.repetitions = value;
-        else if (name == "--wait") o.waitSeconds = value;
-        else std::fprintf(stderr, "qzbench: unknown option %s\n", name.c_str());
+        if (name == "--runs")
+            o.runs = value;
+        else if (name == "--memory-runs")
+            o.memoryRuns = value;
+        else if (name == "--reps")
+            o.repetitions = value;
+        else if (name == "--wait")
+            o.waitSeconds = value;
+        else
+            std::fprintf(stderr, "qzbench: unknown option %s\n", name.c_str());
     }
     return o;
 }
@@ -133,8 +138,12 @@ void Ratio(const std::string& measure, const Series& s, const Series& bare, Figu
     const double value = Median(samples(s));
     const double base = Median(samples(bare));
     const char* unit = figure == Figure::StartUp ? "%.1f ms" : "%.1f MB";
-    Row row{measure, Format(unit, value), bare.name + " " + Format(unit, base), Format("%.2fx", value / base),
-            limit > 0 ? Format("<= %gx", limit) : "-", ""};
+    Row row{measure,
+            Format(unit, value),
+            bare.name + " " + Format(unit, base),
+            Format("%.2fx", value / base),
+            limit > 0 ? Format("<= %gx", limit) : "-",
+            ""};
     if (limit > 0)
         Verdict(std::move(row), value <= limit * base);
     else
@@ -161,7 +170,7 @@ void StartUp(const Options& o) {
 struct PhaseSeries {
     PhaseSeries(std::string name, std::string program) : name(std::move(name)), program(std::move(program)) {}
     std::string name;
-    std::string program;  // startup_phases' name of it
+    std::string program;                     // startup_phases' name of it
     std::vector<std::string> phases, kinds;  // in the order the program reports them
     std::map<std::string, std::vector<double>> ms, cpuMs, anonMb, fileMb, pagesMb;
     std::vector<double> totalMs;
@@ -226,8 +235,11 @@ void PhaseTable(const std::string& heading, const std::vector<PhaseSeries>& all,
 }
 
 void Phases(const Options& o) {
-    std::vector<PhaseSeries> all = {{"bare 536x348", "bare"}, {"Qz", "qz"}, {"Qz title alone", "qz-title"},
-                                    {"story", "story"}, {"sheets apart", "sheets"}};
+    std::vector<PhaseSeries> all = {{"bare 536x348", "bare"},
+                                    {"Qz", "qz"},
+                                    {"Qz title alone", "qz-title"},
+                                    {"story", "story"},
+                                    {"sheets apart", "sheets"}};
     for (int round = 0; round <= o.runs; ++round)
         for (PhaseSeries& p : all) {
             const bench::Outcome out = bench::Spawn({kBench + "/startup_phases", p.program, kInstall + "/"}, kErrorLog);
@@ -236,30 +248,34 @@ void Phases(const Options& o) {
         }
     for (const PhaseSeries& p : all)
         if (p.failed) Failed("start-up phases: " + p.name);
-    phaseTables += "Start-up by phase: milliseconds each phase took on the clock / of processor time, then\n"
-                   "anonymous / file-backed resident MB at its end (medians of " + std::to_string(o.runs) +
-                   " interleaved runs). main: from\nthe launch to main, the libraries loaded and linked; application: "
-                   "QApplication with its platform plugin.\n\n";
+    phaseTables +=
+        "Start-up by phase: milliseconds each phase took on the clock / of processor time, then\n"
+        "anonymous / file-backed resident MB at its end (medians of " +
+        std::to_string(o.runs) +
+        " interleaved runs). main: from\nthe launch to main, the libraries loaded and linked; application: "
+        "QApplication with its platform plugin.\n\n";
     const auto at = [](const std::map<std::string, std::vector<double>>& m, const std::string& key) {
         const auto it = m.find(key);
         return it == m.end() ? -1.0 : Median(it->second);
     };
-    PhaseTable("phase", all, [](const PhaseSeries& p) { return p.phases; },
-               [&](const PhaseSeries& p, const std::string& phase) -> std::string {
-                   if (at(p.ms, phase) < 0) return "";
-                   return Format("%.1f", at(p.ms, phase)) + Format(" / %.1f ms", at(p.cpuMs, phase)) +
-                          Format("  %.1f", at(p.anonMb, phase)) + Format(" / %.1f", at(p.fileMb, phase));
-               });
+    PhaseTable(
+        "phase", all, [](const PhaseSeries& p) { return p.phases; },
+        [&](const PhaseSeries& p, const std::string& phase) -> std::string {
+            if (at(p.ms, phase) < 0) return "";
+            return Format("%.1f", at(p.ms, phase)) + Format(" / %.1f ms", at(p.cpuMs, phase)) +
+                   Format("  %.1f", at(p.anonMb, phase)) + Format(" / %.1f", at(p.fileMb, phase));
+        });
     char label[32];
     std::snprintf(label, sizeof label, "%-20s", "launch to the end");
     std::string totals = label;
     for (const PhaseSeries& p : all)
         totals += p.totalMs.empty() ? std::string(31, ' ') : Format("  %26.1f ms", Median(p.totalMs));
     phaseTables += totals + "\n\nResident MB at the first paint by kind of page (file-backed pages by their file):\n\n";
-    PhaseTable("pages", all, [](const PhaseSeries& p) { return p.kinds; },
-               [&](const PhaseSeries& p, const std::string& kind) -> std::string {
-                   return at(p.pagesMb, kind) < 0 ? "" : Format("%.1f", at(p.pagesMb, kind));
-               });
+    PhaseTable(
+        "pages", all, [](const PhaseSeries& p) { return p.kinds; },
+        [&](const PhaseSeries& p, const std::string& kind) -> std::string {
+            return at(p.pagesMb, kind) < 0 ? "" : Format("%.1f", at(p.pagesMb, kind));
+        });
     phaseTables += "\n";
 }
 
@@ -300,8 +316,7 @@ void Drawing(const Options& o, const files::ChapterIndex& chapters) {
         if (it == us.end()) Failed(measure);
         return it == us.end() ? -1.0 : it->second;
     };
-    const auto row = [&](const std::string& measure, double t, const std::string& figure,
-                         const std::string& target) {
+    const auto row = [&](const std::string& measure, double t, const std::string& figure, const std::string& target) {
         return Row{measure, figure, yardstick, Format("%.1fx", t / copy->second), target, ""};
     };
     for (const std::string name : {"PutChip map", "PutChip sprite"}) {
@@ -329,15 +344,14 @@ void Drawing(const Options& o, const files::ChapterIndex& chapters) {
 
 void Wait(const Options& o) {
     const std::string measure = "wait for a " + std::to_string(o.waitSeconds) + " s story: processor";
-    const bench::Outcome out =
-        bench::Spawn({kBench + "/qz_probe", "wait", kInstall + "/", std::to_string(o.waitSeconds)}, kErrorLog,
-                     o.waitSeconds + 60);
+    const bench::Outcome out = bench::Spawn(
+        {kBench + "/qz_probe", "wait", kInstall + "/", std::to_string(o.waitSeconds)}, kErrorLog, o.waitSeconds + 60);
     const long long cpu = bench::Field(out.output, "wait", 0);
     const long long wall = bench::Field(out.output, "wait", 1);
     if (!out.ok || cpu < 0 || wall < o.waitSeconds * 1000000000LL) return Failed(measure);
     const double share = 100.0 * cpu / wall;
-    Verdict({measure, Format("%.1f ms", cpu / 1e6), "wall " + Format("%.2f s", wall / 1e9),
-             Format("%.3f%%", share), "< 1% of a core", ""},
+    Verdict({measure, Format("%.1f ms", cpu / 1e6), "wall " + Format("%.2f s", wall / 1e9), Format("%.3f%%", share),
+             "< 1% of a core", ""},
             share < 1.0);
 }
 
@@ -358,8 +372,8 @@ void Check(const files::ChapterIndex& chapters, int count) {
         total += Median(seconds);
         table.push_back({measure, Format("%.3f s", Median(seconds)), "", "", "-", pass ? "passes" : "FAILS"});
     }
-    table.push_back({"qzstage check: every bundled chapter", Format("%.3f s", total), "", "", "-",
-                     allPass ? "all pass" : "FAILS"});
+    table.push_back(
+        {"qzstage check: every bundled chapter", Format("%.3f s", total), "", "", "-", allPass ? "all pass" : "FAILS"});
     if (!allPass) ++failures;
 }
 
@@ -374,9 +388,10 @@ void ToLog(QtMsgType, const QMessageLogContext&, const QString& message) {
 void Print(const Options& o) {
     double load[1] = {0};
     getloadavg(load, 1);
-    std::printf("Qz benchmarks: Release build, offscreen platform, medians of %d start-up and %d memory runs,\n"
-                "%d interleaved repetitions of each drawing benchmark; load average at the end %.2f\n\n",
-                o.runs, o.memoryRuns, o.repetitions, load[0]);
+    std::printf(
+        "Qz benchmarks: Release build, offscreen platform, medians of %d start-up and %d memory runs,\n"
+        "%d interleaved repetitions of each drawing benchmark; load average at the end %.2f\n\n",
+        o.runs, o.memoryRuns, o.repetitions, load[0]);
     std::vector<Row> rows = {{"measure", "figure", "yardstick (same run)", "ratio", "target", "verdict"}};
     rows.insert(rows.end(), table.begin(), table.end());
     std::vector<int> width(5, 0);
@@ -391,7 +406,8 @@ void Print(const Options& o) {
     };
     for (const Row& row : rows) line(row);
     std::printf("\n%s", phaseTables.c_str());
-    if (o.Runs("startup")) std::printf("The story's start-up includes the 10 ms its window waits before the first step.\n");
+    if (o.Runs("startup"))
+        std::printf("The story's start-up includes the 10 ms its window waits before the first step.\n");
     std::printf("Messages of the programs: %s\n", kErrorLog.c_str());
 }
 

@@ -6,8 +6,7 @@
 
 namespace platform {
 
-FileError::FileError(const std::string& path, const std::string& what)
-    : std::runtime_error(what), path_(path) {}
+FileError::FileError(const std::string& path, const std::string& what) : std::runtime_error(what), path_(path) {}
 
 static std::string Reason(int err) {
     std::string r = std::strerror(err);
@@ -28,8 +27,8 @@ FileError FileError::CannotWrite(const std::string& path, int err) {
 }
 
 FileError FileError::NotAFile(const std::string& path, bool creating) {
-    return FileError(path, std::string(creating ? "Cannot create" : "Cannot open") + " file \"" + path +
-                               "\". Not a regular file");
+    return FileError(
+        path, std::string(creating ? "Cannot create" : "Cannot open") + " file \"" + path + "\". Not a regular file");
 }
 
 FileError FileError::CannotRead(const std::string& path, int err) {

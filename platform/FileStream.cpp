@@ -41,7 +41,8 @@ bool LeftByKilledWrite(const std::string& entry, const std::string& name) {
     const std::string rest = entry.substr(prefix.size());
     const size_t dash = rest.find('-');
     const auto digits = [](const std::string& s) {
-        return !s.empty() && s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return !s.empty() && s.size() <= 9 &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     if (dash == std::string::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return false;
     const auto pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));

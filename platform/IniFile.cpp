@@ -194,9 +194,12 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int32
 bool IniFile::ParseInteger(std::string_view text, int32_t& value) {
     auto digit = [](char c, int base) -> int {
         int d = -1;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
         return d < base ? d : -1;
     };
     int base = 10;

@@ -15,8 +15,8 @@ struct Rect {
     int Height() const { return Bottom - Top; }
     // The same box with its corners in order.
     Rect Normalized() const {
-        return {Left < Right ? Left : Right, Top < Bottom ? Top : Bottom,
-                Left < Right ? Right : Left, Top < Bottom ? Bottom : Top};
+        return {Left < Right ? Left : Right, Top < Bottom ? Top : Bottom, Left < Right ? Right : Left,
+                Top < Bottom ? Bottom : Top};
     }
 };
 

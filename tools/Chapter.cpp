@@ -74,12 +74,12 @@ std::optional<CompiledChapter> CompileChapter(const std::string& dir, Diagnostic
     std::sort(sources.begin(), sources.end());
     for (const fs::path& source : sources) {
         const auto id = StageIdFromSourceName(source.filename().string());
-        const bool fits = id && (id->route == 0 ? id->number == 0
-                                                : id->number >= 1 && id->number <= out.info.maxStage);
+        const bool fits = id && (id->route == 0 ? id->number == 0 : id->number >= 1 && id->number <= out.info.maxStage);
         if (!fits) {
             errors.push_back({source.string(), 0,
                               "a stage source is named N00.txt, or B, G or M with a number from 01 to "
-                              "maxstage (" + std::to_string(out.info.maxStage) + ")"});
+                              "maxstage (" +
+                                  std::to_string(out.info.maxStage) + ")"});
             continue;
         }
         StageParse parsed = ParseStageText(ReadSourceText(source.string()), source.string());

@@ -38,9 +38,9 @@ struct ChapterCompanions {
 
 // Compiles chapter source folders (chapter.txt and one text per stage) into
 // an installation: the chapter index, and per chapter its descriptor, stage
-// files, the stages' titles and hints when any has them, and companions. Every chapter must pass CheckChapter as it would be
-// installed; its complaints point into the stage texts. Writes nothing when
-// any source has an error; the check's warnings go to warnings when given.
+// files, the stages' titles and hints when any has them, and companions. Every chapter must pass CheckChapter as it
+// would be installed; its complaints point into the stage texts. Writes nothing when any source has an error; the
+// check's warnings go to warnings when given.
 bool BuildInstallation(const std::string& installDir, const std::vector<std::string>& sourceDirs,
                        const ChapterCompanions& companions, Diagnostics& errors, Diagnostics* warnings = nullptr);
 

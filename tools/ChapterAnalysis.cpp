@@ -75,7 +75,8 @@ std::string Percent(double share) {
 std::string Reaches(const StageAnalysis& s) {
     std::string text;
     for (size_t slot = 0; slot < s.reaches.size(); ++slot)
-        if (s.reaches[slot]) text += (text.empty() ? "" : ",") + std::to_string(slot + 1) + (*s.reaches[slot] ? "yes" : "no");
+        if (s.reaches[slot])
+            text += (text.empty() ? "" : ",") + std::to_string(slot + 1) + (*s.reaches[slot] ? "yes" : "no");
     return text.empty() ? "-" : text;
 }
 
@@ -109,8 +110,7 @@ std::vector<std::string> ExitFields(StageId id, const StageAnalysis& s, const Ex
                                        std::to_string(s.positions) + (s.complete ? "" : "+"),
                                        s.complete ? Percent(s.DeadShare()) : "?",
                                        s.lostIn ? std::to_string(*s.lostIn) : "-"};
-    for (size_t p = 0; p < kPacesMs.size(); ++p)
-        fields.push_back(s.enemies ? std::to_string(e.paces[p].hits) : "-");
+    for (size_t p = 0; p < kPacesMs.size(); ++p) fields.push_back(s.enemies ? std::to_string(e.paces[p].hits) : "-");
     fields.push_back(s.enemies ? PacesWhere(e, &PaceFigures::lifeLost, true) : "-");
     fields.push_back(s.enemies ? PacesWhere(e, &PaceFigures::cleared, false) : "-");
     fields.push_back(s.enemies ? Percent(e.pauseHurts) : "-");
@@ -122,11 +122,10 @@ std::vector<std::string> ExitFields(StageId id, const StageAnalysis& s, const Ex
     return fields;
 }
 
-const std::vector<std::string> kExitColumns = {"stage",   "exit",         "keys",     "push",         "before",
-                                               "cast",    "objs",         "positions", "dead",        "lost_in",
-                                               "hits300", "hits450",      "hits500",  "hits600",      "life_lost_ms",
-                                               "fails_ms", "still3s_hurt", "still3s_life", "safe_ms",  "grace_ms",
-                                               "reach",   "uses"};
+const std::vector<std::string> kExitColumns = {
+    "stage",        "exit",         "keys",    "push",     "before",  "cast",    "objs",         "positions",
+    "dead",         "lost_in",      "hits300", "hits450",  "hits500", "hits600", "life_lost_ms", "fails_ms",
+    "still3s_hurt", "still3s_life", "safe_ms", "grace_ms", "reach",   "uses"};
 
 struct Ramp {
     int32_t route;
@@ -201,7 +200,8 @@ void PrintTable(std::ostream& out, const ChapterAnalysis& chapter) {
         out << RouteLetter(r.route) << "  keys " << Joined(r.keys) << "  pushes " << Joined(r.pushes) << "  casts "
             << Joined(r.casts) << "  drops " << r.drops << "\n";
     out << "\nmechanics every exit of a stage needs\n";
-    for (const auto& [id, s] : chapter.stages) out << StageName(id) << "  " << MechanicNames(NeededMechanics(s)) << "\n";
+    for (const auto& [id, s] : chapter.stages)
+        out << StageName(id) << "  " << MechanicNames(NeededMechanics(s)) << "\n";
 }
 
 void PrintTsv(std::ostream& out, const ChapterAnalysis& chapter) {

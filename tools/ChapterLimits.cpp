@@ -72,11 +72,13 @@ void CheckEnemies(const ChapterAnalysis& a, const ChapterLimits& l, StageId id, 
     if (100 * e.pauseCostsLife > l.maxPausePercent)
         out.Add(id, exit + ": a 3 s pause costs a life at " + Percent(e.pauseCostsLife) + " of positions");
     if (e.slowestSafeMs < safePace)
-        out.Add(id, exit + (e.slowestSafeMs ? " is hit at a pace slower than " + std::to_string(e.slowestSafeMs)
-                                            : " is hit even at " + std::to_string(kSafePaceFromMs)) +
+        out.Add(id, exit +
+                        (e.slowestSafeMs ? " is hit at a pace slower than " + std::to_string(e.slowestSafeMs)
+                                         : " is hit even at " + std::to_string(kSafePaceFromMs)) +
                         " ms a key");
     if (s.startGraceMs && *s.startGraceMs < l.startGraceMs)
-        out.Add(id, "an enemy hits a hero standing still at the start after " + std::to_string(*s.startGraceMs) + " ms");
+        out.Add(id,
+                "an enemy hits a hero standing still at the start after " + std::to_string(*s.startGraceMs) + " ms");
 }
 
 void CheckExits(const ChapterAnalysis& a, const ChapterLimits& l, Breaches& out) {

@@ -20,11 +20,11 @@ constexpr size_t kMaxIniText = 1023;
 }  // namespace
 
 std::optional<std::string> FolderNameProblem(const std::string& folder) {
-    const bool ok = !folder.empty() && folder != "." && folder != ".." &&
-                    std::all_of(folder.begin(), folder.end(), [](char c) {
-                        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                               c == '_' || c == '-' || c == '.';
-                    });
+    const bool ok =
+        !folder.empty() && folder != "." && folder != ".." && std::all_of(folder.begin(), folder.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+                   c == '.';
+        });
     if (ok) return std::nullopt;
     return "folder '" + folder + "' must be made of letters, digits, '_', '-' and '.'";
 }
@@ -36,7 +36,9 @@ ChapterParse ParseChapterText(const std::string& text, const std::string& fileNa
     std::istringstream in(text);
     std::string raw;
     int line = 0;
-    auto error = [&](int at, const std::string& message) { result.errors.push_back({fileName, std::max(at, 1), message}); };
+    auto error = [&](int at, const std::string& message) {
+        result.errors.push_back({fileName, std::max(at, 1), message});
+    };
     while (std::getline(in, raw)) {
         ++line;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -74,8 +76,8 @@ ChapterParse ParseChapterText(const std::string& text, const std::string& fileNa
         } else if (const auto v = ParseNumber(words[1], 1, board::kMaxStage)) {
             info.maxStage = int32_t(*v);
         } else {
-            error(line, "maxstage must be a number in 1.." + std::to_string(board::kMaxStage) + ", not '" + words[1] +
-                            "'");
+            error(line,
+                  "maxstage must be a number in 1.." + std::to_string(board::kMaxStage) + ", not '" + words[1] + "'");
         }
     }
     for (const char* kw : {"name", "folder", "maxstage"})
@@ -84,14 +86,14 @@ ChapterParse ParseChapterText(const std::string& text, const std::string& fileNa
     return result;
 }
 
-
 std::string StageName(StageId id) { return board::StageName(id.route, id.number); }
 
 std::optional<StageId> StageIdFromSourceName(const std::string& fileName) {
     if (fileName.size() != 7 || fileName.substr(3) != ".txt") return std::nullopt;
     const auto route = board::RouteOfLetter(fileName[0]);
     if (!route) return std::nullopt;
-    if (!std::isdigit(static_cast<unsigned char>(fileName[1])) || !std::isdigit(static_cast<unsigned char>(fileName[2])))
+    if (!std::isdigit(static_cast<unsigned char>(fileName[1])) ||
+        !std::isdigit(static_cast<unsigned char>(fileName[2])))
         return std::nullopt;
     return StageId{*route, (fileName[1] - '0') * 10 + (fileName[2] - '0')};
 }

@@ -20,14 +20,32 @@ namespace {
 
 bool KnownTile(uint8_t code) {
     switch (code) {
-    case mcNone: case mcWall: case mcFixedFloor: case mcCrystalG: case mcSwitchG: case mcGateG:
-    case mcPickup1: case mcMagicItem: case mcObstacle: case mcFloor: case mcCrystalM: case mcSwitchM:
-    case mcGateM: case mcPickup2: case mcOneUp: case mcCrystalB: case mcSwitchB: case mcGateB:
-    case mcPickup3: case mcMagicBlock: case mcPickup4: case mcWalkerBar: case mcGateUpG: case mcGateUpM:
-    case mcGateUpB:
-        return true;
-    default:
-        return false;
+        case mcNone:
+        case mcWall:
+        case mcFixedFloor:
+        case mcCrystalG:
+        case mcSwitchG:
+        case mcGateG:
+        case mcPickup1:
+        case mcMagicItem:
+        case mcObstacle:
+        case mcFloor:
+        case mcCrystalM:
+        case mcSwitchM:
+        case mcGateM:
+        case mcPickup2:
+        case mcOneUp:
+        case mcCrystalB:
+        case mcSwitchB:
+        case mcGateB:
+        case mcPickup3:
+        case mcMagicBlock:
+        case mcPickup4:
+        case mcWalkerBar:
+        case mcGateUpG:
+        case mcGateUpM:
+        case mcGateUpB: return true;
+        default: return false;
     }
 }
 
@@ -122,14 +140,14 @@ ChapterReport CheckChapter(const std::string& folder, size_t stateLimit) {
     const std::vector<uint8_t> hen = ReadFileBytes(descriptor);
     const std::optional<files::ChapterDescriptor> image = files::DescriptorOfBytes(hen);
     if (!image) {
-        error(descriptor, "a chapter descriptor has " + std::to_string(sizeof(files::ChapterDescriptor)) + " bytes, this one " +
-                              std::to_string(hen.size()));
+        error(descriptor, "a chapter descriptor has " + std::to_string(sizeof(files::ChapterDescriptor)) +
+                              " bytes, this one " + std::to_string(hen.size()));
         return report;
     }
     report.maxStage = image->MaxStage;
     if (report.maxStage < 1 || report.maxStage > kMaxStage) {
-        error(descriptor, "last stage number " + std::to_string(report.maxStage) + " is none of 1.." +
-                              std::to_string(kMaxStage));
+        error(descriptor,
+              "last stage number " + std::to_string(report.maxStage) + " is none of 1.." + std::to_string(kMaxStage));
         return report;
     }
 
@@ -191,15 +209,16 @@ ChapterReport CheckChapter(const std::string& folder, size_t stateLimit) {
     }
     for (const StageId id : present)
         if (!reachable.count(id))
-            report.warnings.push_back({platform::NativePath(StageFilePath(folder, id)), 0,
-                                       "no clear of another stage leads here"});
+            report.warnings.push_back(
+                {platform::NativePath(StageFilePath(folder, id)), 0, "no clear of another stage leads here"});
 
     for (int32_t route = rtB; route <= rtM; ++route) {
         const fs::path dir = fs::path(folder) / platform::NativePath(RouteFolder(route));
         if (!fs::is_directory(dir)) continue;
         for (const fs::directory_entry& e : fs::directory_iterator(dir))
             if (e.is_regular_file() && !chapterFiles.count(e.path().lexically_normal().string()))
-                report.warnings.push_back({e.path().string(), 0, "not a stage of this chapter: the game never reads it"});
+                report.warnings.push_back(
+                    {e.path().string(), 0, "not a stage of this chapter: the game never reads it"});
     }
     CheckChapterWords(folder, report.maxStage, report.errors, report.warnings);
     return report;

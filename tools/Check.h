@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/board/StageData.h"
+#include "game/play/Solver.h"
 #include "tools/ChapterSource.h"
 #include "tools/Diagnostic.h"
-#include "game/play/Solver.h"
 #include "tools/StageText.h"
 
 namespace qzstage {

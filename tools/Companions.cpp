@@ -34,7 +34,8 @@ CompanionSearch FindCompanions(ChapterCompanions given, const std::string& progr
     if (given.storyProgram.empty())
         return {std::nullopt, "the story program was not found beside qzstage: give it with --story PROGRAM"};
     if (given.patternTile.empty())
-        return {std::nullopt, "the pattern tile MiniTail.bmp was not found beside qzstage: give it with --pattern TILE"};
+        return {std::nullopt,
+                "the pattern tile MiniTail.bmp was not found beside qzstage: give it with --pattern TILE"};
     return {given, ""};
 }
 

@@ -14,7 +14,8 @@ std::optional<board::StageData> WholeStage(const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {
-    const std::string bytes = platform::FileStream(path, platform::FileStream::Mode::OpenRead).ReadAll(kMaxChapterFileBytes);
+    const std::string bytes =
+        platform::FileStream(path, platform::FileStream::Mode::OpenRead).ReadAll(kMaxChapterFileBytes);
     return {bytes.begin(), bytes.end()};
 }
 

@@ -232,8 +232,7 @@ bool InstallChapter(const std::string& chapter, const ChapterPlaces& places, Dia
     return errors.size() == before;
 }
 
-std::string UninstallChapter(const std::string& chapter, const ChapterPlaces& places, bool purge,
-                             Diagnostics& errors) {
+std::string UninstallChapter(const std::string& chapter, const ChapterPlaces& places, bool purge, Diagnostics& errors) {
     Diagnostics leftOut;
     const std::vector<ListedChapter> list = ListChapters(places, leftOut);
     const auto named = [&](const ListedChapter& c) { return c.folder == chapter || ShownName(c) == chapter; };
@@ -241,12 +240,14 @@ std::string UninstallChapter(const std::string& chapter, const ChapterPlaces& pl
     fs::path target;
     if (found != list.end() && found->own)
         target = found->from;
-    else if (!FolderNameProblem(chapter) && fs::is_directory(fs::symlink_status(fs::path(places.chaptersDir) / chapter)))
+    else if (!FolderNameProblem(chapter) &&
+             fs::is_directory(fs::symlink_status(fs::path(places.chaptersDir) / chapter)))
         target = fs::path(places.chaptersDir) / chapter;  // what an uninstall kept, or a chapter left out
     if (target.empty()) {
-        errors.push_back({chapter, 0, found != list.end()
-                                          ? "a chapter of the installation, in " + found->from + ": only your own are uninstalled"
-                                          : "no chapter of yours has this folder or name (qzstage list shows them)"});
+        errors.push_back({chapter, 0,
+                          found != list.end()
+                              ? "a chapter of the installation, in " + found->from + ": only your own are uninstalled"
+                              : "no chapter of yours has this folder or name (qzstage list shows them)"});
         return "";
     }
     try {

@@ -50,7 +50,6 @@ bool InstallChapter(const std::string& chapter, const ChapterPlaces& places, Dia
 // everything but what the game wrote (save slots, the popup commands' stage
 // file, tapes), or with purge the whole folder. The installation's chapters
 // are never touched. Returns the folder it removed from, empty on an error.
-std::string UninstallChapter(const std::string& chapter, const ChapterPlaces& places, bool purge,
-                             Diagnostics& errors);
+std::string UninstallChapter(const std::string& chapter, const ChapterPlaces& places, bool purge, Diagnostics& errors);
 
 }  // namespace qzstage

@@ -70,24 +70,33 @@ bool IsPushable(uint8_t code) {
 
 uint32_t MechanicOfCell(uint8_t code) {
     switch (code) {
-    case mcCrystalG: case mcCrystalM: case mcCrystalB: return mkPush;
-    case mcMagicBlock: return mkPushBlock;
-    case mcSwitchG: case mcSwitchM: case mcSwitchB: return mkSwitch;
-    case mcGateG: case mcGateM: case mcGateB: return mkGate;
-    case mcWalkerBar: return mkWalkerBar;
-    case mcPickup1: case mcPickup2: case mcPickup3: case mcPickup4: return mkPickup;
-    case mcMagicItem: return mkMagicItem;
-    case mcOneUp: return mkOneUp;
-    default: return 0;
+        case mcCrystalG:
+        case mcCrystalM:
+        case mcCrystalB: return mkPush;
+        case mcMagicBlock: return mkPushBlock;
+        case mcSwitchG:
+        case mcSwitchM:
+        case mcSwitchB: return mkSwitch;
+        case mcGateG:
+        case mcGateM:
+        case mcGateB: return mkGate;
+        case mcWalkerBar: return mkWalkerBar;
+        case mcPickup1:
+        case mcPickup2:
+        case mcPickup3:
+        case mcPickup4: return mkPickup;
+        case mcMagicItem: return mkMagicItem;
+        case mcOneUp: return mkOneUp;
+        default: return 0;
     }
 }
 
 uint32_t MechanicOfSpell(int32_t spell) {
     switch (spell) {
-    case mgMakeBlock: return mkMakeBlock;
-    case mgEraseBlock: return mkEraseBlock;
-    case mgSwap: return mkSwap;
-    default: return 0;
+        case mgMakeBlock: return mkMakeBlock;
+        case mgEraseBlock: return mkEraseBlock;
+        case mgSwap: return mkSwap;
+        default: return 0;
     }
 }
 
@@ -125,11 +134,11 @@ struct Step {
 
 std::optional<Step> StepOf(char key) {
     switch (key) {
-    case 'U': return Step{0, -1};
-    case 'D': return Step{0, 1};
-    case 'L': return Step{-1, 0};
-    case 'R': return Step{1, 0};
-    default: return std::nullopt;
+        case 'U': return Step{0, -1};
+        case 'D': return Step{0, 1};
+        case 'L': return Step{-1, 0};
+        case 'R': return Step{1, 0};
+        default: return std::nullopt;
     }
 }
 
@@ -142,10 +151,16 @@ std::set<int> EnemyRange(const StageData& stage, const StageEntry& enemy) {
     const bool wanderer = enemy.Kind == ekWanderer;
     auto open = [&](uint8_t code) {
         switch (code) {
-        case mcWall: case mcObstacle: case mcGateG: case mcGateM: case mcGateB:
-        case mcGateUpG: case mcGateUpM: case mcGateUpB: return false;
-        case mcWalkerBar: return !wanderer;
-        default: return true;
+            case mcWall:
+            case mcObstacle:
+            case mcGateG:
+            case mcGateM:
+            case mcGateB:
+            case mcGateUpG:
+            case mcGateUpM:
+            case mcGateUpB: return false;
+            case mcWalkerBar: return !wanderer;
+            default: return true;
         }
     };
     std::set<int> range;
@@ -156,7 +171,8 @@ std::set<int> EnemyRange(const StageData& stage, const StageEntry& enemy) {
         if (!OnBoard(x, y) || !range.insert(CellOf(x, y)).second) continue;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if ((dx || dy) && (wanderer || !(dx && dy)) && OnBoard(x + dx, y + dy) && open(stage.At(x + dx, y + dy)))
+                if ((dx || dy) && (wanderer || !(dx && dy)) && OnBoard(x + dx, y + dy) &&
+                    open(stage.At(x + dx, y + dy)))
                     todo.push_back({x + dx, y + dy});
     }
     return range;
@@ -164,10 +180,10 @@ std::set<int> EnemyRange(const StageData& stage, const StageEntry& enemy) {
 
 uint32_t MechanicOfEnemy(int32_t kind) {
     switch (kind) {
-    case ekChaser: return mkChaser;
-    case ekSwapChaser: return mkSwapChaser;
-    case ekWanderer: return mkWanderer;
-    default: return 0;
+        case ekChaser: return mkChaser;
+        case ekSwapChaser: return mkSwapChaser;
+        case ekWanderer: return mkWanderer;
+        default: return 0;
     }
 }
 
@@ -234,7 +250,8 @@ std::optional<int> StartGrace(const StageData& stage) {
 
 void MeasureEnemies(const StageData& stage, StageAnalysis& a) {
     std::set<int> heroCells;
-    for (const ExitAnalysis& exit : a.exits) heroCells.insert(exit.figures.heroCells.begin(), exit.figures.heroCells.end());
+    for (const ExitAnalysis& exit : a.exits)
+        heroCells.insert(exit.figures.heroCells.begin(), exit.figures.heroCells.end());
     for (size_t slot = 0; slot < stage.Enemy.size(); ++slot) {
         const StageEntry& e = stage.Enemy[slot];
         if (e.Active != 1) continue;
@@ -274,8 +291,8 @@ void MarkFixedFloorNeeds(const StageData& stage, size_t stateLimit, StageAnalysi
 }  // namespace
 
 std::string MechanicNames(uint32_t mechanics) {
-    static const char* const kNames[] = {"push",  "block",   "make",   "erase", "swap",  "switch",  "gate",  "fixed",
-                                         "bar",   "pickup",  "item",   "oneup", "chaser", "swapchaser", "wanderer"};
+    static const char* const kNames[] = {"push", "block",  "make", "erase", "swap",   "switch",     "gate",    "fixed",
+                                         "bar",  "pickup", "item", "oneup", "chaser", "swapchaser", "wanderer"};
     std::string names;
     for (size_t bit = 0; bit < std::size(kNames); ++bit)
         if (mechanics & (1u << bit)) names += (names.empty() ? "" : ",") + std::string(kNames[bit]);

@@ -16,19 +16,19 @@ namespace qzstage {
 
 // What a way through a stage makes use of, one bit each.
 enum Mechanic : uint32_t {
-    mkPush = 1u << 0,         // a crystal pushed
-    mkPushBlock = 1u << 1,    // a magic block pushed
-    mkMakeBlock = 1u << 2,    // each spell that changed the board
+    mkPush = 1u << 0,       // a crystal pushed
+    mkPushBlock = 1u << 1,  // a magic block pushed
+    mkMakeBlock = 1u << 2,  // each spell that changed the board
     mkEraseBlock = 1u << 3,
     mkSwap = 1u << 4,
-    mkSwitch = 1u << 5,       // stepped on a switch
-    mkGate = 1u << 6,         // walked over a lowered gate
-    mkFixedFloor = 1u << 7,   // fixed floor in the way: with floor there the exit is shorter
-    mkWalkerBar = 1u << 8,    // walked on a walker bar
-    mkPickup = 1u << 9,       // took a pick-up
-    mkMagicItem = 1u << 10,   // took the magic item
-    mkOneUp = 1u << 11,       // took an extra life
-    mkChaser = 1u << 12,      // an enemy of the kind on the board that can reach the hero
+    mkSwitch = 1u << 5,      // stepped on a switch
+    mkGate = 1u << 6,        // walked over a lowered gate
+    mkFixedFloor = 1u << 7,  // fixed floor in the way: with floor there the exit is shorter
+    mkWalkerBar = 1u << 8,   // walked on a walker bar
+    mkPickup = 1u << 9,      // took a pick-up
+    mkMagicItem = 1u << 10,  // took the magic item
+    mkOneUp = 1u << 11,      // took an extra life
+    mkChaser = 1u << 12,     // an enemy of the kind on the board that can reach the hero
     mkSwapChaser = 1u << 13,
     mkWanderer = 1u << 14,
 };
@@ -85,9 +85,9 @@ struct ExitAnalysis {
 struct StageAnalysis {
     bool complete = false;  // every reachable position was visited
     size_t positions = 0;
-    size_t walkable = 0;            // cells the hero can stand on
-    size_t dead = 0;                // reachable positions from which no clear is reachable
-    std::optional<size_t> lostIn;   // the fewest keys to a dead position
+    size_t walkable = 0;              // cells the hero can stand on
+    size_t dead = 0;                  // reachable positions from which no clear is reachable
+    std::optional<size_t> lostIn;     // the fewest keys to a dead position
     std::vector<ExitAnalysis> exits;  // one per route the stage clears to, B G M
     bool enemies = false;
     // Per enemy slot 1..3: nothing when off; whether the part of the board it

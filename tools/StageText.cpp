@@ -96,10 +96,7 @@ std::string NameFor(long long value, const Name (&names)[N]) {
 
 std::u32string ToUcs4(const QString& s) { return s.toStdU32String(); }
 
-std::string ToUtf8(char32_t c) {
-    return QString::fromStdU32String(std::u32string(1, c)).toStdString();
-}
-
+std::string ToUtf8(char32_t c) { return QString::fromStdU32String(std::u32string(1, c)).toStdString(); }
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -176,16 +173,14 @@ private:
 
     bool Count(const std::vector<std::string>& words, size_t n, int line, const std::string& usage) {
         if (words.size() == n + 1) return true;
-        Error(line, "'" + words[0] + "' takes " + std::to_string(n) + (n == 1 ? " value" : " values") +
-                        ": " + usage);
+        Error(line, "'" + words[0] + "' takes " + std::to_string(n) + (n == 1 ? " value" : " values") + ": " + usage);
         return false;
     }
 
     std::optional<long long> Number(const std::string& word, long long lo, long long hi, int line,
                                     const std::string& what) {
         const auto v = ParseNumber(word, lo, hi);
-        if (!v)
-            Error(line, what + " must be " + RangeText(lo, hi) + ", not '" + word + "'");
+        if (!v) Error(line, what + " must be " + RangeText(lo, hi) + ", not '" + word + "'");
         return v;
     }
 
@@ -194,8 +189,8 @@ private:
                                    int line, const std::string& what) {
         const auto v = NameOrNumber(word, names, lo, hi);
         if (!v)
-            Error(line, what + " must be one of " + NamesList(names) + "or " + RangeText(lo, hi) + ", not '" +
-                            word + "'");
+            Error(line,
+                  what + " must be one of " + NamesList(names) + "or " + RangeText(lo, hi) + ", not '" + word + "'");
         return v;
     }
 
@@ -369,9 +364,9 @@ std::string StageToText(const StageData& stage) {
     out += "magic " + NameFor(stage.MyMagic, kMagicNames) + "\n";
     for (size_t n = 0; n < stage.Enemy.size(); ++n) {
         const StageEntry& e = stage.Enemy[n];
-        out += "enemy " + std::to_string(n + 1) + " " + NameFor(e.Active, kActiveNames) + " " +
-               std::to_string(e.X) + " " + std::to_string(e.Y) + " " + NameFor(e.Kind, kKindNames) + " " +
-               NameFor(e.Color, kColourNames) + "\n";
+        out += "enemy " + std::to_string(n + 1) + " " + NameFor(e.Active, kActiveNames) + " " + std::to_string(e.X) +
+               " " + std::to_string(e.Y) + " " + NameFor(e.Kind, kKindNames) + " " + NameFor(e.Color, kColourNames) +
+               "\n";
     }
     out += legend;
     out += "map\n";

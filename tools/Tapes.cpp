@@ -13,10 +13,10 @@
 #include "game/files/TapeShelf.h"
 #include "game/play/PlaySession.h"
 #include "game/play/SimulatedTimers.h"
+#include "game/play/Solver.h"
 #include "game/play/TapePlayer.h"
 #include "platform/Path.h"
 #include "tools/FileBytes.h"
-#include "game/play/Solver.h"
 
 namespace qzstage {
 
@@ -147,8 +147,8 @@ RecordRow RecordOne(const CompiledChapter& chapter, const std::string& sourceDir
     const PacedPlay play = PlayPaced(chapter, id, keys);
     const files::Tape& t = play.tape;
     if (!t.Clears() || t.end.route != route) {
-        row.result = "does not clear to route " + std::string(board::RouteLetter(route)) + " (" +
-                     files::EndText(t.end) + ")";
+        row.result =
+            "does not clear to route " + std::string(board::RouteLetter(route)) + " (" + files::EndText(t.end) + ")";
     } else if (play.hurt) {
         row.result = "takes a hit";
     } else {
@@ -197,7 +197,8 @@ std::vector<VerifyRow> VerifyTapes(const std::string& chapterFolder, const std::
     if (!everyStage) return rows;
     std::vector<VerifyRow> missing;
     for (int32_t route = board::rtN; route <= board::rtM; ++route)
-        for (int32_t number = route == board::rtN ? 0 : 1; number <= (route == board::rtN ? 0 : board::kMaxStage); ++number)
+        for (int32_t number = route == board::rtN ? 0 : 1; number <= (route == board::rtN ? 0 : board::kMaxStage);
+             ++number)
             if (fs::is_regular_file(platform::NativePath(StageFilePath(chapterFolder, {route, number}))) &&
                 !covered.count(StageName({route, number})))
                 missing.push_back({StageName({route, number}), "-", false, "no tape clears it"});

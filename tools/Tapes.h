@@ -15,8 +15,8 @@ namespace qzstage {
 constexpr int kPaceMs = 300;
 
 struct PacedPlay {
-    files::Tape tape;          // the attempt as recorded
-    bool hurt = false;         // a hit taken: life or a life of the rest lost
+    files::Tape tape;   // the attempt as recorded
+    bool hurt = false;  // a hit taken: life or a life of the rest lost
 };
 
 // Starts the stage of the compiled chapter as a game would (five lives, the

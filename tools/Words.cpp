@@ -26,8 +26,9 @@ void CheckText(const std::string& text, int line, const char* what, size_t max, 
     if (!sjis)
         errors.push_back({file, line, std::string(what) + " has a character that Shift-JIS cannot hold"});
     else if (sjis->size() > max)
-        errors.push_back({file, line, std::string(what) + " is longer than " + std::to_string(max) +
-                                          " Shift-JIS bytes: the game would cut it"});
+        errors.push_back(
+            {file, line,
+             std::string(what) + " is longer than " + std::to_string(max) + " Shift-JIS bytes: the game would cut it"});
     if (text.size() >= 2 && (text[0] == '"' || text[0] == '\'') && text.back() == text[0])
         errors.push_back({file, line, std::string(what) + " in quotes: the game would lose them"});
 }
@@ -63,7 +64,8 @@ void CheckChapterWords(const std::string& folder, int32_t maxStage, Diagnostics&
     const std::string path = folder + "/" + files::kStageWordsFile;
     if (!platform::FileExists(path)) return;
     const std::vector<uint8_t> bytes = ReadFileBytes(path);
-    const files::ChapterWords words = files::ParseChapterWords({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    const files::ChapterWords words =
+        files::ParseChapterWords({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     for (const files::WordsProblem& p : words.problems) errors.push_back({path, p.line, p.message});
     for (const auto& [stage, text] : words.stages) {
         const std::string name = board::StageName(stage.first, stage.second);
@@ -87,7 +89,8 @@ std::string WordsForTranslation(const std::vector<std::string>& sourceDirs, Diag
     std::set<std::string> listed;
     const auto list = [&](const std::string& text, const std::string& where) {
         if (!text.empty() && listed.insert(text).second)
-            out += "    QT_TRANSLATE_NOOP(\"" + std::string(kWordsContext) + "\", " + Literal(text) + "),  // " + where + "\n";
+            out += "    QT_TRANSLATE_NOOP(\"" + std::string(kWordsContext) + "\", " + Literal(text) + "),  // " +
+                   where + "\n";
     };
     for (const std::string& dir : sourceDirs) {
         std::vector<fs::path> sources;

@@ -12,6 +12,7 @@
 #include "game/board/Routes.h"
 #include "game/files/ChapterFiles.h"
 #include "game/files/TapeShelf.h"
+#include "game/play/Solver.h"
 #include "platform/Path.h"
 #include "platform/qt/CommandLine.h"
 #include "tools/Chapter.h"
@@ -20,7 +21,6 @@
 #include "tools/Check.h"
 #include "tools/Companions.h"
 #include "tools/FileBytes.h"
-#include "game/play/Solver.h"
 #include "tools/Install.h"
 #include "tools/StageText.h"
 #include "tools/Tapes.h"
@@ -87,8 +87,9 @@ int Compile(const std::string& source, const std::string& target) {
 }
 
 Diagnostics NotAStageFile(const std::string& file, const std::vector<uint8_t>& bytes) {
-    return {{file, 0, "a stage file has " + std::to_string(board::kStageFileSize) + " bytes, this one " +
-                          std::to_string(bytes.size())}};
+    return {{file, 0,
+             "a stage file has " + std::to_string(board::kStageFileSize) + " bytes, this one " +
+                 std::to_string(bytes.size())}};
 }
 
 int Decompile(const std::string& file, const std::string& target) {
@@ -133,8 +134,7 @@ int SolveCommand(const std::string& file, size_t limit) {
     for (int32_t route = board::rtB; route <= board::rtM; ++route)
         std::cout << "route " << board::RouteLetter(route) << ": "
                   << (r.routes[size_t(route)] ? Keys(*r.routes[size_t(route)]) : std::string("none")) << "\n";
-    std::cout << "positions: " << r.states << (r.complete ? " (all)" : " (search stopped: routes not proven)")
-              << "\n";
+    std::cout << "positions: " << r.states << (r.complete ? " (all)" : " (search stopped: routes not proven)") << "\n";
     return r.Solvable() ? 0 : 1;
 }
 
@@ -170,7 +170,8 @@ int PrintRows(const std::vector<Row>& rows) {
 }
 
 int Verify(const std::vector<std::string>& args) {
-    if (args.size() == 1) return PrintRows(VerifyTapes(args[0], platform::NativePath(files::SolutionFolder(args[0])), true));
+    if (args.size() == 1)
+        return PrintRows(VerifyTapes(args[0], platform::NativePath(files::SolutionFolder(args[0])), true));
     if (args.size() == 2 && args[0] == "--tapes") {
         // TAPES/ lies in the chapter's folder.
         std::filesystem::path tapes = std::filesystem::absolute(args[1]).lexically_normal();
@@ -200,8 +201,7 @@ int Build(std::vector<std::string> args) {
         std::cerr << kUsage;
         return 2;
     }
-    const CompanionSearch search =
-        FindCompanions(companions, QCoreApplication::applicationDirPath().toStdString());
+    const CompanionSearch search = FindCompanions(companions, QCoreApplication::applicationDirPath().toStdString());
     if (!search.found) return Fail({{args[0], 0, search.message}});
     Diagnostics errors, warnings;
     const std::vector<std::string> chapters(args.begin() + 1, args.end());
@@ -232,8 +232,9 @@ int Words(std::vector<std::string> args) {
     } else if (!std::filesystem::is_regular_file(file) || ReadSourceText(file) != source) {
         std::string dirs;
         for (const std::string& dir : args) dirs += " " + dir;
-        return Fail({{file, 0, "not the chapters' words as they are now: run qzstage words -o " + file + dirs +
-                                   ", then the qz_lupdate target, and translate what is new"}});
+        return Fail({{file, 0,
+                      "not the chapters' words as they are now: run qzstage words -o " + file + dirs +
+                          ", then the qz_lupdate target, and translate what is new"}});
     }
     return 0;
 }
@@ -272,8 +273,7 @@ int Uninstall(std::vector<std::string> args) {
     const std::string folder = UninstallChapter(args[0], *places, purge, errors);
     if (folder.empty()) return Fail(errors);
     std::cout << args[0] << ": uninstalled from " << folder
-              << (purge ? ", with its saves and tapes\n"
-                        : "; its saves and tapes stay there (--purge removes them)\n");
+              << (purge ? ", with its saves and tapes\n" : "; its saves and tapes stay there (--purge removes them)\n");
     return 0;
 }
 
@@ -313,8 +313,8 @@ int Analyze(std::vector<std::string> args) {
                 return 2;
             }
             args.erase(args.begin());
-        } else if (const auto n = option == "--limit" && args.size() > 1 ? ParseNumber(args[0], 1, 100000000)
-                                                                          : std::nullopt) {
+        } else if (const auto n =
+                       option == "--limit" && args.size() > 1 ? ParseNumber(args[0], 1, 100000000) : std::nullopt) {
             limit = size_t(*n);
             args.erase(args.begin());
         } else {
@@ -382,10 +382,10 @@ int Run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     const QCoreApplication app(argc, argv);
-    const platform::ProgramUsage usage{QStringLiteral("qzstage"),
-                                       QStringLiteral("Compiles, checks and solves the stages of Qz's chapters.\n\n") +
-                                           QString::fromUtf8(kUsage),
-                                       QStringLiteral("COMMAND [ARGUMENTS...]")};
+    const platform::ProgramUsage usage{
+        QStringLiteral("qzstage"),
+        QStringLiteral("Compiles, checks and solves the stages of Qz's chapters.\n\n") + QString::fromUtf8(kUsage),
+        QStringLiteral("COMMAND [ARGUMENTS...]")};
     if (const auto answered = platform::AnswerHelpOrVersion(QCoreApplication::arguments(), usage)) return *answered;
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));

@@ -15,7 +15,7 @@ class QPushButton;
 namespace platform {
 class GroupBox;
 class ListBox;
-}
+}  // namespace platform
 
 // The title window: the chapters of the installation; for the chosen one its
 // story, a game, or back to the list. Closing it ends the program.

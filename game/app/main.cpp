@@ -29,8 +29,7 @@ platform::ProgramUsage Usage() {
 QList<QCommandLineOption> Options() {
     return {QCommandLineOption(
         QStringLiteral("scale"),
-        QCoreApplication::translate("QzProgram",
-                                    "ウィンドウを N 倍（1、2、3）の大きさで表示します（この起動だけ）。"),
+        QCoreApplication::translate("QzProgram", "ウィンドウを N 倍（1、2、3）の大きさで表示します（この起動だけ）。"),
         QStringLiteral("N"))};
 }
 

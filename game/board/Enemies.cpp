@@ -11,42 +11,66 @@ namespace {
 // Colour value of a crystal: G 0, B 1, M 2; -1 for any other code.
 int CrystalColor(uint8_t code) {
     switch (code) {
-    case mcCrystalG: return 0;
-    case mcCrystalB: return 1;
-    case mcCrystalM: return 2;
-    default: return -1;
+        case mcCrystalG: return 0;
+        case mcCrystalB: return 1;
+        case mcCrystalM: return 2;
+        default: return -1;
     }
 }
 
 // One recolouring step: G -> B -> M -> G.
 uint8_t NextCrystal(uint8_t code) {
     switch (code) {
-    case mcCrystalG: return mcCrystalB;
-    case mcCrystalB: return mcCrystalM;
-    case mcCrystalM: return mcCrystalG;
-    default: return code;
+        case mcCrystalG: return mcCrystalB;
+        case mcCrystalB: return mcCrystalM;
+        case mcCrystalM: return mcCrystalG;
+        default: return code;
     }
 }
 
 bool ClosedToChasers(uint8_t code) {
     switch (code) {
-    case mcWall: case mcSwitchG: case mcGateG: case mcObstacle: case mcSwitchM: case mcGateM:
-    case mcSwitchB: case mcGateB: case mcMagicBlock: case mcGateUpG: case mcGateUpM: case mcGateUpB:
-        return true;
-    default:
-        return false;
+        case mcWall:
+        case mcSwitchG:
+        case mcGateG:
+        case mcObstacle:
+        case mcSwitchM:
+        case mcGateM:
+        case mcSwitchB:
+        case mcGateB:
+        case mcMagicBlock:
+        case mcGateUpG:
+        case mcGateUpM:
+        case mcGateUpB: return true;
+        default: return false;
     }
 }
 
 bool ClosedToWanderers(uint8_t code) {
     switch (code) {
-    case mcWall: case mcCrystalG: case mcSwitchG: case mcGateG: case mcPickup1: case mcMagicItem:
-    case mcObstacle: case mcCrystalM: case mcSwitchM: case mcGateM: case mcPickup2: case mcOneUp:
-    case mcCrystalB: case mcSwitchB: case mcGateB: case mcPickup3: case mcMagicBlock: case mcPickup4:
-    case mcWalkerBar: case mcGateUpG: case mcGateUpM: case mcGateUpB:
-        return true;
-    default:
-        return false;
+        case mcWall:
+        case mcCrystalG:
+        case mcSwitchG:
+        case mcGateG:
+        case mcPickup1:
+        case mcMagicItem:
+        case mcObstacle:
+        case mcCrystalM:
+        case mcSwitchM:
+        case mcGateM:
+        case mcPickup2:
+        case mcOneUp:
+        case mcCrystalB:
+        case mcSwitchB:
+        case mcGateB:
+        case mcPickup3:
+        case mcMagicBlock:
+        case mcPickup4:
+        case mcWalkerBar:
+        case mcGateUpG:
+        case mcGateUpM:
+        case mcGateUpB: return true;
+        default: return false;
     }
 }
 
@@ -70,10 +94,10 @@ int Board::InitEnemy() {
         if (e.Active != 1) continue;
         ++active;
         switch (e.Kind) {
-        case ekChaser: e.Interval = 350; break;
-        case ekSwapChaser: e.Interval = 300; break;
-        case ekWanderer: e.Interval = 350; break;
-        default: break;
+            case ekChaser: e.Interval = 350; break;
+            case ekSwapChaser: e.Interval = 300; break;
+            case ekWanderer: e.Interval = 350; break;
+            default: break;
         }
         SetEnemyChip(n);
         view_.PutChip(e.X, e.Y, uint8_t(e.Chip), 2);
@@ -87,10 +111,10 @@ bool Board::MoveEnemy(int n) {
     EnemySlot& e = Enemy[n];
     bool move = false;
     switch (e.Kind) {
-    case ekChaser:
-    case ekSwapChaser: move = EnemyChase(n); break;
-    case ekWanderer: move = EnemyRandom(n); break;
-    default: break;
+        case ekChaser:
+        case ekSwapChaser: move = EnemyChase(n); break;
+        case ekWanderer: move = EnemyRandom(n); break;
+        default: break;
     }
     if (move) {
         if (e.DX != 0 || e.DY != 0) {

@@ -9,11 +9,16 @@ namespace {
 // What the exchange spell refuses to take from in front of the hero.
 bool SwapRefusesTarget(uint8_t code) {
     switch (code) {
-    case mcWall: case mcFixedFloor: case mcMagicItem: case mcObstacle: case mcFloor: case mcOneUp:
-    case mcGateUpG: case mcGateUpM: case mcGateUpB:
-        return true;
-    default:
-        return false;
+        case mcWall:
+        case mcFixedFloor:
+        case mcMagicItem:
+        case mcObstacle:
+        case mcFloor:
+        case mcOneUp:
+        case mcGateUpG:
+        case mcGateUpM:
+        case mcGateUpB: return true;
+        default: return false;
     }
 }
 
@@ -30,33 +35,32 @@ bool Board::CastMagic() {
     const uint8_t target = CodeAt(tx, ty);
 
     switch (MyMagic) {
-    case mgMakeBlock:
-        if (target != mcFloor || ActiveEnemyAt(tx, ty)) return false;
-        SetCode(tx, ty, mcMagicBlock);
-        view_.PutChip(tx, ty, mcMagicBlock, 1);
-        return true;
-    case mgEraseBlock:
-        if (target != mcMagicBlock) return false;
-        SetFloor(tx, ty, true);
-        return true;
-    case mgSwap: {
-        const int32_t hx = MyX, hy = MyY;
-        const uint8_t here = CodeAt(hx, hy);
-        // A hero off the board has no cell to hand over; the object would be lost.
-        if (!OnBoard(hx, hy) || SwapRefusesTarget(target) || here == mcFixedFloor ||
-            (here == mcFloor && IsLoweredGate(target)))
-            return false;
-        SetCode(hx, hy, target);
-        SetCode(tx, ty, here);
-        MyX = tx;
-        MyY = ty;
-        view_.PutChip(hx, hy, CodeAt(hx, hy), 1);
-        view_.PutChip(tx, ty, CodeAt(tx, ty), 1);
-        view_.PutMyChara(MyX, MyY, 1);
-        return true;
-    }
-    default:
-        return false;
+        case mgMakeBlock:
+            if (target != mcFloor || ActiveEnemyAt(tx, ty)) return false;
+            SetCode(tx, ty, mcMagicBlock);
+            view_.PutChip(tx, ty, mcMagicBlock, 1);
+            return true;
+        case mgEraseBlock:
+            if (target != mcMagicBlock) return false;
+            SetFloor(tx, ty, true);
+            return true;
+        case mgSwap: {
+            const int32_t hx = MyX, hy = MyY;
+            const uint8_t here = CodeAt(hx, hy);
+            // A hero off the board has no cell to hand over; the object would be lost.
+            if (!OnBoard(hx, hy) || SwapRefusesTarget(target) || here == mcFixedFloor ||
+                (here == mcFloor && IsLoweredGate(target)))
+                return false;
+            SetCode(hx, hy, target);
+            SetCode(tx, ty, here);
+            MyX = tx;
+            MyY = ty;
+            view_.PutChip(hx, hy, CodeAt(hx, hy), 1);
+            view_.PutChip(tx, ty, CodeAt(tx, ty), 1);
+            view_.PutMyChara(MyX, MyY, 1);
+            return true;
+        }
+        default: return false;
     }
 }
 

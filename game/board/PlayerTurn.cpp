@@ -11,9 +11,7 @@ bool StopsHero(uint8_t code) {
     return code == mcWall || code == mcObstacle || code == mcGateUpG || code == mcGateUpM || code == mcGateUpB;
 }
 
-bool IsPickup(uint8_t code) {
-    return code == mcPickup1 || code == mcPickup2 || code == mcPickup3 || code == mcPickup4;
-}
+bool IsPickup(uint8_t code) { return code == mcPickup1 || code == mcPickup2 || code == mcPickup3 || code == mcPickup4; }
 
 bool IsPushable(uint8_t code) {
     return code == mcCrystalG || code == mcCrystalM || code == mcCrystalB || code == mcMagicBlock;
@@ -23,29 +21,26 @@ bool IsPushable(uint8_t code) {
 
 void Board::PushKey(int32_t code, bool move) {
     switch (code) {
-    case acUp:
-    case acDown:
-    case acLeft:
-    case acRight: {
-        static const int32_t kStepX[] = {0, 0, -1, 1};
-        static const int32_t kStepY[] = {-1, 1, 0, 0};
-        const int32_t dir = code - acUp;  // 0 up, 1 down, 2 left, 3 right
-        if (move) {
-            MyDX = kStepX[dir];
-            MyDY = kStepY[dir];
+        case acUp:
+        case acDown:
+        case acLeft:
+        case acRight: {
+            static const int32_t kStepX[] = {0, 0, -1, 1};
+            static const int32_t kStepY[] = {-1, 1, 0, 0};
+            const int32_t dir = code - acUp;  // 0 up, 1 down, 2 left, 3 right
+            if (move) {
+                MyDX = kStepX[dir];
+                MyDY = kStepY[dir];
+            }
+            MyDir = dir;
+            MoveMyChara();
+            break;
         }
-        MyDir = dir;
-        MoveMyChara();
-        break;
-    }
-    case acMagic:
-        CastMagic();
-        break;
-    case acGiveUp:
-        if (!GiveUp()) view_.Close();
-        break;
-    default:
-        break;
+        case acMagic: CastMagic(); break;
+        case acGiveUp:
+            if (!GiveUp()) view_.Close();
+            break;
+        default: break;
     }
 }
 
@@ -110,14 +105,20 @@ void Board::UpdateMyChara() {
 
 void Board::SetGates(bool g, bool m, bool b) {
     for (uint8_t& c : MapGrid) {
-        if (c == mcGateUpG) c = mcGateG;
-        else if (c == mcGateUpM) c = mcGateM;
-        else if (c == mcGateUpB) c = mcGateB;
+        if (c == mcGateUpG)
+            c = mcGateG;
+        else if (c == mcGateUpM)
+            c = mcGateM;
+        else if (c == mcGateUpB)
+            c = mcGateB;
     }
     for (uint8_t& c : MapGrid) {
-        if (g && c == mcGateG) c = mcGateUpG;
-        else if (m && c == mcGateM) c = mcGateUpM;
-        else if (b && c == mcGateB) c = mcGateUpB;
+        if (g && c == mcGateG)
+            c = mcGateUpG;
+        else if (m && c == mcGateM)
+            c = mcGateUpM;
+        else if (b && c == mcGateB)
+            c = mcGateUpB;
     }
     view_.PutMap();
     Flag flag = Flag::None;
@@ -132,10 +133,14 @@ bool Board::CheckStageClear() {
     const int32_t bx = Offset(tx, MyDX), by = Offset(ty, MyDY);
     const uint8_t pushed = CodeAt(tx, ty), behind = CodeAt(bx, by);
     int32_t next;
-    if (pushed == mcCrystalG && behind == mcGateUpG) next = rtG;
-    else if (pushed == mcCrystalB && behind == mcGateUpB) next = rtB;
-    else if (pushed == mcCrystalM && behind == mcGateUpM) next = rtM;
-    else return false;
+    if (pushed == mcCrystalG && behind == mcGateUpG)
+        next = rtG;
+    else if (pushed == mcCrystalB && behind == mcGateUpB)
+        next = rtB;
+    else if (pushed == mcCrystalM && behind == mcGateUpM)
+        next = rtM;
+    else
+        return false;
     StageClear(next);
     return true;
 }

@@ -31,8 +31,8 @@ struct StageData {
     uint8_t MapHeader = 0;  // carried along, never read by the rules
     int32_t MyX = 0;        // the hero's start
     int32_t MyY = 0;
-    int32_t MyLife = 0;   // life at stage start
-    int32_t MyMagic = 0;  // spell at stage start
+    int32_t MyLife = 0;                 // life at stage start
+    int32_t MyMagic = 0;                // spell at stage start
     std::array<StageEntry, 3> Enemy{};  // slots 1..3
 
     uint8_t At(int x, int y) const { return MapGrid[size_t(x + kMapWidth * y)]; }

@@ -56,7 +56,7 @@ void DrawMark(QPainter& painter, const QRect& box, const QString& mark) {
 }
 
 QLabel* SetUp(QLabel* label, const QRect& place, const QFont& font, uint32_t fontColor, uint32_t background,
-             Qt::Alignment alignment) {
+              Qt::Alignment alignment) {
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignVCenter);
@@ -117,8 +117,7 @@ void StageRow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const int gap = fontMetrics().horizontalAdvance(QLatin1Char(' '));
-    painter.drawText(QRect(0, 0, kColumnLeft[0] - kRowLeft - gap, height()), Qt::AlignRight | Qt::AlignVCenter,
-                     stage_);
+    painter.drawText(QRect(0, 0, kColumnLeft[0] - kRowLeft - gap, height()), Qt::AlignRight | Qt::AlignVCenter, stage_);
     if (marks_.size() == 1) {
         DrawMark(painter, Columns(0, 2, height()), marks_[0]);
     } else {
@@ -157,8 +156,8 @@ StageSelectWindow::StageSelectWindow(QWidget* parent) : QDialog(parent, Qt::Dial
     lbStageNo0 = NewRow(rows, 16, rowFont);
     for (int i = 1; i <= kRows; ++i) StageLabels[i] = NewRow(rows, 16 + 16 * i, rowFont);
 
-    lbCurMark = NewLabel(rows, {kColumnLeft[1], 16, kColumnWidth, 16}, WindowFont(Face::PMincho, 16), clBlack,
-                         clYellow, Qt::AlignHCenter);
+    lbCurMark = NewLabel(rows, {kColumnLeft[1], 16, kColumnWidth, 16}, WindowFont(Face::PMincho, 16), clBlack, clYellow,
+                         Qt::AlignHCenter);
 
     stTxtManual =
         NewLabel(this, {64, 288, 227, 16}, WindowFont(Face::PGothic, 12, true), clWhite, clBlue, Qt::AlignHCenter);
@@ -186,8 +185,7 @@ QString StageSelectWindow::RowText(int64_t stage) const {
     const auto mark = [this, stage](int64_t route) {
         return IsCleared(route, stage) ? QStringLiteral("[  ○  ]") : tr("[  －  ]");
     };
-    if (stage == 0)
-        return tr("0面   [              ") + Mark(IsCleared(0, 0)) + QStringLiteral("             ]");
+    if (stage == 0) return tr("0面   [              ") + Mark(IsCleared(0, 0)) + QStringLiteral("             ]");
     return tr("%1面   ").arg(stage) + mark(1) + QStringLiteral("   ") + mark(2) + QStringLiteral("   ") + mark(3);
 }
 
@@ -227,8 +225,7 @@ void StageSelectWindow::ShowPage(int32_t page) {
     // Over the stage-0 row, or a column outside B..M, the cursor stands in the middle.
     const bool inColumn = SelRow != 0 && SelCol >= 1 && SelCol <= 3;
     lbCurMark->move(kColumnLeft[inColumn ? SelCol - 1 : 1], SelRow * 16 + 16);
-    lbCurMark->setText(IsCleared(SelCol, StageOfRow(SelPage, SelRow)) ? QStringLiteral("   ○   ")
-                                                                        : tr("   －   "));
+    lbCurMark->setText(IsCleared(SelCol, StageOfRow(SelPage, SelRow)) ? QStringLiteral("   ○   ") : tr("   －   "));
     lbCurMark->raise();
 }
 
@@ -280,8 +277,7 @@ void StageSelectWindow::FormKeyDown(int key) {
             JumpRoute = n == 0 ? 0 : SelCol;
             result = 1;
         } else {
-            QMessageBox box(QMessageBox::Warning, tr("警告"), tr(kNotClearedMessage),
-                            QMessageBox::Ok, this);
+            QMessageBox box(QMessageBox::Warning, tr("警告"), tr(kNotClearedMessage), QMessageBox::Ok, this);
             box.exec();
         }
     }

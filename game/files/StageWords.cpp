@@ -125,7 +125,7 @@ private:
 
     ChapterWords out_;
     StageWords* stage_ = nullptr;
-    bool skipping_ = false;  // inside a section that is not used
+    bool skipping_ = false;       // inside a section that is not used
     std::pair<bool, bool> seen_;  // Title, Hint in this section
 };
 

@@ -211,8 +211,8 @@ private:
             Refuse("end counts " + w[1] + " inputs, the tape holds " + std::to_string(t.inputs.size()));
         std::string how = w[2];
         for (size_t i = 3; i < w.size(); ++i) how += " " + w[i];
-        for (const TapeEnd::Kind kind : {TapeEnd::Kind::GiveUp, TapeEnd::Kind::GameOver, TapeEnd::Kind::Left,
-                                         TapeEnd::Kind::Quit})
+        for (const TapeEnd::Kind kind :
+             {TapeEnd::Kind::GiveUp, TapeEnd::Kind::GameOver, TapeEnd::Kind::Left, TapeEnd::Kind::Quit})
             if (how == EndText({kind, 0})) {
                 t.end = {kind, 0};
                 return;

@@ -45,10 +45,10 @@ struct Tape {
     std::string chapter;  // the chapter's folder path, as the game holds it
     int32_t route = 0;
     int32_t stage = 0;
-    uint64_t digest = 0;  // StageDigest of the stage's bytes
-    uint64_t seed = 0;    // the generator's state when the stage had started
-    int32_t rest = 0;     // lives left at the start
-    int32_t maxStage = 0;  // the chapter's last stage
+    uint64_t digest = 0;           // StageDigest of the stage's bytes
+    uint64_t seed = 0;             // the generator's state when the stage had started
+    int32_t rest = 0;              // lives left at the start
+    int32_t maxStage = 0;          // the chapter's last stage
     board::ClearedStages cleared;  // the stages cleared before
     std::vector<TapeInput> inputs;
     TapeEnd end;

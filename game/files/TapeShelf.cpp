@@ -47,7 +47,8 @@ std::vector<std::string> BestTapeStages(const std::string& chapterPath) {
         for (int32_t number = 1; number <= board::kMaxStage; ++number)
             if (platform::FileExists(BestTapePath(chapterPath, route, number)))
                 names.push_back(board::StageName(route, number));
-    if (platform::FileExists(BestTapePath(chapterPath, board::rtN, 0))) names.push_back(board::StageName(board::rtN, 0));
+    if (platform::FileExists(BestTapePath(chapterPath, board::rtN, 0)))
+        names.push_back(board::StageName(board::rtN, 0));
     return names;
 }
 
@@ -79,7 +80,8 @@ void KeepTape(const Tape& tape) {
 TapeLoad LoadTape(const std::string& path) {
     if (!platform::AnythingAt(path)) return {};
     try {
-        const std::string text = platform::FileStream(path, platform::FileStream::Mode::OpenRead).ReadAll(kMaxTapeBytes);
+        const std::string text =
+            platform::FileStream(path, platform::FileStream::Mode::OpenRead).ReadAll(kMaxTapeBytes);
         TapeParse parsed = ReadTape(text, platform::NativePath(path));
         return {std::move(parsed.tape), std::move(parsed.error)};
     } catch (const platform::FileError& e) {

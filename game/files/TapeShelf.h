@@ -31,8 +31,8 @@ std::string SolutionTapePath(const std::string& chapterPath, int32_t route, int3
 
 // Keeps an ended attempt as the chapter's last, and as its stage's best when
 // it clears with fewer inputs than the kept best (or the kept one is gone or
-// unreadable); a tape of no chapter, or one LoadTape would refuse, is not kept. Each file is replaced by rename: a write that fails raises
-// FileError and leaves the older tape whole.
+// unreadable); a tape of no chapter, or one LoadTape would refuse, is not kept. Each file is replaced by rename: a
+// write that fails raises FileError and leaves the older tape whole.
 void KeepTape(const Tape& tape);
 
 struct TapeLoad {

@@ -10,11 +10,15 @@ namespace {
 
 int32_t DirectionOf(char key, int32_t facing) {
     switch (key) {
-    case 'U': case 'u': return 0;
-    case 'D': case 'd': return 1;
-    case 'L': case 'l': return 2;
-    case 'R': case 'r': return 3;
-    default: return facing;
+        case 'U':
+        case 'u': return 0;
+        case 'D':
+        case 'd': return 1;
+        case 'L':
+        case 'l': return 2;
+        case 'R':
+        case 'r': return 3;
+        default: return facing;
     }
 }
 

@@ -104,8 +104,9 @@ auto PlaySession::Record(files::TapeInput::Kind kind, int32_t value, bool shift,
         return result;
     } catch (...) {
         --depth_;
-        if (top && attempt_) EndAttempt({clearedTo_ ? files::TapeEnd::Kind::Clear : files::TapeEnd::Kind::Left,
-                                         std::exchange(clearedTo_, 0)});
+        if (top && attempt_)
+            EndAttempt(
+                {clearedTo_ ? files::TapeEnd::Kind::Clear : files::TapeEnd::Kind::Left, std::exchange(clearedTo_, 0)});
         throw;
     }
 }

@@ -11,16 +11,16 @@ using namespace board;
 
 std::optional<SolutionKey> KeyFor(char key) {
     switch (key) {
-    case 'U': return SolutionKey{platform::VK_UP, false};
-    case 'D': return SolutionKey{platform::VK_DOWN, false};
-    case 'L': return SolutionKey{platform::VK_LEFT, false};
-    case 'R': return SolutionKey{platform::VK_RIGHT, false};
-    case 'u': return SolutionKey{platform::VK_UP, true};
-    case 'd': return SolutionKey{platform::VK_DOWN, true};
-    case 'l': return SolutionKey{platform::VK_LEFT, true};
-    case 'r': return SolutionKey{platform::VK_RIGHT, true};
-    case '*': return SolutionKey{platform::VK_SPACE, false};
-    default: return std::nullopt;
+        case 'U': return SolutionKey{platform::VK_UP, false};
+        case 'D': return SolutionKey{platform::VK_DOWN, false};
+        case 'L': return SolutionKey{platform::VK_LEFT, false};
+        case 'R': return SolutionKey{platform::VK_RIGHT, false};
+        case 'u': return SolutionKey{platform::VK_UP, true};
+        case 'd': return SolutionKey{platform::VK_DOWN, true};
+        case 'l': return SolutionKey{platform::VK_LEFT, true};
+        case 'r': return SolutionKey{platform::VK_RIGHT, true};
+        case '*': return SolutionKey{platform::VK_SPACE, false};
+        default: return std::nullopt;
     }
 }
 

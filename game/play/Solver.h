@@ -14,10 +14,10 @@
 namespace play {
 
 struct SolveResult {
-    bool complete = false;  // every reachable position was visited
-    size_t states = 0;      // positions visited
-    std::string shortest;   // keys of a shortest clear
-    int32_t shortestRoute = 0;  // route it clears to; 0 when no clear was found
+    bool complete = false;                             // every reachable position was visited
+    size_t states = 0;                                 // positions visited
+    std::string shortest;                              // keys of a shortest clear
+    int32_t shortestRoute = 0;                         // route it clears to; 0 when no clear was found
     std::array<std::optional<std::string>, 4> routes;  // [1..3]: a shortest clear to that route
 
     bool Solvable() const { return shortestRoute != 0; }

@@ -21,10 +21,13 @@ QPainterPath Emblem(Family family, const QRectF& box) {
     const QPointF c = box.center();
     switch (family) {
         case Family::G: path.addEllipse(box); break;
-        case Family::M: path.addPolygon(QPolygonF({{c.x(), box.top()}, {box.right(), c.y()}, {c.x(), box.bottom()},
-                                                   {box.left(), c.y()}})); break;
-        case Family::B: path.addPolygon(QPolygonF({{c.x(), box.top()}, {box.right(), box.bottom()},
-                                                   {box.left(), box.bottom()}})); break;
+        case Family::M:
+            path.addPolygon(
+                QPolygonF({{c.x(), box.top()}, {box.right(), c.y()}, {c.x(), box.bottom()}, {box.left(), c.y()}}));
+            break;
+        case Family::B:
+            path.addPolygon(QPolygonF({{c.x(), box.top()}, {box.right(), box.bottom()}, {box.left(), box.bottom()}}));
+            break;
     }
     path.closeSubpath();
     return path;

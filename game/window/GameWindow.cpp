@@ -15,13 +15,13 @@
 #include <cstdio>
 #include <utility>
 
-#include "game/files/StageFiles.h"
 #include "game/dialogs/BoardTexts.h"
 #include "game/dialogs/MessageWindow.h"
 #include "game/files/ChapterFiles.h"
+#include "game/files/StageFiles.h"
+#include "game/files/TapeShelf.h"
 #include "game/window/GamePause.h"
 #include "game/window/HelpMenu.h"
-#include "game/files/TapeShelf.h"
 #include "game/window/Replay.h"
 #include "game/window/StageTitleCard.h"
 #include "game/window/StatusPictures.h"
@@ -57,8 +57,8 @@ QLabel* Picture(QWidget* parent, int left, int top, int width, int height, const
 }  // namespace
 
 GameWindow::GameWindow(const GameDialogs& dialogs, const std::string& sheetFolder)
-    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       sheetFolder_(sheetFolder.empty() ? platform::ExeFolder() : sheetFolder),
       session_(*this, std::make_unique<board::SeededRandom>(), std::make_unique<files::DiskStages>()) {
@@ -76,11 +76,15 @@ void GameWindow::Prepare() {
 // What only a shown window needs: its controls, its display and its menus.
 void GameWindow::BuildWindow() {
     CreateControls();
-    display_ = std::make_unique<window::BoardDisplay>(
-        painter_,
-        window::StatusPanel{imgBoard, lblMyLife, lblMyZan, {imgMagic1, imgMagic2, imgMagic3}, imgGetFlag,
-                            {imgGetFlag_G, imgGetFlag_B, imgGetFlag_M}, lbStage},
-        session_.Game());
+    display_ = std::make_unique<window::BoardDisplay>(painter_,
+                                                      window::StatusPanel{imgBoard,
+                                                                          lblMyLife,
+                                                                          lblMyZan,
+                                                                          {imgMagic1, imgMagic2, imgMagic3},
+                                                                          imgGetFlag,
+                                                                          {imgGetFlag_G, imgGetFlag_B, imgGetFlag_M},
+                                                                          lbStage},
+                                                      session_.Game());
     pause_ = new window::GamePause(*imgBoard, {enemyTimers[0], enemyTimers[1], enemyTimers[2]});
     words_ = new window::StageTitleCard(*imgBoard, *pause_);
     CreateMenus();
@@ -90,9 +94,8 @@ void GameWindow::BuildWindow() {
     });
     // A stage with words starts behind its card; play, and the tape's clock,
     // begin when the card goes.
-    session_.OnStageStart([this] {
-        words_->Show(Game().UsrData.Route, Game().UsrData.StageNo, [this] { session_.BeginPlay(); });
-    });
+    session_.OnStageStart(
+        [this] { words_->Show(Game().UsrData.Route, Game().UsrData.StageNo, [this] { session_.BeginPlay(); }); });
     window::AddViewMenu(*this, window::kSettingsFile);
     // The words of the stage on view, a playback's included.
     words_->AddMenuEntry(*window::AddHelpMenu(*this, painter_, *pause_), [this] {
@@ -162,8 +165,7 @@ void GameWindow::CreateControls() {
     maskButton->setGeometry(272, 216, 129, 25);
     maskButton->setFocusPolicy(Qt::NoFocus);
     maskButton->hide();
-    connect(maskButton, &QPushButton::clicked, this,
-            [this] { platform::Guarded([this] { maskButtonClick(); }); });
+    connect(maskButton, &QPushButton::clicked, this, [this] { platform::Guarded([this] { maskButtonClick(); }); });
 }
 
 void GameWindow::CreateMenus() {
@@ -172,10 +174,9 @@ void GameWindow::CreateMenus() {
     connect(Exit1, &QAction::triggered, this, [this] { platform::Guarded([this] { Exit1Click(); }); });
     QMenu* system = menuBar()->addMenu(tr("システム"));
     mnuPutVersion = system->addAction(tr("バージョン"));
-    connect(mnuPutVersion, &QAction::triggered, this,
-            [this] { platform::Guarded([this] { mnuPutVersionClick(); }); });
+    connect(mnuPutVersion, &QAction::triggered, this, [this] { platform::Guarded([this] { mnuPutVersionClick(); }); });
     replay_ = std::make_unique<window::Replay>(session_, *display_, *pause_, *words_,
-                                              [this](const std::string& text) { return PutMes(text); });
+                                               [this](const std::string& text) { return PutMes(text); });
     replay_->AddMenu(*menuBar());
 
     stageFileMenu = new QMenu(this);
@@ -219,10 +220,10 @@ int GameWindow::ShowModal() {
     try {
         Prepare();
     } catch (const std::exception& e) {
-        QMessageBox box(QMessageBox::Critical, platform::ErrorTitle(),
-                        tr("スプライトシートを読み込めなかったため、ゲームを開始できません。\n") +
-                            QString::fromStdString(e.what()),
-                        QMessageBox::Ok, QApplication::activeWindow());
+        QMessageBox box(
+            QMessageBox::Critical, platform::ErrorTitle(),
+            tr("スプライトシートを読み込めなかったため、ゲームを開始できません。\n") + QString::fromStdString(e.what()),
+            QMessageBox::Ok, QApplication::activeWindow());
         box.exec();
         return platform::kModalCancel;
     }

@@ -22,18 +22,18 @@ namespace dialogs {
 class MenuWindow;
 class MessageWindow;
 class StageSelectWindow;
-}
+}  // namespace dialogs
 
 namespace platform {
 class Shape;
 class Timer;
-}
+}  // namespace platform
 
 namespace window {
 class GamePause;
 class Replay;
 class StageTitleCard;
-}
+}  // namespace window
 
 // The modal windows the game window opens: the program owns them, and may
 // make each at its first use.

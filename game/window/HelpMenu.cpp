@@ -37,13 +37,14 @@ QMenu* AddHelpMenu(QMainWindow& window, const BoardPainter& painter, GamePause& 
 // The program's own name and version, and the game's title and version as
 // its caption shows them: a player reporting a problem can name both.
 void ShowAbout(QMainWindow& window) {
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("HelpMenu", "Qz について"),
-                    QCoreApplication::translate("HelpMenu",
-                                                "Qz %1\nゲーム：%2\n\n"
-                                                "タイルパズルゲーム。クリスタルを押して、同じ色の上がったゲートに当てるとクリア。\n"
-                                                "MIT ライセンス")
-                        .arg(QStringLiteral(QZ_VERSION), window.windowTitle()),
-                    QMessageBox::Ok, &window);
+    QMessageBox box(
+        QMessageBox::Information, QCoreApplication::translate("HelpMenu", "Qz について"),
+        QCoreApplication::translate("HelpMenu",
+                                    "Qz %1\nゲーム：%2\n\n"
+                                    "タイルパズルゲーム。クリスタルを押して、同じ色の上がったゲートに当てるとクリア。\n"
+                                    "MIT ライセンス")
+            .arg(QStringLiteral(QZ_VERSION), window.windowTitle()),
+        QMessageBox::Ok, &window);
     box.exec();
 }
 

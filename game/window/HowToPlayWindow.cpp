@@ -47,7 +47,8 @@ const Line kPanel[] = {
      QT_TRANSLATE_NOOP("HowToPlayWindow",
                        "いま上がっているゲートの色（G 緑・B 青・M 赤紫）。スイッチを踏むと変わる。"
                        "この色のクリスタルを押し当てるとクリア。空なら上がったゲートはない")},
-    {QT_TRANSLATE_NOOP("HowToPlayWindow", "Life"), QT_TRANSLATE_NOOP("HowToPlayWindow", "敵に触れると減る。0 になると、触れるたびに残り人数が 1 減る")},
+    {QT_TRANSLATE_NOOP("HowToPlayWindow", "Life"),
+     QT_TRANSLATE_NOOP("HowToPlayWindow", "敵に触れると減る。0 になると、触れるたびに残り人数が 1 減る")},
     {QT_TRANSLATE_NOOP("HowToPlayWindow", "魔法"),
      QT_TRANSLATE_NOOP("HowToPlayWindow", "玉の光っている魔法がスペースでかかる")},
     {QT_TRANSLATE_NOOP("HowToPlayWindow", "残り人数"),
@@ -61,8 +62,7 @@ const Line kReplayKeys[] = {
     {QT_TRANSLATE_NOOP("HowToPlayWindow", "スペース"), QT_TRANSLATE_NOOP("HowToPlayWindow", "一時停止と再開")},
     {QT_TRANSLATE_NOOP("HowToPlayWindow", "→"), QT_TRANSLATE_NOOP("HowToPlayWindow", "一時停止中に 1 手進める")},
     {QT_TRANSLATE_NOOP("HowToPlayWindow", "+ −"), QT_TRANSLATE_NOOP("HowToPlayWindow", "2 倍速く・半分の速さに")},
-    {QT_TRANSLATE_NOOP("HowToPlayWindow", "Esc"),
-     QT_TRANSLATE_NOOP("HowToPlayWindow", "リプレイを終えてゲームに戻る")},
+    {QT_TRANSLATE_NOOP("HowToPlayWindow", "Esc"), QT_TRANSLATE_NOOP("HowToPlayWindow", "リプレイを終えてゲームに戻る")},
 };
 
 struct Tile {
@@ -89,14 +89,14 @@ const Tile kTiles[] = {
     {board::mcMagicItem, 1, QT_TRANSLATE_NOOP("HowToPlayWindow", "魔法の珠：取ると使う魔法が次のものに変わる")},
     {board::mcOneUp, 1, QT_TRANSLATE_NOOP("HowToPlayWindow", "1UP：残り人数が 1 増える")},
     {board::mcPickup1, 1, QT_TRANSLATE_NOOP("HowToPlayWindow", "アイテム：取ると消える")},
-    {board::mcWalkerBar, 1, QT_TRANSLATE_NOOP("HowToPlayWindow", "渡り板：主人公と追う敵は渡れる、さまよう敵は渡れない")},
+    {board::mcWalkerBar, 1,
+     QT_TRANSLATE_NOOP("HowToPlayWindow", "渡り板：主人公と追う敵は渡れる、さまよう敵は渡れない")},
     {145, 2, QT_TRANSLATE_NOOP("HowToPlayWindow", "敵：触れるとライフが減る。違う色のクリスタルを通ると色が変わる")},
     {129, 2, QT_TRANSLATE_NOOP("HowToPlayWindow", "クリスタルの色を変えると、その元の色になる敵")},
 };
 
 const Line kSpells[] = {
-    {QT_TRANSLATE_NOOP("HowToPlayWindow", "魔法 1"),
-     QT_TRANSLATE_NOOP("HowToPlayWindow", "床に魔法のブロックを作る")},
+    {QT_TRANSLATE_NOOP("HowToPlayWindow", "魔法 1"), QT_TRANSLATE_NOOP("HowToPlayWindow", "床に魔法のブロックを作る")},
     {QT_TRANSLATE_NOOP("HowToPlayWindow", "魔法 2"), QT_TRANSLATE_NOOP("HowToPlayWindow", "魔法のブロックを消す")},
     {QT_TRANSLATE_NOOP("HowToPlayWindow", "魔法 3"),
      QT_TRANSLATE_NOOP("HowToPlayWindow", "向いているマスのものと入れ替わる（壁、固い床、普通の床などには使えない）")},

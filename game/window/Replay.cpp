@@ -139,7 +139,8 @@ void Replay::AddMenu(QMenuBar& bar) {
 // this thread.
 void Replay::ShowHint() {
     const bool started = hints_.Start(session_.Game(), [this](const play::Hint& hint) {
-        QMetaObject::invokeMethod(this, [this, hint] { HintFound(hint); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, hint] { HintFound(hint); }, Qt::QueuedConnection);
     });
     if (!started) return;
     pause_.Hold();
@@ -153,18 +154,19 @@ void Replay::HintFound(const play::Hint& hint) {
     const board::Board& game = session_.Game();
     QWidget* board = live_.Panel().board;
     switch (hint.kind) {
-    case play::Hint::Kind::Step: new HintArrow(*board, game.MyX, game.MyY, hint.direction); break;
-    case play::Hint::Kind::NoClear: {
-        const HeldWhileOpen held(pause_);
-        QMessageBox::information(board->window(), tr("ヒント"), tr("この面はもうクリアできません：G でやりなおし"));
-        break;
-    }
-    case play::Hint::Kind::TooFar: {
-        const HeldWhileOpen held(pause_);
-        QMessageBox::information(board->window(), tr("ヒント"), tr("探索の上限までにクリアへの道が見つかりませんでした。"));
-        break;
-    }
-    case play::Hint::Kind::Cancelled: break;
+        case play::Hint::Kind::Step: new HintArrow(*board, game.MyX, game.MyY, hint.direction); break;
+        case play::Hint::Kind::NoClear: {
+            const HeldWhileOpen held(pause_);
+            QMessageBox::information(board->window(), tr("ヒント"), tr("この面はもうクリアできません：G でやりなおし"));
+            break;
+        }
+        case play::Hint::Kind::TooFar: {
+            const HeldWhileOpen held(pause_);
+            QMessageBox::information(board->window(), tr("ヒント"),
+                                     tr("探索の上限までにクリアへの道が見つかりませんでした。"));
+            break;
+        }
+        case play::Hint::Kind::Cancelled: break;
     }
 }
 
@@ -207,7 +209,8 @@ void Replay::ChooseCleared() {
 
 void Replay::Refuse(const QString& why) {
     const HeldWhileOpen held(pause_);
-    QMessageBox::warning(live_.Panel().board->window(), tr("リプレイ"), tr("このテープは再生できません。") + "\n" + why);
+    QMessageBox::warning(live_.Panel().board->window(), tr("リプレイ"),
+                         tr("このテープは再生できません。") + "\n" + why);
 }
 
 void Replay::Play(const files::Tape& recorded) {
@@ -230,7 +233,9 @@ void Replay::Play(const files::Tape& recorded) {
     shownMs_ = 0;
     ShowLegend();
     // The stage's card for a moment, then the play.
-    if (!words_.Show(tape.route, tape.stage, [this] { ScheduleNext(); }, kCardMs)) ScheduleNext();
+    if (!words_.Show(
+            tape.route, tape.stage, [this] { ScheduleNext(); }, kCardMs))
+        ScheduleNext();
 }
 
 void Replay::ShowLegend() {
@@ -241,9 +246,7 @@ void Replay::ShowLegend() {
     legend->raise();
 }
 
-const board::Board* Replay::ShownBoard() const {
-    return playback_ ? &playback_->Player().Session().Game() : nullptr;
-}
+const board::Board* Replay::ShownBoard() const { return playback_ ? &playback_->Player().Session().Game() : nullptr; }
 
 void Replay::ScheduleNext() {
     if (!playback_) return;
@@ -266,8 +269,10 @@ void Replay::Key(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Space:
             paused_ = !paused_;
-            if (paused_) timer_->stop();
-            else ScheduleNext();
+            if (paused_)
+                timer_->stop();
+            else
+                ScheduleNext();
             break;
         case Qt::Key_Right:
             if (paused_) StepOnce();

@@ -16,9 +16,9 @@ namespace window {
 
 namespace {
 
-constexpr int kMargin = 6;    // board edge to box
-constexpr int kPadding = 8;   // box edge to text
-constexpr int kGap = 4;       // title to hint, hint to prompt
+constexpr int kMargin = 6;   // board edge to box
+constexpr int kPadding = 8;  // box edge to text
+constexpr int kGap = 4;      // title to hint, hint to prompt
 constexpr int kTitleLines = 2;
 constexpr int kHintLines = 4;
 

@@ -17,9 +17,7 @@ const QColor kBlue(0, 0, 255);
 const QColor kGreen(0, 200, 0);
 const QColor kCaption(255, 255, 128);
 
-QFont Gothic(int pixels, bool bold = false) {
-    return platform::WindowFont(platform::Face::PGothic, pixels, bold);
-}
+QFont Gothic(int pixels, bool bold = false) { return platform::WindowFont(platform::Face::PGothic, pixels, bold); }
 
 // A picture of width x height device-independent pixels at the ratio dpr,
 // filled with background; a painter on it draws in device-independent pixels.
@@ -49,7 +47,8 @@ void Box(QPainter& p, const QRect& r) {
 void Caption(QPainter& p, int x, int y, const char* text, int pixels, const QColor& color = kCaption) {
     p.setFont(Gothic(pixels, true));
     p.setPen(color);
-    p.drawText(QRect(x, y, 200, pixels + 4), Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("StatusPanel", text));
+    p.drawText(QRect(x, y, 200, pixels + 4), Qt::AlignLeft | Qt::AlignTop,
+               QCoreApplication::translate("StatusPanel", text));
 }
 
 }  // namespace

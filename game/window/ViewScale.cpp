@@ -39,8 +39,10 @@ std::optional<int> ScaleAsked(int argc, const char* const* argv) {
     std::optional<QByteArray> value;
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
-        if (argument == "--scale") value = i + 1 < argc ? QByteArray(argv[++i]) : QByteArray();
-        else if (argument.startsWith("--scale=")) value = argument.mid(8);
+        if (argument == "--scale")
+            value = i + 1 < argc ? QByteArray(argv[++i]) : QByteArray();
+        else if (argument.startsWith("--scale="))
+            value = argument.mid(8);
     }
     if (!value) return std::nullopt;
     bool isNumber = false;
@@ -65,9 +67,7 @@ bool SaveScale(const QString& settingsFile, int scale) {
     return settings.status() == QSettings::NoError;
 }
 
-int FittingScale(int screenHeight) {
-    return std::clamp(screenHeight / 2 / kGameWindowHeight, kMinScale, kMaxScale);
-}
+int FittingScale(int screenHeight) { return std::clamp(screenHeight / 2 / kGameWindowHeight, kMinScale, kMaxScale); }
 
 void SetStartScale(std::optional<int> asked, const QString& settingsFile, const std::function<int()>& screenHeight) {
     std::optional<int> scale = asked;

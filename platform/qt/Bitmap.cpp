@@ -5,9 +5,9 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -282,9 +282,7 @@ uint32_t Bitmap::At(const uchar* row, int x) const {
 
 namespace {
 
-FileError NotABitmap(const std::string& path) {
-    return FileError(path, "Bitmap image is not valid: \"" + path + "\"");
-}
+FileError NotABitmap(const std::string& path) { return FileError(path, "Bitmap image is not valid: \"" + path + "\""); }
 
 // The file layer refuses what is no file (a FIFO is never waited on); a file
 // larger than any bitmap of ours is refused before it is read, as ReadAll does.

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 
-
 namespace platform {
 
 namespace {
@@ -70,8 +69,7 @@ void Canvas::PlotBrush(int x, int y) {
     switch (brushStyle_) {
         case BrushStyle::Solid: Plot(x, y, ToPixel(brushColor_)); break;
         case BrushStyle::Pattern:
-            if (x >= 0 && y >= 0)
-                Plot(x, y, pattern_.Pixel(x % pattern_.Width(), y % pattern_.Height()));
+            if (x >= 0 && y >= 0) Plot(x, y, pattern_.Pixel(x % pattern_.Width(), y % pattern_.Height()));
             break;
         case BrushStyle::Clear: break;
     }
@@ -139,8 +137,8 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
     const uint32_t pen = ToPixel(pen_);
     for (const Span& s : rows)
         for (int x = s.X0; x <= s.X1; ++x) {
-            const bool edge = !inRegion(x - 1, s.Y) || !inRegion(x + 1, s.Y) ||
-                              !inRegion(x, s.Y - 1) || !inRegion(x, s.Y + 1);
+            const bool edge =
+                !inRegion(x - 1, s.Y) || !inRegion(x + 1, s.Y) || !inRegion(x, s.Y - 1) || !inRegion(x, s.Y + 1);
             if (edge)
                 Plot(x, s.Y, pen);
             else

@@ -25,8 +25,8 @@ QString HelpText(const QCommandLineParser& parser, const ProgramUsage& usage) {
 
 }  // namespace
 
-std::optional<int> AnswerHelpOrVersion(const QStringList& arguments, const ProgramUsage& usage,
-                                       UnknownOptions unknown, const QList<QCommandLineOption>& options) {
+std::optional<int> AnswerHelpOrVersion(const QStringList& arguments, const ProgramUsage& usage, UnknownOptions unknown,
+                                       const QList<QCommandLineOption>& options) {
     QCommandLineParser parser;
     parser.setApplicationDescription(usage.description);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
@@ -45,8 +45,8 @@ std::optional<int> AnswerHelpOrVersion(const QStringList& arguments, const Progr
         return 0;
     }
     if (!accepted) {
-        Print(stderr, usage.program + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') +
-                          HelpText(parser, usage));
+        Print(stderr,
+              usage.program + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') + HelpText(parser, usage));
         return 2;
     }
     return std::nullopt;

@@ -4,9 +4,7 @@
 
 namespace platform {
 
-Timer::Timer(QObject* parent) : QObject(parent) {
-    connect(&ticker_, &QTimer::timeout, this, &Timer::Tick);
-}
+Timer::Timer(QObject* parent) : QObject(parent) { connect(&ticker_, &QTimer::timeout, this, &Timer::Tick); }
 
 void Timer::SetInterval(int ms) {
     interval_ = ms;

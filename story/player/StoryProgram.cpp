@@ -25,12 +25,11 @@ StoryProgram::StoryProgram(int& argc, char** argv)
 }
 
 platform::ProgramUsage StoryProgram::Usage() {
-    return {
-        QStringLiteral("story"),
-        QCoreApplication::translate("StoryProgram",
-                                    "章のストーリーを再生します。引数なしでオープニング、/e でエンディング。\n"
-                                    "絵柄 MiniTail.bmp をプログラムと同じフォルダから読みます。"),
-        QStringLiteral("[/e]")};
+    return {QStringLiteral("story"),
+            QCoreApplication::translate("StoryProgram",
+                                        "章のストーリーを再生します。引数なしでオープニング、/e でエンディング。\n"
+                                        "絵柄 MiniTail.bmp をプログラムと同じフォルダから読みます。"),
+            QStringLiteral("[/e]")};
 }
 
 int StoryProgram::Run() {

@@ -44,8 +44,7 @@ QLabel* MessageLabel(QWidget* parent, int left, int top) {
 }  // namespace
 
 StoryWindow::StoryWindow(const QStringList& arguments, std::string patternFolder)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       canvas_(kClientWidth, kClientHeight, clBlack),
       patternFolder_(std::move(patternFolder)) {
     setFixedSize(kClientWidth, kClientHeight);

@@ -71,10 +71,8 @@ void SceneDrawer::DrawNoticeBoard(bool withText) {
         int y;
         const char* text;
     } kRows[] = {
-        {175, "．．\u3000．．．．\u3000\u3000 "},
-        {183, "．．．．．．．．\u3000･"},
-        {191, "．．．．．．．．\u3000･"},
-        {199, "\u3000．．．．．．．\u3000･"},
+        {175, "．．\u3000．．．．\u3000\u3000 "}, {183, "．．．．．．．．\u3000･"},
+        {191, "．．．．．．．．\u3000･"},         {199, "\u3000．．．．．．．\u3000･"},
         {207, "\u3000．．\u3000．．．．\u3000 "},
     };
     // The rows lie 8 pixels apart in cells 11 pixels high, and a full stop sits
@@ -120,8 +118,7 @@ void SceneDrawer::DrawKey() {
     Lines({{180, 100}, {180, 220}}, clWhite);
     Oval(C - 50, 140, C + 50, 240, clBlack, clYellow);
     FillOverSurface(185, 105, clWhite, clOlive);
-    Poly({{360, 165}, {360, 130}, {420, 130}, {200, 265}, {200, 275}, {415, 145}, {420, 130}}, clBlue,
-         clWhite);
+    Poly({{360, 165}, {360, 130}, {420, 130}, {200, 265}, {200, 275}, {415, 145}, {420, 130}}, clBlue, clWhite);
     Poly({{365, 157}, {365, 135}, {403, 135}}, clAqua, clBlue);
     Poly({{200, 265}, {198, 252}, {220, 240}, {225, 250}}, clBlue, clWhite);
 }

@@ -83,8 +83,7 @@ void SceneDrawer::ClearScene() {
 void SceneDrawer::DrawSun(int x, int y) { Oval(x, y, x + 20, y + 20, clBlack, clRed); }
 
 void SceneDrawer::DrawCloud(int x, int y, int s) {
-    for (int i = 0; i < 3; ++i)
-        Oval(x + i * (s + 5), y, x + i * (s + 5) + 2 * s, y + 2 * s, clBlack, clWhite);
+    for (int i = 0; i < 3; ++i) Oval(x + i * (s + 5), y, x + i * (s + 5) + 2 * s, y + 2 * s, clBlack, clWhite);
     Rect(x + s, y + 3, x + 3 * s + 9, y + 2 * s - 3, clWhite, clWhite);
 }
 

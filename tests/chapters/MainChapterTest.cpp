@@ -9,9 +9,9 @@
 #include "game/board/SilentView.h"
 #include "game/play/PlaySession.h"
 #include "game/play/SimulatedTimers.h"
+#include "game/play/Solver.h"
 #include "tools/Chapter.h"
 #include "tools/FileBytes.h"
-#include "game/play/Solver.h"
 #include "tools/StageText.h"
 
 using namespace qzstage;
@@ -77,8 +77,8 @@ std::vector<StageSource> LoadChapter() {
 }
 
 struct Outcome {
-    int32_t clearedTo = 0;   // route of the next stage; 0 when not cleared
-    size_t keysUsed = 0;     // key slots taken until the clear
+    int32_t clearedTo = 0;  // route of the next stage; 0 when not cleared
+    size_t keysUsed = 0;    // key slots taken until the clear
     int32_t lowestLife = 0;
     bool restLost = false;
     std::set<int32_t> spellsThatWorked;  // spells whose casting changed the board
@@ -168,8 +168,8 @@ TEST(MainChapterTest, WalkthroughsClearWithTheEnemiesOnTheBoard) {
             for (const int keyMs : {kKeyMs, 500}) {
                 for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
                     const Outcome out = PlayWithEnemies(s.stage, w.keys, seed, keyMs);
-                    const std::string what = s.file + ":" + std::to_string(w.line) + " seed " +
-                                             std::to_string(seed) + " at " + std::to_string(keyMs) + " ms a key";
+                    const std::string what = s.file + ":" + std::to_string(w.line) + " seed " + std::to_string(seed) +
+                                             " at " + std::to_string(keyMs) + " ms a key";
                     EXPECT_EQ(out.clearedTo, w.route) << what;
                     EXPECT_EQ(out.keysUsed, w.keys.size()) << what << ": cleared before the last key";
                     EXPECT_GT(out.lowestLife, 0) << what;
@@ -208,10 +208,10 @@ TEST(MainChapterTest, UsesEveryPieceOfTheGame) {
         }
     }
     using namespace board;
-    for (const uint8_t code : {mcWall, mcFixedFloor, mcCrystalG, mcSwitchG, mcGateG, mcPickup1, mcMagicItem,
-                               mcObstacle, mcFloor, mcCrystalM, mcSwitchM, mcGateM, mcPickup2, mcOneUp, mcCrystalB,
-                               mcSwitchB, mcGateB, mcPickup3, mcMagicBlock, mcPickup4, mcWalkerBar, mcGateUpG,
-                               mcGateUpM, mcGateUpB})
+    for (const uint8_t code :
+         {mcWall,  mcFixedFloor, mcCrystalG,   mcSwitchG, mcGateG,     mcPickup1, mcMagicItem, mcObstacle,
+          mcFloor, mcCrystalM,   mcSwitchM,    mcGateM,   mcPickup2,   mcOneUp,   mcCrystalB,  mcSwitchB,
+          mcGateB, mcPickup3,    mcMagicBlock, mcPickup4, mcWalkerBar, mcGateUpG, mcGateUpM,   mcGateUpB})
         EXPECT_TRUE(codes.count(code)) << "tile " << int(code);
     EXPECT_FALSE(codes.count(mcNone));
     EXPECT_EQ(kinds, (std::set<int32_t>{ekChaser, ekSwapChaser, ekWanderer}));

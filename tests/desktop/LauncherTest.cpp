@@ -292,8 +292,8 @@ TEST_F(Launcher, WithoutAnAbsoluteXdgDataHomeThePlayersFolderLiesInTheHomeFolder
 // player's folder stays as it was (here: not there at all).
 TEST_F(Launcher, HelpAndVersionLeaveThePlayersFolderAlone) {
     std::ofstream(game) << "#!/bin/sh\npwd > '" << log << "'\necho \"$@\" >> '" << log << "'\n";
-    for (const QStringList& arguments : {QStringList{"--version"}, QStringList{"--help"}, QStringList{"-h"},
-                                         QStringList{"--scale", "2", "-v"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"--version"}, QStringList{"--help"}, QStringList{"-h"}, QStringList{"--scale", "2", "-v"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         fs::remove(log);
         const Outcome run = Launch(arguments);
@@ -353,7 +353,8 @@ TEST_F(Launcher, PlayersOwnChapterIsListedAndKeptAcrossAnUpdate) {
     }();
     src.Write("mine/chapter.txt", Text("name Own\nfolder OWN\nmaxstage 1\n"));
     for (const char* name : {"mine/N00.txt", "mine/G01.txt"}) src.Write(name, Text(stage));
-    const Outcome install = Start(prefix + "/bin/qzstage", {"install", QString::fromStdString(src / "mine")}, environment);
+    const Outcome install =
+        Start(prefix + "/bin/qzstage", {"install", QString::fromStdString(src / "mine")}, environment);
     ASSERT_EQ(install.exitCode, 0) << install.errors;
 
     const auto index = [&] { return Content(mine + "/HENIDX.INI"); };

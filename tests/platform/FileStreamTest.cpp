@@ -27,8 +27,7 @@ TEST(Path, ABackslashByteInsideAShiftJisCharacterStays) {
         std::string path, native;
     } kCases[] = {
         {"表 as a chapter folder", ".\\QZ_DAT\\\x95\x5C\\MAP_DATA.N00", "./QZ_DAT/\x95\x5C/MAP_DATA.N00"},
-        {"ソ, 能, 十, 予 in a row", "\x83\x5C\x94\x5C\x8F\x5C\x97\x5C\\_B_",
-         "\x83\x5C\x94\x5C\x8F\x5C\x97\x5C/_B_"},
+        {"ソ, 能, 十, 予 in a row", "\x83\x5C\x94\x5C\x8F\x5C\x97\x5C\\_B_", "\x83\x5C\x94\x5C\x8F\x5C\x97\x5C/_B_"},
         {"a character ending the path", "QZ_DAT\\\x95\x5C", "QZ_DAT/\x95\x5C"},
         {"a character with another second byte", "\x91\xE6\\x", "\x91\xE6/x"},
         {"half-width katakana is one byte", "\xB6\\x", "\xB6/x"},
@@ -152,10 +151,12 @@ TEST(FileStream, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
 TEST(FileStream, ReadAllTakesAFileUpToItsBoundAndRefusesALargerOneUnread) {
     TempDir dir;
     dir.Write("TEN", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-    EXPECT_EQ(FileStream(dir / "TEN", FileStream::Mode::OpenRead).ReadAll(10), std::string("\0\1\2\3\4\5\6\7\10\11", 10));
+    EXPECT_EQ(FileStream(dir / "TEN", FileStream::Mode::OpenRead).ReadAll(10),
+              std::string("\0\1\2\3\4\5\6\7\10\11", 10));
     dir.Write("HUGE", {});
     std::filesystem::resize_file(dir / "HUGE", 2ull << 30);  // sparse: no disk is used
-    for (const auto& [name, bound] : {std::pair{std::string("TEN"), size_t(9)}, {std::string("HUGE"), size_t(1) << 20}}) {
+    for (const auto& [name, bound] :
+         {std::pair{std::string("TEN"), size_t(9)}, {std::string("HUGE"), size_t(1) << 20}}) {
         try {
             FileStream(dir / name, FileStream::Mode::OpenRead).ReadAll(bound);
             ADD_FAILURE() << name << " was read";

@@ -226,8 +226,10 @@ TEST_F(IniFileTest, WhatIsNoINIFileIsRefusedNamingIt) {
         const IniFile ini(dir_ / c.name);
         for (const bool write : {false, true}) {
             try {
-                if (write) ini.WriteString("S", "K", "w");
-                else ini.ReadString("S", "K", "d");
+                if (write)
+                    ini.WriteString("S", "K", "w");
+                else
+                    ini.ReadString("S", "K", "d");
                 ADD_FAILURE() << c.name << (write ? " written" : " read");
             } catch (const platform::FileError& e) {
                 EXPECT_EQ(e.Path(), dir_ / c.name);

@@ -147,8 +147,9 @@ TEST(ReplaceFile, TheNextWriteRemovesWhatKilledWritesOfTheFileLeft) {
     std::vector<std::string> expected = kept;
     expected.push_back("SLOT");
     std::sort(expected.begin(), expected.end());
-    names.erase(std::remove_if(names.begin(), names.end(), [](const std::string& n) { return n.rfind("OTHER", 0) == 0; }),
-                names.end());
+    names.erase(
+        std::remove_if(names.begin(), names.end(), [](const std::string& n) { return n.rfind("OTHER", 0) == 0; }),
+        names.end());
     EXPECT_EQ(names, expected);
     EXPECT_EQ(Names(dir).size(), expected.size() + 1) << "another file's temporary file waits for its own write";
 }

@@ -51,9 +51,8 @@ inline void SetGrid(board::Board& b, std::initializer_list<std::string> rows) {
 
 // A board cleared of all but walls and floor: an open 11 x 10 field inside a wall.
 inline void SetOpenField(board::Board& b) {
-    SetGrid(b, {"#############", "#...........#", "#...........#", "#...........#",
-                "#...........#", "#...........#", "#...........#", "#...........#",
-                "#...........#", "#...........#", "#...........#", "#############"});
+    SetGrid(b, {"#############", "#...........#", "#...........#", "#...........#", "#...........#", "#...........#",
+                "#...........#", "#...........#", "#...........#", "#...........#", "#...........#", "#############"});
 }
 
 // A game on the recorder, its stages in memory.

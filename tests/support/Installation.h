@@ -22,7 +22,8 @@ inline std::vector<uint8_t> ClearableStage(int x, int32_t life) {
     s[board::kMapWidth + x + 2] = board::mcGateUpG;
     const int32_t fields[] = {x, 1, life, 0};
     for (int f = 0; f < 4; ++f)
-        for (int b = 0; b < 4; ++b) s[157 + 4 * f + b] = static_cast<uint8_t>(static_cast<uint32_t>(fields[f]) >> (8 * b));
+        for (int b = 0; b < 4; ++b)
+            s[157 + 4 * f + b] = static_cast<uint8_t>(static_cast<uint32_t>(fields[f]) >> (8 * b));
     return s;
 }
 

@@ -41,18 +41,16 @@ public:
 
     void PutChip(int x, int y, uint8_t code, uint8_t mode) override {
         chips.push_back({x, y, code, mode});
-        calls.push_back("PutChip " + std::to_string(x) + "," + std::to_string(y) + " " +
-                        std::to_string(code) + " " + std::to_string(mode));
+        calls.push_back("PutChip " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(code) + " " +
+                        std::to_string(mode));
     }
     void PutMap() override { calls.push_back("PutMap"); }
     void PutMyChara(int x, int y, uint8_t show) override {
-        calls.push_back("PutMyChara " + std::to_string(x) + "," + std::to_string(y) + " " +
-                        std::to_string(show));
+        calls.push_back("PutMyChara " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(show));
     }
     void PutStatus(uint8_t life, uint8_t magic, uint8_t rest) override {
         if (shown) panels.push_back({shown->MyLife, shown->MyZan});
-        calls.push_back("PutStatus " + std::to_string(life) + std::to_string(magic) +
-                        std::to_string(rest));
+        calls.push_back("PutStatus " + std::to_string(life) + std::to_string(magic) + std::to_string(rest));
     }
     int PutMes(const std::string& text) override {
         messages.push_back(text);

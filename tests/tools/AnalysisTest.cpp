@@ -78,12 +78,24 @@ TEST(AnalysisTest, MeasuresWhatASolutionUses) {
         int casts;
     };
     const Case cases[] = {
-        {"a switch, then over a lowered gate of another family", "hero 1 1\nlife 10\n",
-         {"#############", "#.b.#########", "#x###########"}, "RLD", mkSwitch | mkGate, 0},
-        {"over fixed floor, bar, pick-up, item", "hero 1 1\nlife 10\n", {"#############", "#.:=1*#######"},
-         "RRRR", mkWalkerBar | mkPickup | mkMagicItem, 0},
-        {"a block made, then erased", "hero 1 1\nlife 10\nmagic make\n",
-         {"#############", "#...#########", "#*..#########"}, "r*DUr*", mkMakeBlock | mkMagicItem | mkEraseBlock, 2},
+        {"a switch, then over a lowered gate of another family",
+         "hero 1 1\nlife 10\n",
+         {"#############", "#.b.#########", "#x###########"},
+         "RLD",
+         mkSwitch | mkGate,
+         0},
+        {"over fixed floor, bar, pick-up, item",
+         "hero 1 1\nlife 10\n",
+         {"#############", "#.:=1*#######"},
+         "RRRR",
+         mkWalkerBar | mkPickup | mkMagicItem,
+         0},
+        {"a block made, then erased",
+         "hero 1 1\nlife 10\nmagic make\n",
+         {"#############", "#...#########", "#*..#########"},
+         "r*DUr*",
+         mkMakeBlock | mkMagicItem | mkEraseBlock,
+         2},
     };
     for (const Case& c : cases) {
         const SolutionFigures f = MeasureSolution(StageFrom(c.head, c.rows), c.keys);
@@ -95,11 +107,7 @@ TEST(AnalysisTest, MeasuresWhatASolutionUses) {
 // Fixed floor counts where it is in the way: the crystal has to go round it.
 TEST(AnalysisTest, FixedFloorIsNeededWhereItBlocksTheStraightWay) {
     const std::vector<std::string> rows = {
-        "#############",
-        "#......######",
-        "#.B.:.Z######",
-        "#......######",
-        "#......######",
+        "#############", "#......######", "#.B.:.Z######", "#......######", "#......######",
     };
     const StageAnalysis a = AnalyzeStage(StageFrom("hero 1 2\nlife 10\n", rows));
     ASSERT_EQ(a.exits.size(), 1u);
@@ -131,11 +139,7 @@ TEST(AnalysisTest, TellsWhetherEachEnemyCanReachTheHero) {
         {"chaser below a bar", "enemy 1 on 1 4 chaser M", true},
     };
     const std::vector<std::string> rows = {
-        "#############",
-        "#..B.Z####.##",
-        "#.........###",
-        "#=#########.#",
-        "#.###########",
+        "#############", "#..B.Z####.##", "#.........###", "#=#########.#", "#.###########",
     };
     for (const Case& c : cases) {
         const StageAnalysis a = AnalyzeStage(StageFrom(kHead + c.enemy + "\n", rows));
@@ -193,12 +197,7 @@ TEST(AnalysisTest, CountsTheHitsAtEachPace) {
 // of 0.35 s, a swap chaser d steps of 0.3 s; a walled-in wanderer never comes.
 TEST(AnalysisTest, MeasuresTheGraceAtTheStart) {
     const std::vector<std::string> rows = {
-        "#############",
-        "#...........#",
-        "##B##########",
-        "##Z##########",
-        "#############",
-        "#.#.#########",
+        "#############", "#...........#", "##B##########", "##Z##########", "#############", "#.#.#########",
     };
     struct Case {
         const char* what;
@@ -227,12 +226,7 @@ TEST(AnalysisTest, CountsTheCellsApartTurnedAndMoved) {
         "#....########",
     };
     const std::vector<std::string> mirroredAndMoved = {
-        "#############",
-        "#############",
-        "#############",
-        "#####Z.B..###",
-        "######..m.###",
-        "######....###",
+        "#############", "#############", "#############", "#####Z.B..###", "######..m.###", "######....###",
     };
     const std::vector<std::string> turned = {
         "#############", "#...#########", "#.m.#########", "#B..#########", "#...#########", "#Z###########",
@@ -264,14 +258,14 @@ TEST(AnalysisTest, AChapterBuildsOnWhatTheOnesBeforeTaught) {
     chapter.maxStage = 1;
     chapter.stages[{board::rtN, 0}] = StageFrom(kHead, kTwoPushes);
     chapter.stages[{board::rtB, 1}] = StageFrom("hero 1 1\nlife 10\n", {
-        "#############",
-        "#...........#",
-        "#...........#",
-        "#...........#",
-        "#..b........#",
-        "#...........#",
-        "#..B..z.Z...#",
-    });
+                                                                           "#############",
+                                                                           "#...........#",
+                                                                           "#...........#",
+                                                                           "#...........#",
+                                                                           "#..b........#",
+                                                                           "#...........#",
+                                                                           "#..B..z.Z...#",
+                                                                       });
     const ChapterAnalysis analysis = AnalyzeChapter(chapter);
     auto lessons = [&](uint32_t taught) {
         std::vector<std::string> found;
@@ -314,20 +308,15 @@ TEST(AnalysisTest, GoalsAreSetByName) {
 TEST(AnalysisTest, LimitsNameEachBreach) {
     // Two pushes: the first one, then the one against the gate.
     const std::pair<std::string, std::vector<std::string>> kTwoPushesApart = {
-        "hero 1 2\nlife 10\n", {"#############", "#############", "#..B.Z#######", "#############", "#############",
-                "#...........#"}};
+        "hero 1 2\nlife 10\n",
+        {"#############", "#############", "#..B.Z#######", "#############", "#############", "#...........#"}};
     // A chaser two cells behind (see CountsTheHitsAtEachPace). B01 of a chapter
     // of one stage is on the last third of its route.
     const std::pair<std::string, std::vector<std::string>> kChaserRow = {
         "hero 3 1\nlife 10\nenemy 1 on 1 1 chaser B\n",
         {"#############", "#....B.Z#####", "#############", "#############", "#############", "#.#.#.#.#.#.#"}};
     const std::vector<std::string> onePush = {
-        "#############",
-        "#.BZ#########",
-        "#############",
-        "#############",
-        "#############",
-        "#...........#",
+        "#############", "#.BZ#########", "#############", "#############", "#############", "#...........#",
     };
     struct Case {
         const char* what;
@@ -337,7 +326,9 @@ TEST(AnalysisTest, LimitsNameEachBreach) {
     };
     const Case cases[] = {
         {"a stage like N-00", {kHead, kTwoPushes}, "min-cells-apart=0", "N00: differs from B01 in 0 cells"},
-        {"an exit of one push", {kHead, onePush}, "thin-pushes=-1",
+        {"an exit of one push",
+         {kHead, onePush},
+         "thin-pushes=-1",
          "B01: exit B is trivial: 0 pushes before the clear, 0 casts"},
         {"an exit of one push before the clear", kTwoPushesApart, "thin-pushes=0",
          "B01: exit B is trivial: 1 pushes before the clear, 0 casts"},
@@ -379,9 +370,9 @@ TEST(AnalysisTest, LimitsNameEveryEmptyCell) {
             if (d.message.find("empty") != std::string::npos) found.push_back(d.ToString());
         return found;
     };
-    EXPECT_EQ(empties(), (std::vector<std::string>{"N00: cell 0,0 is empty (code 0)",
-                                                   "B01: cell 12,0 is empty (code 0)",
-                                                   "B01: cell 3,1 is empty (code 0)"}));
+    EXPECT_EQ(empties(),
+              (std::vector<std::string>{"N00: cell 0,0 is empty (code 0)", "B01: cell 12,0 is empty (code 0)",
+                                        "B01: cell 3,1 is empty (code 0)"}));
     chapter.stages[{board::rtN, 0}] = StageFrom(kHead, kTwoPushes);
     chapter.stages[{board::rtB, 1}] = StageFrom(kHead, kTwoPushes);
     EXPECT_TRUE(empties().empty());

@@ -68,10 +68,9 @@ TEST(ChapterTest, StageSourceNames) {
         bool ok;
         StageId id;
     } kCases[] = {
-        {"N00.txt", true, {0, 0}},  {"B01.txt", true, {1, 1}}, {"G05.txt", true, {2, 5}},
-        {"M33.txt", true, {3, 33}}, {"X01.txt", false, {}},    {"B1.txt", false, {}},
-        {"B001.txt", false, {}},    {"b01.txt", false, {}},    {"B0a.txt", false, {}},
-        {"B01.bin", false, {}},
+        {"N00.txt", true, {0, 0}}, {"B01.txt", true, {1, 1}}, {"G05.txt", true, {2, 5}}, {"M33.txt", true, {3, 33}},
+        {"X01.txt", false, {}},    {"B1.txt", false, {}},     {"B001.txt", false, {}},   {"b01.txt", false, {}},
+        {"B0a.txt", false, {}},    {"B01.bin", false, {}},
     };
     for (const auto& c : kCases) {
         const auto id = StageIdFromSourceName(c.name);
@@ -96,7 +95,9 @@ TEST(ChapterTest, DescriptorHoldsOnlyTheLastStage) {
 TEST(ChapterTest, IndexBytes) {
     const std::string expected =
         "[Hen-Data]\r\nIdxCnt=2\r\nCmnDataPath=.\\QZ_DAT\r\n"
-        "[Name]\r\nHen1=" + kNameSjis + "\r\nHen2=Two\r\n"
+        "[Name]\r\nHen1=" +
+        kNameSjis +
+        "\r\nHen2=Two\r\n"
         "[Path]\r\nPath1=INTRO\r\nPath2=SECOND\r\n";
     EXPECT_EQ(Text(HenIdxBytes({{"入門の章", "INTRO", 1}, {"Two", "SECOND", 5}})), expected);
 }
@@ -110,8 +111,8 @@ TEST(ChapterTest, ShiftJisNames) {
 
 TEST(ChapterTest, LaysOutTheChapterAsTheGameReadsIt) {
     TempDir src, out;
-    src.Write("intro/chapter.txt", {'n', 'a', 'm', 'e', ' ', 'A', '\n', 'f', 'o', 'l', 'd', 'e', 'r', ' ', 'I', 'N',
-                                    '\n', 'm', 'a', 'x', 's', 't', 'a', 'g', 'e', ' ', '1', '\n'});
+    src.Write("intro/chapter.txt", {'n', 'a', 'm',  'e', ' ', 'A', '\n', 'f', 'o', 'l', 'd', 'e', 'r', ' ',
+                                    'I', 'N', '\n', 'm', 'a', 'x', 's',  't', 'a', 'g', 'e', ' ', '1', '\n'});
     for (const char* name : {"intro/N00.txt", "intro/G01.txt", "intro/M01.txt"})
         src.Write(name, {kStage.begin(), kStage.end()});
     const std::string second = "name 入門の章\nfolder SECOND\nmaxstage 2\n";
@@ -151,7 +152,8 @@ TEST(ChapterTest, GivesEveryChapterItsStoryProgramAndPatternTile) {
     for (const char* name : {"intro/N00.txt", "intro/G01.txt", "intro/M01.txt"})
         src.Write(name, {kStage.begin(), kStage.end()});
     tools.Write("story", {'#', '!'});
-    std::filesystem::permissions(tools / "story", std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    std::filesystem::permissions(tools / "story", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
     tools.Write("tile.bmp", {'B', 'M'});
 
     Diagnostics errors;
@@ -160,7 +162,8 @@ TEST(ChapterTest, GivesEveryChapterItsStoryProgramAndPatternTile) {
     EXPECT_EQ(out.Read("QZ_DAT/IN/STORY.EXE"), (std::vector<uint8_t>{'#', '!'}));
     EXPECT_EQ(out.Read("QZ_DAT/IN/MiniTail.bmp"), (std::vector<uint8_t>{'B', 'M'}));
     const auto perms = std::filesystem::status(out / "QZ_DAT/IN/STORY.EXE").permissions();
-    EXPECT_NE(perms & std::filesystem::perms::owner_exec, std::filesystem::perms::none) << "the story program stays runnable";
+    EXPECT_NE(perms & std::filesystem::perms::owner_exec, std::filesystem::perms::none)
+        << "the story program stays runnable";
 }
 
 TEST(ChapterTest, WritesNothingWhenASourceIsWrong) {
@@ -173,16 +176,18 @@ TEST(ChapterTest, WritesNothingWhenASourceIsWrong) {
         {"stage beyond the last", {{"N00.txt", kStage}, {"G02.txt", kStage}}, "G02.txt: a stage source is named"},
         {"N01", {{"N00.txt", kStage}, {"N01.txt", kStage}}, "N01.txt: a stage source is named"},
         {"no first stage", {{"G01.txt", kStage}}, "no N00.txt"},
-        {"open stage", {{"N00.txt", StageSource("hero 2 1\nlife 1", {"#############", "#..G.X......."})}},
+        {"open stage",
+         {{"N00.txt", StageSource("hero 2 1\nlife 1", {"#############", "#..G.X......."})}},
          "N00.txt:5: the playing area is not enclosed"},
-        {"hero outside", {{"N00.txt", StageSource("hero 13 1\nlife 1", {"#############", "#..G.X#######"})}},
+        {"hero outside",
+         {{"N00.txt", StageSource("hero 13 1\nlife 1", {"#############", "#..G.X#######"})}},
          "N00.txt:1: the hero starts at (13, 1)"},
         {"first stage leads nowhere", {{"N00.txt", kStage}}, "N00.txt:3: clears to route G, but "},
     };
     for (const auto& c : kCases) {
         TempDir src, out;
-        src.Write("ch/chapter.txt", {'n', 'a', 'm', 'e', ' ', 'A', '\n', 'f', 'o', 'l', 'd', 'e', 'r', ' ', 'C',
-                                     '\n', 'm', 'a', 'x', 's', 't', 'a', 'g', 'e', ' ', '1', '\n'});
+        src.Write("ch/chapter.txt", {'n', 'a',  'm', 'e', ' ', 'A', '\n', 'f', 'o', 'l', 'd', 'e', 'r', ' ',
+                                     'C', '\n', 'm', 'a', 'x', 's', 't',  'a', 'g', 'e', ' ', '1', '\n'});
         for (const auto& [name, text] : c.files) src.Write("ch/" + name, {text.begin(), text.end()});
         Diagnostics errors;
         EXPECT_FALSE(BuildInstallation(out.Path(), {src / "ch"}, {}, errors)) << c.what;

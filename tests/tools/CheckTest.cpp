@@ -55,11 +55,31 @@ TEST(CheckTest, RangesAndEnclosureOfAStage) {
         {"spell -1", [](StageData& s) { s.MyMagic = -1; }, "spell -1"},
         {"spell 3", [](StageData& s) { s.MyMagic = 3; }, nullptr},
         {"enemy state 2", [](StageData& s) { s.Enemy[1].Active = 2; }, "enemy 2: state 2 is neither"},
-        {"active enemy outside", [](StageData& s) { s.Enemy[0] = {1, 13, 3, 0, 0}; }, "enemy 1 starts at (13, 3)"},
-        {"active enemy kind 3", [](StageData& s) { s.Enemy[2] = {1, 5, 5, 3, 0}; }, "enemy 3: kind 3"},
-        {"active enemy colour 3", [](StageData& s) { s.Enemy[2] = {1, 5, 5, 2, 3}; }, "enemy 3: colour 3"},
-        {"inactive slot holds anything", [](StageData& s) { s.Enemy[0] = {0, -9, 99, 7, -4}; }, nullptr},
-        {"active enemy in the room", [](StageData& s) { s.Enemy[0] = {1, 6, 6, 2, 2}; }, nullptr},
+        {"active enemy outside",
+         [](StageData& s) {
+             s.Enemy[0] = {1, 13, 3, 0, 0};
+         },
+         "enemy 1 starts at (13, 3)"},
+        {"active enemy kind 3",
+         [](StageData& s) {
+             s.Enemy[2] = {1, 5, 5, 3, 0};
+         },
+         "enemy 3: kind 3"},
+        {"active enemy colour 3",
+         [](StageData& s) {
+             s.Enemy[2] = {1, 5, 5, 2, 3};
+         },
+         "enemy 3: colour 3"},
+        {"inactive slot holds anything",
+         [](StageData& s) {
+             s.Enemy[0] = {0, -9, 99, 7, -4};
+         },
+         nullptr},
+        {"active enemy in the room",
+         [](StageData& s) {
+             s.Enemy[0] = {1, 6, 6, 2, 2};
+         },
+         nullptr},
         {"gap in the top wall", [](StageData& s) { Set(s, 5, 0, board::mcFloor); }, "reaches the edge at (5, 0)"},
         {"nothing in the wall", [](StageData& s) { Set(s, 12, 4, board::mcNone); }, "reaches the edge at (12, 4)"},
         {"raised gate in the wall", [](StageData& s) { Set(s, 0, 3, board::mcGateUpG); }, "not enclosed"},
@@ -180,7 +200,10 @@ TEST(CheckTest, BrokenFilesAreNamed) {
              WriteFileBytes(f.Native({1, 1}), bytes);
          },
          "MAP_DATA.B01: a stage file has 224 bytes, this one 225"},
-        {"no first stage", [](const ChapterFolder& f) { std::filesystem::remove(f.Native({0, 0})); },
+        {"no first stage",
+         [](const ChapterFolder& f) {
+             std::filesystem::remove(f.Native({0, 0}));
+         },
          "MAP_DATA.N00: missing: every game starts there"},
         {"no descriptor", [](const ChapterFolder& f) { std::filesystem::remove(f.dir / "chapter/HENDATA.QZ"); },
          "HENDATA.QZ: missing"},
@@ -196,10 +219,14 @@ TEST(CheckTest, BrokenFilesAreNamed) {
         {"last stage 34", [](const ChapterFolder& f) { f.dir.Write("chapter/HENDATA.QZ", HenDataBytes(34)); },
          "last stage number 34"},
         {"unsolvable stage",
-         [](const ChapterFolder& f) { f.Write("G01", StageFrom("hero 2 1\nlife 1", {"#############", "#..M.X#######"})); },
+         [](const ChapterFolder& f) {
+             f.Write("G01", StageFrom("hero 2 1\nlife 1", {"#############", "#..M.X#######"}));
+         },
          "MAP_DATA.G01: cannot be cleared"},
         {"open stage",
-         [](const ChapterFolder& f) { f.Write("B01", StageFrom("hero 2 1\nlife 1", {"#############", "#..M.Y......."})); },
+         [](const ChapterFolder& f) {
+             f.Write("B01", StageFrom("hero 2 1\nlife 1", {"#############", "#..M.Y......."}));
+         },
          "MAP_DATA.B01: the playing area is not enclosed"},
     };
     for (const auto& c : kCases) {

@@ -68,7 +68,8 @@ TEST(CommandTest, ExitStatusAndMessages) {
 
 TEST(CommandTest, CompileAndDecompileThroughFiles) {
     TempDir dir;
-    const std::string source = StageSource("hero 2 1\nlife 7\nenemy 2 on 3 1 wanderer B", {"#############", "#..G.X#####%#"});
+    const std::string source =
+        StageSource("hero 2 1\nlife 7\nenemy 2 on 3 1 wanderer B", {"#############", "#..G.X#####%#"});
     Put(dir, "s.txt", source);
     const std::string d = dir.Path() + "/";
     ASSERT_EQ(Qzstage("compile " + d + "s.txt " + d + "s.bin").status, 0);
@@ -95,9 +96,11 @@ TEST(CommandTest, BuildRefusesWhatCheckRefuses) {
         std::string says;  // after the chapter source folder
     } kCases[] = {
         {"first stage leads to a missing stage", {{"N00.txt", clears}}, "N00.txt:3: clears to route G, but "},
-        {"no clear", {{"N00.txt", StageSource("hero 2 1\nlife 1", {"#############", "#..G.Y#######"})}},
+        {"no clear",
+         {{"N00.txt", StageSource("hero 2 1\nlife 1", {"#############", "#..G.Y#######"})}},
          "N00.txt:3: cannot be cleared"},
-        {"hero off the board", {{"N00.txt", clears}, {"G01.txt", StageSource("life 1\nhero 2 12", {})}},
+        {"hero off the board",
+         {{"N00.txt", clears}, {"G01.txt", StageSource("life 1\nhero 2 12", {})}},
          "G01.txt:2: the hero starts at (2, 12)"},
         {"enemy off the board",
          {{"N00.txt", StageSource("hero 2 1\nlife 1\nenemy 2 on 40 1 wanderer B", {"#############", "#..G.X#######"})}},

@@ -41,8 +41,8 @@ protected:
     // qzstage install for a player whose data folder is dir, as the player
     // runs it; what it said is kept.
     int Qzstage(const std::string& args, const std::string& limits = "") {
-        const std::string command = limits + "HOME='" + dir.Path() + "' XDG_DATA_HOME='" + dir.Path() + "' " +
-                                    QZSTAGE + " " + args + " 2>&1";
+        const std::string command =
+            limits + "HOME='" + dir.Path() + "' XDG_DATA_HOME='" + dir.Path() + "' " + QZSTAGE + " " + args + " 2>&1";
         said.clear();
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return -1;
@@ -76,8 +76,8 @@ protected:
 TEST_F(Install, AFolderNameThatLeadsElsewhereIsRefusedAndNothingMoves) {
     dir.Write("elsewhere/keep", {'k'});
     const std::string elsewhere = dir / "elsewhere";
-    for (const std::string& folder : {std::string(".."), std::string("../.."), elsewhere, std::string("a/b"),
-                                      std::string("."), std::string("")}) {
+    for (const std::string& folder :
+         {std::string(".."), std::string("../.."), elsewhere, std::string("a/b"), std::string("."), std::string("")}) {
         SCOPED_TRACE(folder);
         SetFolder(folder);
         const std::set<std::string> before = Tree();
@@ -166,7 +166,8 @@ TEST_F(Install, OnlyDataIsInstalled) {
         SCOPED_TRACE(e.path().string());
         EXPECT_TRUE(e.is_directory() || e.is_regular_file());
         EXPECT_FALSE(e.is_symlink());
-        if (e.is_regular_file()) EXPECT_EQ(e.status().permissions() & fs::perms::all & fs::perms::owner_exec, fs::perms::none);
+        if (e.is_regular_file())
+            EXPECT_EQ(e.status().permissions() & fs::perms::all & fs::perms::owner_exec, fs::perms::none);
     }
     for (const char* name : {"run.sh", "OUT", "SECRET", "LOOP", "PIPE"})
         EXPECT_NE(Said().find(name), std::string::npos) << "what was left out is told: " << Said();
@@ -183,9 +184,11 @@ TEST_F(Install, AClashingChapterIsRefusedAndNothingChanges) {
         const char* what;
         std::string name, folder, says;
     } kClashes[] = {
-        {"the folder of an installed chapter", "Other", "HAJIMARI", "folder HAJIMARI is that of the chapter はじまりの道"},
+        {"the folder of an installed chapter", "Other", "HAJIMARI",
+         "folder HAJIMARI is that of the chapter はじまりの道"},
         {"the name of an installed chapter", bundled, "OTHER", "name はじまりの道 is that of the chapter はじまりの道"},
-        {"the name of another chapter of the player's", "Mine", "OTHER", "name Mine is that of the chapter Mine in " + installed},
+        {"the name of another chapter of the player's", "Mine", "OTHER",
+         "name Mine is that of the chapter Mine in " + installed},
     };
     for (const auto& c : kClashes) {
         SCOPED_TRACE(c.what);
@@ -208,7 +211,8 @@ TEST_F(Install, AClashingChapterIsRefusedAndNothingChanges) {
 TEST_F(Install, ListAndUninstall) {
     ASSERT_TRUE(Run()) << Said();
     ASSERT_EQ(Qzstage("list"), 0);
-    EXPECT_NE(Said().find("はじまりの道  HAJIMARI  installed: " + std::string(QZ_INSTALL_DIR)), std::string::npos) << Said();
+    EXPECT_NE(Said().find("はじまりの道  HAJIMARI  installed: " + std::string(QZ_INSTALL_DIR)), std::string::npos)
+        << Said();
     EXPECT_NE(Said().find("Mine  MINE  yours: " + installed), std::string::npos) << Said();
 
     for (const char* bundled : {"HAJIMARI", "はじまりの道"}) {
@@ -221,8 +225,8 @@ TEST_F(Install, ListAndUninstall) {
     dir.Write("qz/chapters/MINE/TAPES/LAST.TAP", {'t'});
     ASSERT_EQ(Qzstage("uninstall Mine"), 0) << Said();
     EXPECT_EQ(Tree(), (std::set<std::string>{"qz/USEHEN.INI", "qz/chapters", "qz/chapters/MINE",
-                                              "qz/chapters/MINE/USR_DATA._2_", "qz/chapters/MINE/TAPES",
-                                              "qz/chapters/MINE/TAPES/LAST.TAP"}));
+                                             "qz/chapters/MINE/USR_DATA._2_", "qz/chapters/MINE/TAPES",
+                                             "qz/chapters/MINE/TAPES/LAST.TAP"}));
     ASSERT_EQ(Qzstage("list"), 0);
     EXPECT_EQ(Said().find("MINE"), std::string::npos) << Said();
     ASSERT_TRUE(Run()) << Said();

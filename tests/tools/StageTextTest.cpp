@@ -87,9 +87,9 @@ TEST(StageTextTest, NamesAndNumbersMeanTheSame) {
         const char* line;
         StageEntry entry;
     } kCases[] = {
-        {"enemy 1 on 1 2 chaser G", {1, 1, 2, 0, 0}},    {"enemy 1 1 1 2 0 0", {1, 1, 2, 0, 0}},
+        {"enemy 1 on 1 2 chaser G", {1, 1, 2, 0, 0}},      {"enemy 1 1 1 2 0 0", {1, 1, 2, 0, 0}},
         {"enemy 1 off 1 2 swapchaser B", {0, 1, 2, 1, 1}}, {"enemy 1 0 1 2 1 1", {0, 1, 2, 1, 1}},
-        {"enemy 1 on 1 2 wanderer M", {1, 1, 2, 2, 2}},  {"enemy 1 200 -1 0x10 7 -3", {200, -1, 16, 7, -3}},
+        {"enemy 1 on 1 2 wanderer M", {1, 1, 2, 2, 2}},    {"enemy 1 200 -1 0x10 7 -3", {200, -1, 16, 7, -3}},
     };
     for (const auto& c : kCases) EXPECT_EQ(Parse(kMinimal + c.line + "\n").Enemy[0], c.entry) << c.line;
 
@@ -97,8 +97,7 @@ TEST(StageTextTest, NamesAndNumbersMeanTheSame) {
         const char* word;
         int32_t magic;
     } kMagic[] = {{"none", 0}, {"make", 1}, {"erase", 2}, {"swap", 3}, {"9", 9}};
-    for (const auto& m : kMagic)
-        EXPECT_EQ(Parse(kMinimal + "magic " + m.word + "\n").MyMagic, m.magic) << m.word;
+    for (const auto& m : kMagic) EXPECT_EQ(Parse(kMinimal + "magic " + m.word + "\n").MyMagic, m.magic) << m.word;
 }
 
 TEST(StageTextTest, LegendLinesDefineAndOverrideCharacters) {

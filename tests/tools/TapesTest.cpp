@@ -102,8 +102,11 @@ TEST(TapesTest, APlayersTapesVerifyByARelativePath) {
     const std::string chapter = dir / "SANSHOKU";
     std::filesystem::copy(kChapter, chapter, std::filesystem::copy_options::recursive);
     Put(dir, "SANSHOKU/TAPES/B05.TAP", Shipped("B05-B.tap"));
-    for (const auto& [from, path] : {std::pair<std::string, std::string>{chapter, "TAPES"}, {chapter, "TAPES/"},
-                                     {chapter, "./TAPES"}, {chapter + "/TAPES", "."}, {dir.Path(), "SANSHOKU/TAPES"}}) {
+    for (const auto& [from, path] : {std::pair<std::string, std::string>{chapter, "TAPES"},
+                                     {chapter, "TAPES/"},
+                                     {chapter, "./TAPES"},
+                                     {chapter + "/TAPES", "."},
+                                     {dir.Path(), "SANSHOKU/TAPES"}}) {
         SCOPED_TRACE(from + " " + path);
         const std::string command = "cd '" + from + "' && " + QZSTAGE + " verify --tapes " + path + " >/dev/null 2>&1";
         const int status = std::system(command.c_str());

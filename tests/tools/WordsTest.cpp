@@ -68,7 +68,8 @@ TEST(WordsTest, WordsTheGameCouldNotShowAsWrittenStopTheBuild) {
         std::string head;
         std::string error;
     } kCases[] = {
-        {"no Shift-JIS form", "# words\ntitle smile \xF0\x9F\x99\x82\n", "N00.txt:2: title has a character that Shift-JIS cannot hold"},
+        {"no Shift-JIS form", "# words\ntitle smile \xF0\x9F\x99\x82\n",
+         "N00.txt:2: title has a character that Shift-JIS cannot hold"},
         {"title the game would cut", "title " + longTitle + "\n", "N00.txt:1: title is longer than 64 Shift-JIS bytes"},
         {"hint the game would cut", "hint " + std::string(239, 'x') + "あ\n",
          "N00.txt:1: hint is longer than 240 Shift-JIS bytes"},

@@ -12,8 +12,8 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTextDocument>
-#include <QtMath>
 #include <QTranslator>
+#include <QtMath>
 #include <functional>
 #include <memory>
 
@@ -81,8 +81,8 @@ void ExpectEnglish(const QWidget& window, const QStringList& chapterData = {}) {
         EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
     }
     for (const QLabel* label : window.findChildren<QLabel*>())
-        EXPECT_TRUE(Fits(*label)) << label->text().toStdString() << " is cut at "
-                                  << label->contentsRect().width() << " pixels";
+        EXPECT_TRUE(Fits(*label)) << label->text().toStdString() << " is cut at " << label->contentsRect().width()
+                                  << " pixels";
 }
 
 // A picture drawn in English, and again with the translator taken out.
@@ -219,8 +219,7 @@ TEST(EnglishStoryTest, EveryLineIsEnglishAndFitsTheMessageBox) {
 TEST(EnglishPicturesTest, CaptionsAndSignsInsidePicturesAreDrawnInEnglish) {
     ASSERT_NE(qzEnglish, nullptr) << "LANGUAGE=en finds the built-in English";
     ASSERT_NE(storyEnglish, nullptr);
-    const auto [panel, panelJa] =
-        EnglishAndJapanese(qzEnglish, [] { return window::StatusPanelPicture(1).toImage(); });
+    const auto [panel, panelJa] = EnglishAndJapanese(qzEnglish, [] { return window::StatusPanelPicture(1).toImage(); });
     EXPECT_NE(panel, panelJa) << "the status panel's captions";
     const auto [treasury, treasuryJa] =
         EnglishAndJapanese(storyEnglish, [] { return Sign(&story::SceneDrawer::DrawTreasureRoom); });
@@ -232,8 +231,8 @@ TEST(LanguageChoiceTest, TheFirstDesktopLanguageWithATranslationUnlessJapaneseCo
         QStringList languages;
         const char* installed;  // the translation's language, "" for none
     } cases[] = {
-        {{"en"}, "en"},       {{"en-GB"}, "en"}, {{"fr", "en-US"}, "en"}, {{"ja"}, ""},
-        {{"ja-JP", "en"}, ""}, {{"C"}, ""},      {{"fr"}, ""},            {{}, ""},
+        {{"en"}, "en"}, {{"en-GB"}, "en"}, {{"fr", "en-US"}, "en"}, {{"ja"}, ""}, {{"ja-JP", "en"}, ""}, {{"C"}, ""},
+        {{"fr"}, ""},   {{}, ""},
     };
     for (const auto& c : cases) {
         const std::unique_ptr<QTranslator> installed(platform::InstallTranslation(QStringLiteral("qz"), c.languages));

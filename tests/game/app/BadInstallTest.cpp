@@ -137,12 +137,14 @@ TEST_F(BadInstallTest, ChaptersWithoutAUsableDescriptorStartNothingAndSayNothing
         const char* what;
         std::function<void(const fs::path&)> breakIt;
     } kCases[] = {
-        {"empty chapter folder", [](const fs::path& ch) {
+        {"empty chapter folder",
+         [](const fs::path& ch) {
              fs::remove_all(ch);
              fs::create_directory(ch);
          }},
         {"chapter folder missing", [](const fs::path& ch) { fs::remove_all(ch); }},
-        {"descriptor is a folder", [](const fs::path& ch) {
+        {"descriptor is a folder",
+         [](const fs::path& ch) {
              fs::remove(ch / "HENDATA.QZ");
              fs::create_directory(ch / "HENDATA.QZ");
          }},

@@ -53,8 +53,8 @@ TEST_F(LateWindowsTest, AMessageWindowMadeLateKeepsTheBeatOfTheProgramsStart) {
     const qint64 answered = clock.elapsed();
     const qint64 beat = (asked + left) % kPeriod;
     const bool onTheBeat = beat <= started + kSlack || beat >= kPeriod - kSlack - (answered - asked);
-    EXPECT_TRUE(onTheBeat) << "made " << asked << " ms after the start, next tick in " << left
-                           << " ms: " << beat << " ms past a beat";
+    EXPECT_TRUE(onTheBeat) << "made " << asked << " ms after the start, next tick in " << left << " ms: " << beat
+                           << " ms past a beat";
     program.Message().closeTimerTick();
     EXPECT_EQ(program.Message().closeTimer->interval(), kPeriod) << "from the first tick on, whole periods";
     EXPECT_TRUE(program.Message().closeTimer->isActive());

@@ -33,10 +33,9 @@ TEST(MissingIndexTest, AFolderWithoutAnIndexIsNamedInAWarning) {
     const std::vector<SeenBox> seen = RunIn(empty.Path());
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
-    const QString where = QDir::toNativeSeparators(QDir(QString::fromStdString(empty.Path())).absoluteFilePath("HENIDX.INI"));
+    const QString where =
+        QDir::toNativeSeparators(QDir(QString::fromStdString(empty.Path())).absoluteFilePath("HENIDX.INI"));
     EXPECT_TRUE(seen[0].text.contains(where)) << seen[0].text.toStdString();
 }
 
-TEST(MissingIndexTest, AnInstallationStartsWithoutAWord) {
-    EXPECT_TRUE(RunIn(QZ_INSTALL_DIR).empty());
-}
+TEST(MissingIndexTest, AnInstallationStartsWithoutAWord) { EXPECT_TRUE(RunIn(QZ_INSTALL_DIR).empty()); }

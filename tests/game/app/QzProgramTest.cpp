@@ -66,7 +66,8 @@ TEST_F(QzProgramTest, QuittingFromTheMenuRunsNoEnding) {
     dialogs::MenuWindow& menu = program.Menu();
     ModalScript script({
         {&game, [&] { Press(&game, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")); }},
-        {&menu, [&] {
+        {&menu,
+         [&] {
              Press(&menu, Qt::Key_Down);
              Press(&menu, Qt::Key_Down);
              Press(&menu, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));

@@ -54,10 +54,10 @@ protected:
     }
 
     void Index(const std::string& cmnDataPath, int chapters = 2) {
-        dir_.Write("HENIDX.INI", Bytes("[Hen-Data]\r\nIdxCnt=" + std::to_string(chapters) +
-                                       "\r\nCmnDataPath=" + cmnDataPath + "\r\n[Name]\r\nHen1=" +
-                                       platform::ToShiftJis(QStringLiteral("第一章")) +
-                                       "\r\nHen2=Two\r\n[Path]\r\nPath1=Ch1\r\nPath2=Ch2\r\n"));
+        dir_.Write("HENIDX.INI",
+                   Bytes("[Hen-Data]\r\nIdxCnt=" + std::to_string(chapters) + "\r\nCmnDataPath=" + cmnDataPath +
+                         "\r\n[Name]\r\nHen1=" + platform::ToShiftJis(QStringLiteral("第一章")) +
+                         "\r\nHen2=Two\r\n[Path]\r\nPath1=Ch1\r\nPath2=Ch2\r\n"));
     }
 
     // Creates the title window, shows it, and has the game end with result.
@@ -118,10 +118,12 @@ TEST_F(TitleWindowTest, ChoosingAChapterOpensItsSubmenu) {
         QString caption;
     } kCases[] = {
         {"a click", [](TitleWindow& t) { ClickItem(t.lstBox_Menu1, 1); }, QStringLiteral("Two")},
-        {"the keyboard", [this](TitleWindow& t) {
+        {"the keyboard",
+         [this](TitleWindow& t) {
              Focus(t.lstBox_Menu1);
              Press(t.lstBox_Menu1, Qt::Key_Down);
-         }, QStringLiteral("第一章")},
+         },
+         QStringLiteral("第一章")},
     };
     for (const auto& c : kCases) {
         TitleWindow& title = Open();
@@ -137,9 +139,12 @@ TEST_F(TitleWindowTest, AnArrowKeyOnAChapterListWithoutSelectionChoosesTheFirst)
         int chapters;
         Qt::Key key;
     } kCases[] = {
-        {"Down, two chapters", 2, Qt::Key_Down}, {"Down, one chapter", 1, Qt::Key_Down},
-        {"Up, one chapter", 1, Qt::Key_Up},      {"Up, two chapters", 2, Qt::Key_Up},
-        {"Home", 2, Qt::Key_Home},               {"Right", 2, Qt::Key_Right},
+        {"Down, two chapters", 2, Qt::Key_Down},
+        {"Down, one chapter", 1, Qt::Key_Down},
+        {"Up, one chapter", 1, Qt::Key_Up},
+        {"Up, two chapters", 2, Qt::Key_Up},
+        {"Home", 2, Qt::Key_Home},
+        {"Right", 2, Qt::Key_Right},
         {"Left", 2, Qt::Key_Left},
     };
     for (const auto& c : kCases) {

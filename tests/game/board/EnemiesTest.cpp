@@ -22,10 +22,19 @@ TEST(EnemiesTest, ChipFollowsKindAndColour) {
     const struct {
         int32_t kind, color, chip;
     } kCases[] = {
-        {ekChaser, 0, 146},     {ekChaser, 1, 145},     {ekChaser, 2, 147},
-        {ekSwapChaser, 0, 130}, {ekSwapChaser, 1, 129}, {ekSwapChaser, 2, 131},
-        {ekWanderer, 0, 146},   {ekWanderer, 1, 145},   {ekWanderer, 2, 147},
-        {3, 0, 77},             {-1, 1, 77},            {ekChaser, 3, 77}, {ekSwapChaser, -1, 77},
+        {ekChaser, 0, 146},
+        {ekChaser, 1, 145},
+        {ekChaser, 2, 147},
+        {ekSwapChaser, 0, 130},
+        {ekSwapChaser, 1, 129},
+        {ekSwapChaser, 2, 131},
+        {ekWanderer, 0, 146},
+        {ekWanderer, 1, 145},
+        {ekWanderer, 2, 147},
+        {3, 0, 77},
+        {-1, 1, 77},
+        {ekChaser, 3, 77},
+        {ekSwapChaser, -1, 77},
     };
     for (const auto& c : kCases) {
         Game g;
@@ -61,9 +70,7 @@ TEST(EnemiesTest, InitEnemySetsActiveSlotsAndAllTimers) {
 }
 
 TEST(EnemiesTest, InitEnemyPeriodsByKind) {
-    const struct {
-        int32_t kind, interval;
-    } kCases[] = {{ekChaser, 350}, {ekSwapChaser, 300}, {ekWanderer, 350}};
+    const struct { int32_t kind, interval; } kCases[] = {{ekChaser, 350}, {ekSwapChaser, 300}, {ekWanderer, 350}};
     for (const auto& c : kCases) {
         Game g;
         g.PlaceEnemy(1, 5, 5, c.kind, 0);
@@ -76,8 +83,8 @@ TEST(EnemiesTest, InitEnemyPeriodsByKind) {
 TEST(EnemiesTest, ChaserStepsTowardTheHeroInItsBands) {
     const struct {
         const char* what;
-        int px, py;      // hero; the chaser stands at (3, 3)
-        int ex, ey;      // where the chaser is after one tick
+        int px, py;  // hero; the chaser stands at (3, 3)
+        int ex, ey;  // where the chaser is after one tick
         bool answer;
     } kCases[] = {
         {"same row, eight columns right", 11, 3, 4, 3, true},
@@ -125,12 +132,8 @@ TEST(EnemiesTest, MovingRedrawsTheOldCellThenTheSprite) {
 
 TEST(EnemiesTest, ChaserWaitsBehindAWallEvenWhenSidewaysIsFree) {
     Game g;
-    SetGrid(g.board, {"#############",
-                      "#...........#",
-                      "#...........#",
-                      "#...........#",
-                      "#..#........#",
-                      "#...........#"});
+    SetGrid(g.board,
+            {"#############", "#...........#", "#...........#", "#...........#", "#..#........#", "#...........#"});
     g.board.MyX = 4, g.board.MyY = 5;
     g.PlaceEnemy(1, 3, 3, ekChaser, 0);
     // Blocked but the hero is elsewhere: the answer is yes, only the sprite is redrawn.
@@ -145,14 +148,12 @@ TEST(EnemiesTest, CellsClosedAndOpenToChasers) {
         uint8_t code;
         bool enters;
     } kCases[] = {
-        {mcWall, false},     {mcSwitchG, false},  {mcGateG, false},    {mcObstacle, false},
-        {mcSwitchM, false},  {mcGateM, false},    {mcSwitchB, false},  {mcGateB, false},
-        {mcMagicBlock, false}, {mcGateUpG, false}, {mcGateUpM, false}, {mcGateUpB, false},
-        {mcCrystalG, false},  // the chaser's own colour
-        {mcNone, true},      {mcFixedFloor, true}, {mcPickup1, true},  {mcMagicItem, true},
-        {mcFloor, true},     {mcPickup2, true},   {mcOneUp, true},     {mcPickup3, true},
-        {mcPickup4, true},   {mcWalkerBar, true}, {6, true},           {10, true},
-        {mcCrystalB, true},  {mcCrystalM, true},
+        {mcWall, false},    {mcSwitchG, false},   {mcGateG, false},    {mcObstacle, false},   {mcSwitchM, false},
+        {mcGateM, false},   {mcSwitchB, false},   {mcGateB, false},    {mcMagicBlock, false}, {mcGateUpG, false},
+        {mcGateUpM, false}, {mcGateUpB, false},   {mcCrystalG, false},  // the chaser's own colour
+        {mcNone, true},     {mcFixedFloor, true}, {mcPickup1, true},   {mcMagicItem, true},   {mcFloor, true},
+        {mcPickup2, true},  {mcOneUp, true},      {mcPickup3, true},   {mcPickup4, true},     {mcWalkerBar, true},
+        {6, true},          {10, true},           {mcCrystalB, true},  {mcCrystalM, true},
     };
     for (const auto& c : kCases) {
         Game g;
@@ -176,22 +177,17 @@ TEST(EnemiesTest, ChaserRecoloursEveryCrystalOnItsWay) {
     };
     for (const auto& c : kCases) {
         Game g;
-        SetGrid(g.board, {"#############",
-                          "#G.........M#",
-                          "#...........#",
-                          "#.....B.....#",
-                          "#...........#",
-                          "#...........#",
-                          "#...B.......#"});
+        SetGrid(g.board, {"#############", "#G.........M#", "#...........#", "#.....B.....#", "#...........#",
+                          "#...........#", "#...B.......#"});
         g.board.MyX = 6, g.board.MyY = 5;
         g.PlaceEnemy(1, 6, 2, c.kind, 0);
         EXPECT_EQ(g.board.Enemy[1].Chip, c.chipBefore);
 
         g.board.MoveEnemy(1);  // 6,2 -> 6,3 onto the B crystal
 
-        EXPECT_EQ(g.board.CodeAt(6, 3), mcCrystalG) << c.what;  // B -> M -> G
-        EXPECT_EQ(g.board.CodeAt(4, 6), mcCrystalG) << c.what;  // same colour before, same after
-        EXPECT_EQ(g.board.CodeAt(1, 1), mcCrystalM) << c.what;  // G -> B -> M
+        EXPECT_EQ(g.board.CodeAt(6, 3), mcCrystalG) << c.what;   // B -> M -> G
+        EXPECT_EQ(g.board.CodeAt(4, 6), mcCrystalG) << c.what;   // same colour before, same after
+        EXPECT_EQ(g.board.CodeAt(1, 1), mcCrystalM) << c.what;   // G -> B -> M
         EXPECT_EQ(g.board.CodeAt(11, 1), mcCrystalB) << c.what;  // M -> G -> B
         EXPECT_EQ(g.board.Enemy[1].Color, c.colorAfter) << c.what;
         EXPECT_EQ(g.board.Enemy[1].X, 6);
@@ -266,8 +262,8 @@ TEST(EnemiesTest, RotateCrystalsEndsForAnyColour) {
     const struct {
         int32_t color;
         uint8_t at;  // the crystal at (2, 1) afterwards
-    } kCases[] = {{0, mcCrystalG}, {1, mcCrystalB}, {2, mcCrystalM}, {3, mcCrystalM}, {-1, mcCrystalM},
-                  {INT32_MAX, mcCrystalM}};
+    } kCases[] = {{0, mcCrystalG}, {1, mcCrystalB},  {2, mcCrystalM},
+                  {3, mcCrystalM}, {-1, mcCrystalM}, {INT32_MAX, mcCrystalM}};
     for (const auto& c : kCases) {
         Game g;
         SetGrid(g.board, {"#############", "#.M.G.......#"});
@@ -301,9 +297,8 @@ TEST(EnemiesTest, WandererDrawsEveryEntryOfTheStepTable) {
         int set, entry;
         int dx, dy;
     } kCases[] = {
-        {0, 0, 0, 0},  {0, 1, 0, -1}, {0, 2, 0, 1},  {0, 3, -1, 0}, {0, 4, 1, 0},
-        {1, 0, 0, 0},  {1, 1, 0, -1}, {1, 2, 0, 1},  {1, 3, -1, 0}, {1, 4, 1, 0},
-        {1, 5, -1, -1}, {1, 6, 1, 1}, {1, 7, -1, 1}, {1, 8, 1, -1},
+        {0, 0, 0, 0}, {0, 1, 0, -1}, {0, 2, 0, 1}, {0, 3, -1, 0},  {0, 4, 1, 0}, {1, 0, 0, 0},  {1, 1, 0, -1},
+        {1, 2, 0, 1}, {1, 3, -1, 0}, {1, 4, 1, 0}, {1, 5, -1, -1}, {1, 6, 1, 1}, {1, 7, -1, 1}, {1, 8, 1, -1},
     };
     for (const auto& c : kCases) {
         Game g;
@@ -319,10 +314,10 @@ TEST(EnemiesTest, WandererDrawsEveryEntryOfTheStepTable) {
 }
 
 TEST(EnemiesTest, CellsClosedAndOpenToWanderers) {
-    const uint8_t kClosed[] = {mcWall,    mcCrystalG, mcSwitchG, mcGateG,   mcPickup1,    mcMagicItem,
-                               mcObstacle, mcCrystalM, mcSwitchM, mcGateM,  mcPickup2,    mcOneUp,
-                               mcCrystalB, mcSwitchB,  mcGateB,   mcPickup3, mcMagicBlock, mcPickup4,
-                               mcWalkerBar, mcGateUpG, mcGateUpM, mcGateUpB};
+    const uint8_t kClosed[] = {mcWall,      mcCrystalG, mcSwitchG, mcGateG,   mcPickup1,    mcMagicItem,
+                               mcObstacle,  mcCrystalM, mcSwitchM, mcGateM,   mcPickup2,    mcOneUp,
+                               mcCrystalB,  mcSwitchB,  mcGateB,   mcPickup3, mcMagicBlock, mcPickup4,
+                               mcWalkerBar, mcGateUpG,  mcGateUpM, mcGateUpB};
     const uint8_t kOpen[] = {mcNone, mcFixedFloor, mcFloor, 6, 10, 200};
     auto tryStep = [](uint8_t code) {
         Game g;
@@ -415,9 +410,7 @@ TEST(EnemiesTest, AnEnemyOnTheHeroHurtsOnEveryTick) {
 TEST(EnemiesTest, TwoHitsSpendTheLastLifeThenNothing) {
     Game g;
     g.board.MyLife = 1, g.board.MyZan = 2;
-    const struct {
-        int32_t life, zan;
-    } kAfter[] = {{0, 1}, {0, 0}, {0, 0}};
+    const struct { int32_t life, zan; } kAfter[] = {{0, 1}, {0, 0}, {0, 0}};
     for (const auto& a : kAfter) {
         EXPECT_TRUE(g.board.MyDamage(1));
         EXPECT_EQ(g.board.MyLife, a.life);
@@ -441,8 +434,11 @@ TEST(EnemiesTest, PositionsOffTheBoardStayOffIt) {
     const struct {
         int32_t kind;
         int32_t x, y;
-    } kCases[] = {{ekChaser, 20, 3}, {ekSwapChaser, -4, 3}, {ekChaser, INT32_MAX, INT32_MIN},
-                  {ekWanderer, INT32_MAX, 3}, {ekWanderer, -1, -1}};
+    } kCases[] = {{ekChaser, 20, 3},
+                  {ekSwapChaser, -4, 3},
+                  {ekChaser, INT32_MAX, INT32_MIN},
+                  {ekWanderer, INT32_MAX, 3},
+                  {ekWanderer, -1, -1}};
     for (const auto& c : kCases) {
         Game g;
         SetOpenField(g.board);

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "tests/support/BoardFixture.h"
 #include "platform/FileError.h"
+#include "tests/support/BoardFixture.h"
 
 using namespace board;
 
@@ -20,7 +20,8 @@ void Field(Game& g) {
 int Count(const Board& b, uint8_t code) { return int(std::count(std::begin(b.MapGrid), std::end(b.MapGrid), code)); }
 
 bool NothingCleared(const Progress& u) {
-    return u.Cleared.ClearN00 == 0 && std::all_of(std::begin(u.Cleared.Clear), std::end(u.Cleared.Clear), [](uint8_t c) { return c == 0; });
+    return u.Cleared.ClearN00 == 0 &&
+           std::all_of(std::begin(u.Cleared.Clear), std::end(u.Cleared.Clear), [](uint8_t c) { return c == 0; });
 }
 
 }  // namespace
@@ -31,12 +32,24 @@ TEST(PlayerTurnTest, StepsIntoEachKindOfCell) {
         bool enters;
         uint8_t after;
     } kCases[] = {
-        {mcFloor, true, mcFloor},       {mcNone, true, mcNone},         {mcFixedFloor, true, mcFixedFloor},
-        {mcGateG, true, mcGateG},       {mcGateM, true, mcGateM},       {mcGateB, true, mcGateB},
-        {mcWalkerBar, true, mcWalkerBar}, {6, true, 6},                 {10, true, 10},
-        {mcPickup1, true, mcFloor},     {mcPickup2, true, mcFloor},     {mcPickup3, true, mcFloor},
-        {mcPickup4, true, mcFloor},     {mcWall, false, mcWall},        {mcObstacle, false, mcObstacle},
-        {mcGateUpG, false, mcGateUpG},  {mcGateUpM, false, mcGateUpM},  {mcGateUpB, false, mcGateUpB},
+        {mcFloor, true, mcFloor},
+        {mcNone, true, mcNone},
+        {mcFixedFloor, true, mcFixedFloor},
+        {mcGateG, true, mcGateG},
+        {mcGateM, true, mcGateM},
+        {mcGateB, true, mcGateB},
+        {mcWalkerBar, true, mcWalkerBar},
+        {6, true, 6},
+        {10, true, 10},
+        {mcPickup1, true, mcFloor},
+        {mcPickup2, true, mcFloor},
+        {mcPickup3, true, mcFloor},
+        {mcPickup4, true, mcFloor},
+        {mcWall, false, mcWall},
+        {mcObstacle, false, mcObstacle},
+        {mcGateUpG, false, mcGateUpG},
+        {mcGateUpM, false, mcGateUpM},
+        {mcGateUpB, false, mcGateUpB},
     };
     for (const auto& c : kCases) {
         Game g;
@@ -63,8 +76,8 @@ TEST(PlayerTurnTest, KeysStepAndFace) {
         bool move;
         int x, y, dir;
     } kCases[] = {
-        {acUp, true, 5, 4, 0},    {acDown, true, 5, 6, 1},  {acLeft, true, 4, 5, 2},  {acRight, true, 6, 5, 3},
-        {acUp, false, 5, 5, 0},   {acDown, false, 5, 5, 1}, {acLeft, false, 5, 5, 2}, {acRight, false, 5, 5, 3},
+        {acUp, true, 5, 4, 0},  {acDown, true, 5, 6, 1},  {acLeft, true, 4, 5, 2},  {acRight, true, 6, 5, 3},
+        {acUp, false, 5, 5, 0}, {acDown, false, 5, 5, 1}, {acLeft, false, 5, 5, 2}, {acRight, false, 5, 5, 3},
     };
     for (const auto& c : kCases) {
         Game g;
@@ -123,13 +136,24 @@ TEST(PlayerTurnTest, TurningInPlaceOnASwitchOrAMagicItemTakesIt) {
         int32_t magic;
         std::vector<std::string> calls;
     } kCases[] = {
-        {mcSwitchG, mcGateUpG, mcGateM, Flag::G, mgNone,
+        {mcSwitchG,
+         mcGateUpG,
+         mcGateM,
+         Flag::G,
+         mgNone,
          {"PutChip 5,5 17 1", "PutMap", "ShowFlag", "PutMyChara 5,5 1"}},
-        {mcSwitchM, mcGateG, mcGateUpM, Flag::M, mgNone,
+        {mcSwitchM,
+         mcGateG,
+         mcGateUpM,
+         Flag::M,
+         mgNone,
          {"PutChip 5,5 17 1", "PutMap", "ShowFlag", "PutMyChara 5,5 1"}},
-        {mcSwitchB, mcGateG, mcGateM, Flag::B, mgNone,
-         {"PutChip 5,5 17 1", "PutMap", "ShowFlag", "PutMyChara 5,5 1"}},
-        {mcMagicItem, mcGateUpG, mcGateUpM, Flag::None, mgMakeBlock,
+        {mcSwitchB, mcGateG, mcGateM, Flag::B, mgNone, {"PutChip 5,5 17 1", "PutMap", "ShowFlag", "PutMyChara 5,5 1"}},
+        {mcMagicItem,
+         mcGateUpG,
+         mcGateUpM,
+         Flag::None,
+         mgMakeBlock,
          {"PutChip 5,5 17 1", "PutStatus 010", "PutMyChara 5,5 1"}},
     };
     for (const auto& c : kCases) {
@@ -172,8 +196,8 @@ TEST(PlayerTurnTest, ItemsAndTheirStatusRefresh) {
         EXPECT_EQ(g.board.MyMagic, c.magicAfter);
         EXPECT_EQ(g.board.MyZan, c.zanAfter);
         // The cell, then the status panel, then the hero.
-        EXPECT_EQ(g.view.calls, (std::vector<std::string>{"PutChip 6,5 17 1", c.status, "PutMyChara 5,5 0",
-                                                          "PutMyChara 6,5 1"}));
+        EXPECT_EQ(g.view.calls,
+                  (std::vector<std::string>{"PutChip 6,5 17 1", c.status, "PutMyChara 5,5 0", "PutMyChara 6,5 1"}));
     }
 }
 
@@ -207,8 +231,8 @@ TEST(PlayerTurnTest, SwitchesRaiseTheGatesOfTheirFamilyOnly) {
         EXPECT_EQ(g.board.CodeAt(6, 5), mcFloor);
         EXPECT_EQ(g.board.MyX, 6);
         EXPECT_EQ(g.view.flag, c.flag) << int(c.sw);
-        EXPECT_EQ(g.view.calls, (std::vector<std::string>{"PutChip 6,5 17 1", "PutMap", "ShowFlag",
-                                                          "PutMyChara 5,5 0", "PutMyChara 6,5 1"}));
+        EXPECT_EQ(g.view.calls, (std::vector<std::string>{"PutChip 6,5 17 1", "PutMap", "ShowFlag", "PutMyChara 5,5 0",
+                                                          "PutMyChara 6,5 1"}));
     }
 }
 
@@ -302,8 +326,8 @@ TEST(PlayerTurnTest, SteppingOntoEnemiesCostsOneLifeEach) {
 TEST(PlayerTurnTest, TheEdgeOfTheBoardStopsTheHero) {
     const struct {
         int32_t x, y, code;
-    } kCases[] = {{12, 4, acRight}, {0, 4, acLeft}, {4, 0, acUp}, {4, 11, acDown}, {INT32_MAX, 4, acRight},
-                  {INT32_MIN, 4, acLeft}};
+    } kCases[] = {{12, 4, acRight}, {0, 4, acLeft},          {4, 0, acUp},
+                  {4, 11, acDown},  {INT32_MAX, 4, acRight}, {INT32_MIN, 4, acLeft}};
     for (const auto& c : kCases) {
         Game g;
         std::fill(std::begin(g.board.MapGrid), std::end(g.board.MapGrid), uint8_t(mcFloor));
@@ -326,8 +350,7 @@ TEST(PlayerTurnTest, GivingUpWithoutLivesClosesTheWindow) {
 
     g.board.PushKey(acGiveUp, true);
     EXPECT_TRUE(g.view.closed);
-    EXPECT_EQ(g.view.messages,
-              (std::vector<std::string>{"ＧＩＶＥ　ＵＰ", "ＧＩＶＥ　ＵＰ", "ＧＡＭＥ　ＯＶＥＲ"}));
+    EXPECT_EQ(g.view.messages, (std::vector<std::string>{"ＧＩＶＥ　ＵＰ", "ＧＩＶＥ　ＵＰ", "ＧＡＭＥ　ＯＶＥＲ"}));
     EXPECT_EQ(g.view.calls.back(), "Close");
 }
 
@@ -339,9 +362,9 @@ struct ClearCase {
     const char* what;
     int32_t route, stage, maxStage;
     uint8_t crystal, gate;
-    int32_t nextRoute;      // route of the next stage, -1 when the window ends
-    int clearByte;          // -1: ClearN00, -2: nothing marked
-    const char* label;      // after the clear; empty when the window ends
+    int32_t nextRoute;  // route of the next stage, -1 when the window ends
+    int clearByte;      // -1: ClearN00, -2: nothing marked
+    const char* label;  // after the clear; empty when the window ends
 };
 
 const ClearCase kClears[] = {
@@ -398,7 +421,7 @@ TEST(PlayerTurnTest, PushingACrystalAgainstItsRaisedGateClearsTheStage) {
         EXPECT_EQ(timersDuringMessage, std::vector<bool>(3, false)) << c.what;
         EXPECT_FALSE(markedDuringMessage) << c.what;  // marked once the message has closed
         // The crystal's cell became floor and the hero stepped in before the message.
-        const std::vector<std::string> prefix = {"PutChip 6,5 17 1", "PutMyChara 5,5 0", "PutMyChara 6,5 1",
+        const std::vector<std::string> prefix = {"PutChip 6,5 17 1",  "PutMyChara 5,5 0",  "PutMyChara 6,5 1",
                                                  "EnableTimer 1 off", "EnableTimer 2 off", "EnableTimer 3 off",
                                                  "PutMes STAGE CLEAR"};
         ASSERT_GE(g.view.calls.size(), prefix.size()) << c.what;
@@ -408,7 +431,8 @@ TEST(PlayerTurnTest, PushingACrystalAgainstItsRaisedGateClearsTheStage) {
         if (c.clearByte == -1) expected.Cleared.ClearN00 = 1;
         if (c.clearByte >= 0) expected.Cleared.Clear[c.clearByte] = 1;
         EXPECT_EQ(g.board.UsrData.Cleared.ClearN00, expected.Cleared.ClearN00) << c.what;
-        EXPECT_TRUE(std::equal(std::begin(expected.Cleared.Clear), std::end(expected.Cleared.Clear), std::begin(g.board.UsrData.Cleared.Clear)))
+        EXPECT_TRUE(std::equal(std::begin(expected.Cleared.Clear), std::end(expected.Cleared.Clear),
+                               std::begin(g.board.UsrData.Cleared.Clear)))
             << c.what;
         EXPECT_EQ(g.board.MyDX, 0);
         EXPECT_EQ(g.board.MyDY, 0);

@@ -12,8 +12,7 @@ using board::SeededRandom;
 // seeding changes them all.
 TEST(RandomTest, MatchesThePcg32Reference) {
     SeededRandom r(42, 54);
-    const std::array<uint32_t, 6> expected = {0xa15c02b7, 0x7b47f409, 0xba1d3330,
-                                              0x83d2f293, 0xbfa4784b, 0xcbed606e};
+    const std::array<uint32_t, 6> expected = {0xa15c02b7, 0x7b47f409, 0xba1d3330, 0x83d2f293, 0xbfa4784b, 0xcbed606e};
     for (const uint32_t e : expected) EXPECT_EQ(r.Next(), e);
 }
 

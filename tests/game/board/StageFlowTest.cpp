@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "tests/support/BoardFixture.h"
 #include "platform/FileError.h"
+#include "tests/support/BoardFixture.h"
 
 using namespace board;
 
@@ -65,8 +65,8 @@ TEST(StageFlowTest, LabelNamesRouteAndNumber) {
         int32_t route, number;
         const char* label;
     } kCases[] = {
-        {rtN, 0, "Ｎ－00"}, {rtB, 1, "Ｂ－01"},   {rtG, 5, "Ｇ－05"},  {rtM, 33, "Ｍ－33"},
-        {rtB, 100, "Ｂ－100"}, {rtB, -5, "Ｂ－-05"}, {7, 2, "Ｎ－02"}, {-1, 3, "Ｎ－03"},
+        {rtN, 0, "Ｎ－00"},    {rtB, 1, "Ｂ－01"},   {rtG, 5, "Ｇ－05"}, {rtM, 33, "Ｍ－33"},
+        {rtB, 100, "Ｂ－100"}, {rtB, -5, "Ｂ－-05"}, {7, 2, "Ｎ－02"},   {-1, 3, "Ｎ－03"},
     };
     for (const auto& c : kCases) {
         Game g;

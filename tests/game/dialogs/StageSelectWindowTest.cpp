@@ -156,8 +156,12 @@ TEST_F(StageSelectWindowTest, PagesAndRowsWrapAndClamp) {
         int32_t col;
     } kCases[] = {
         {"up from the stage-0 row wraps to 10", 1, 0, {{Qt::Key_Up, Qt::NoModifier}}, 10, 1},
-        {"down from 10 wraps to the stage-0 row", 1, 10, {{Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Z, Qt::NoModifier},
-                                                          {Qt::Key_Down, Qt::NoModifier}}, 0, 1},
+        {"down from 10 wraps to the stage-0 row",
+         1,
+         10,
+         {{Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Z, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier}},
+         0,
+         1},
         {"X on the stage-0 row goes to stage 20", 2, 0, {{Qt::Key_X, Qt::NoModifier}}, 20, 2},
         {"keypad 9 is X", 2, 0, {{Qt::Key_9, Qt::KeypadModifier}}, 20, 2},
         {"down on 33 wraps to 31", 3, 33, {{Qt::Key_Down, Qt::NoModifier}}, 31, 3},
@@ -219,12 +223,9 @@ TEST_F(StageSelectWindowTest, SpaceJumpsToAClearedStage) {
         std::vector<int> keys;
         int32_t jumpRoute, jumpStage;
     } kCases[] = {
-        {"N-00 from column B", 1, 0, {0}, {}, 0, 0},
-        {"N-00 from column G", 2, 0, {0}, {}, 0, 0},
-        {"N-00 from column M", 3, 0, {0}, {}, 0, 0},
-        {"N-00 from column 0", 0, 0, {0}, {}, 0, 0},
-        {"M-12", 3, 12, {Flag(12, 3)}, {}, 3, 12},
-        {"G-31 after a move", 2, 32, {Flag(31, 2)}, {Qt::Key_Up}, 2, 31},
+        {"N-00 from column B", 1, 0, {0}, {}, 0, 0}, {"N-00 from column G", 2, 0, {0}, {}, 0, 0},
+        {"N-00 from column M", 3, 0, {0}, {}, 0, 0}, {"N-00 from column 0", 0, 0, {0}, {}, 0, 0},
+        {"M-12", 3, 12, {Flag(12, 3)}, {}, 3, 12},   {"G-31 after a move", 2, 32, {Flag(31, 2)}, {Qt::Key_Up}, 2, 31},
     };
     for (const auto& c : kCases) {
         Open(c.route, c.stage, c.flags);
@@ -262,9 +263,18 @@ TEST_F(StageSelectWindowTest, OutOfRangeRoutesAndStagesReadAsNotCleared) {
         int64_t route, stage;
         bool cleared;
     } kCases[] = {
-        {1, 1, true},        {3, 33, true},      {0, 0, true},         {INT_MIN, 0, true},
-        {0, 1, false},       {4, 1, false},      {-1, 5, false},       {1, 34, false},
-        {3, 34, false},      {1, -1, false},     {2, 1000000, false},  {INT_MAX, INT_MAX, false},
+        {1, 1, true},
+        {3, 33, true},
+        {0, 0, true},
+        {INT_MIN, 0, true},
+        {0, 1, false},
+        {4, 1, false},
+        {-1, 5, false},
+        {1, 34, false},
+        {3, 34, false},
+        {1, -1, false},
+        {2, 1000000, false},
+        {INT_MAX, INT_MAX, false},
         {INT_MIN, INT_MIN, false},
     };
     for (const auto& c : kCases) EXPECT_EQ(win.IsCleared(c.route, c.stage), c.cleared) << c.route << "/" << c.stage;
@@ -322,10 +332,10 @@ TEST_F(StageSelectWindowTest, LayoutOfTheWindow) {
         QWidget* control;
         QRect place;
     } kCases[] = {
-        {win.frame, {0, 0, 355, 323}},       {win.panel, {8, 8, 337, 305}},
-        {win.pnlNowStage, {18, 16, 81, 17}}, {win.listHeading, {112, 16, 120, 17}},
+        {win.frame, {0, 0, 355, 323}},           {win.panel, {8, 8, 337, 305}},
+        {win.pnlNowStage, {18, 16, 81, 17}},     {win.listHeading, {112, 16, 120, 17}},
         {win.columnHeading, {100, 48, 152, 16}}, {win.rows, {8, 72, 337, 209}},
-        {win.lbStageNo0, {24, 16, 249, 16}}, {win.StageLabels[10], {24, 176, 249, 16}},
+        {win.lbStageNo0, {24, 16, 249, 16}},     {win.StageLabels[10], {24, 176, 249, 16}},
         {win.stTxtManual, {64, 288, 227, 16}},
     };
     for (const auto& c : kCases) EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();

@@ -86,7 +86,7 @@ TEST_F(ChapterFilesTest, CountOfChaptersFollowsTheIntegerRule) {
     const struct {
         const char* line;
         int expected;
-    } kCases[] = {{"IdxCnt=2", 2},   {"IdxCnt=$3", 3}, {"IdxCnt=0", 0},     {"IdxCnt=-3", 0},
+    } kCases[] = {{"IdxCnt=2", 2},   {"IdxCnt=$3", 3}, {"IdxCnt=0", 0},  {"IdxCnt=-3", 0},
                   {"IdxCnt=two", 0}, {"", 0},          {"idxcnt = 1", 1}};
     for (const auto& c : kCases) {
         Index(std::string("[Hen-Data]\n") + c.line + "\n[Name]\nHen1=A\nHen2=B\nHen3=C\n");

@@ -48,8 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             files::ChapterIndex chapters;
             std::vector<std::string> names;
             board::ChapterInUse info;
-            if (oversize == 1) chapters.ReadHenIdx(names);
-            else files::ReadHenInfo(info);
+            if (oversize == 1)
+                chapters.ReadHenIdx(names);
+            else
+                files::ReadHenInfo(info);
         } catch (const platform::FileError& e) {
             if (std::string(e.what()).find(name) == std::string::npos) __builtin_trap();
             return 0;

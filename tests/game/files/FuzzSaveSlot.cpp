@@ -20,9 +20,9 @@ namespace {
 constexpr size_t kMaxKeys = 64;
 
 // The keys the window knows, and two it does not.
-constexpr int kKeys[] = {'Z', 'X', 0x67, 0x69, platform::VK_LEFT, platform::VK_RIGHT, platform::VK_UP,
-                         platform::VK_DOWN, 0x64, 0x66, 0x68, 0x62, platform::VK_SPACE, platform::VK_ESCAPE,
-                         platform::VK_RETURN, 'A'};
+constexpr int kKeys[] = {
+    'Z',  'X',  0x67, 0x69, platform::VK_LEFT,  platform::VK_RIGHT,  platform::VK_UP,     platform::VK_DOWN,
+    0x64, 0x66, 0x68, 0x62, platform::VK_SPACE, platform::VK_ESCAPE, platform::VK_RETURN, 'A'};
 
 // What the game window's StageSelWin hands the window before showing it.
 void Open(dialogs::StageSelectWindow& window, const board::Board& game) {

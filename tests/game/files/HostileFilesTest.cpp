@@ -78,8 +78,10 @@ protected:
     std::vector<Reader> Readers(bool wholeFileReadersOnly) {
         std::vector<Reader> readers = {
             {files::kHenIdxFile, "HENIDX.INI", [this] { return RefusalOf([this] { chapters_.ReadHenIdx(names_); }); }},
-            {files::kUseHenFile, "USEHEN.INI", [this] { return RefusalOf([this] { files::ReadHenInfo(board_.HenInfo); }); }},
-            {files::LastTapePath(kChapter), "LAST.TAP", [] { return files::LoadTape(files::LastTapePath(kChapter)).error; }},
+            {files::kUseHenFile, "USEHEN.INI",
+             [this] { return RefusalOf([this] { files::ReadHenInfo(board_.HenInfo); }); }},
+            {files::LastTapePath(kChapter), "LAST.TAP",
+             [] { return files::LoadTape(files::LastTapePath(kChapter)).error; }},
         };
         if (wholeFileReadersOnly) return readers;
         // A descriptor that is no file is a missing one, as a chapter folder
@@ -92,9 +94,8 @@ protected:
                            }});
         readers.push_back({std::string(kChapter) + "\\USR_DATA._1_", "USR_DATA._1_",
                            [this] { return RefusalOf([this] { files::LoadUsrData(board_, 1); }); }});
-        readers.push_back({board::MapDataPath(kChapter, board::rtN, 0), "MAP_DATA.N00", [] {
-                               return RefusalOf([] { files::DiskStages().ReadStage(kChapter, board::rtN, 0); });
-                           }});
+        readers.push_back({board::MapDataPath(kChapter, board::rtN, 0), "MAP_DATA.N00",
+                           [] { return RefusalOf([] { files::DiskStages().ReadStage(kChapter, board::rtN, 0); }); }});
         return readers;
     }
 

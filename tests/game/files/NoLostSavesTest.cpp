@@ -16,10 +16,10 @@
 #include "game/files/ChapterFiles.h"
 #include "game/files/SaveSlots.h"
 #include "game/files/StageFiles.h"
-#include "tests/support/Recorder.h"
 #include "platform/FileError.h"
 #include "platform/FileStream.h"
 #include "platform/IniFile.h"
+#include "tests/support/Recorder.h"
 #include "tests/support/TempDir.h"
 
 using platform::FileFault;
@@ -51,7 +51,8 @@ protected:
         std::vector<uint8_t> stage(224);
         for (size_t i = 0; i < stage.size(); ++i) stage[i] = uint8_t(255 - i);
         dir_.Write("CH/MAP_DATA.N01", stage);
-        dir_.Write("USEHEN.INI", Bytes("[Use-Hen]\r\nName=Old\r\nPath=.\\QZ_DAT\\OLD\r\nMaxStage=4\r\n[Keep]\r\nA=1\r\n"));
+        dir_.Write("USEHEN.INI",
+                   Bytes("[Use-Hen]\r\nName=Old\r\nPath=.\\QZ_DAT\\OLD\r\nMaxStage=4\r\n[Keep]\r\nA=1\r\n"));
 
         game_.HenInfo.Path = ".\\CH";
         game_.UsrData.Route = 2;

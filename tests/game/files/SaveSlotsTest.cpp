@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/files/SaveSlots.h"
-#include "tests/support/Recorder.h"
 #include "platform/FileError.h"
+#include "tests/support/Recorder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -70,10 +70,10 @@ TEST_F(SaveSlotsTest, SaveWritesTheExactImageWithTheLivesAtTheEnd) {
     const std::vector<uint8_t> file = Slot(2);
     ASSERT_EQ(file.size(), 112u);
     std::vector<uint8_t> expected(112, 0);
-    expected[0] = 2;   // route G
-    expected[4] = 14;  // stage
-    expected[8] = 1;   // N-00 cleared
-    expected[9] = 1;   // B-01
+    expected[0] = 2;               // route G
+    expected[4] = 14;              // stage
+    expected[8] = 1;               // N-00 cleared
+    expected[9] = 1;               // B-01
     expected[9 + 3 * 12 + 1] = 1;  // G-13
     expected[107] = 1;             // M-33, the last flag
     expected[108] = 7;             // MyZan

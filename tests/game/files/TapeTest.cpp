@@ -26,9 +26,9 @@ Tape Sample(const std::string& chapter = "./QZ_DAT/SANSHOKU") {
     t.maxStage = 8;
     t.cleared.ClearN00 = 1;
     t.cleared.Clear[6] = 1;
-    t.inputs = {{0, 0, TapeInput::Kind::Key, 38, 0, 6, 7},     {120, 0, TapeInput::Kind::Key, 37, 1, 6, 7},
-                {125, 0, TapeInput::Kind::Char, 32, 0, 6, 7},   {350, 0, TapeInput::Kind::Enemy, 2, 0, 10, 3},
-                {900, 0, TapeInput::Kind::Key, 'G', 0, 6, 8},   {910, 1, TapeInput::Kind::Enemy, 1, 0, -1, 12},
+    t.inputs = {{0, 0, TapeInput::Kind::Key, 38, 0, 6, 7},    {120, 0, TapeInput::Kind::Key, 37, 1, 6, 7},
+                {125, 0, TapeInput::Kind::Char, 32, 0, 6, 7}, {350, 0, TapeInput::Kind::Enemy, 2, 0, 10, 3},
+                {900, 0, TapeInput::Kind::Key, 'G', 0, 6, 8}, {910, 1, TapeInput::Kind::Enemy, 1, 0, -1, 12},
                 {990, 0, TapeInput::Kind::Save, 3, 0, 6, 8}};
     t.end = {TapeEnd::Kind::Clear, 3};
     return t;
@@ -37,9 +37,9 @@ Tape Sample(const std::string& chapter = "./QZ_DAT/SANSHOKU") {
 }  // namespace
 
 TEST(TapeTest, WrittenTapesReadBackTheSame) {
-    for (const TapeEnd end : {TapeEnd{TapeEnd::Kind::Clear, 1}, TapeEnd{TapeEnd::Kind::GiveUp, 0},
-                              TapeEnd{TapeEnd::Kind::GameOver, 0}, TapeEnd{TapeEnd::Kind::Left, 0},
-                              TapeEnd{TapeEnd::Kind::Quit, 0}}) {
+    for (const TapeEnd end :
+         {TapeEnd{TapeEnd::Kind::Clear, 1}, TapeEnd{TapeEnd::Kind::GiveUp, 0}, TapeEnd{TapeEnd::Kind::GameOver, 0},
+          TapeEnd{TapeEnd::Kind::Left, 0}, TapeEnd{TapeEnd::Kind::Quit, 0}}) {
         Tape t = Sample(".\\QZ_DAT\\はじまり 2");
         t.end = end;
         const files::TapeParse back = files::ReadTape(files::WriteTape(t), "t.tap");

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/board/SilentView.h"
 #include "game/board/Routes.h"
+#include "game/board/SilentView.h"
 #include "game/files/Tape.h"
 #include "game/play/TapePlayer.h"
 #include "platform/Path.h"
@@ -24,7 +24,8 @@ const board::MemoryStages& MainChapter() {
         const std::string chapter = std::string(QZ_INSTALL_DIR) + "/QZ_DAT/SANSHOKU";
         for (int32_t route = board::rtN; route <= board::rtM; ++route)
             for (int32_t number = route == board::rtN ? 0 : 1; number <= (route == board::rtN ? 0 : 8); ++number) {
-                std::ifstream in(chapter + platform::NativePath(board::MapDataPath("", route, number)), std::ios::binary);
+                std::ifstream in(chapter + platform::NativePath(board::MapDataPath("", route, number)),
+                                 std::ios::binary);
                 s.Put(route, number, {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
             }
         return s;

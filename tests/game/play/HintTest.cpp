@@ -67,8 +67,13 @@ TEST(HintTest, SaysSoWhenNoClearCanBeReached) {
         size_t limit;
         play::Hint::Kind expected;
     } kCases[] = {
-        {"a crystal pushed into the corner", {"#####", "#G..#", "#..X#", "#.@.#", "#####"}, 1000, play::Hint::Kind::NoClear},
-        {"a clear further than the limit", {"#######", "#X....#", "#G....#", "#....@#", "#######"}, 3,
+        {"a crystal pushed into the corner",
+         {"#####", "#G..#", "#..X#", "#.@.#", "#####"},
+         1000,
+         play::Hint::Kind::NoClear},
+        {"a clear further than the limit",
+         {"#######", "#X....#", "#G....#", "#....@#", "#######"},
+         3,
          play::Hint::Kind::TooFar},
     };
     for (const auto& c : kCases) {

@@ -51,14 +51,48 @@ TEST_F(PlaySessionTest, KeysGoThroughToTheRules) {
         int x, y, dir;
         bool block;  // a magic block in front of the hero
     } kKeys[] = {
-        {"left arrow", [](auto& s) { s.KeyDown(platform::VK_LEFT, false); return KeyDialog::None; }, 5, 6, 2, false},
-        {"up arrow", [](auto& s) { s.KeyDown(platform::VK_UP, false); return KeyDialog::None; }, 6, 5, 0, false},
-        {"right arrow", [](auto& s) { s.KeyDown(platform::VK_RIGHT, false); return KeyDialog::None; }, 7, 6, 3, false},
-        {"down arrow", [](auto& s) { s.KeyDown(platform::VK_DOWN, false); return KeyDialog::None; }, 6, 7, 1, false},
-        {"up with Shift turns", [](auto& s) { s.KeyDown(platform::VK_UP, true); return KeyDialog::None; }, 6, 6, 0, false},
-        {"another key", [](auto& s) { s.KeyDown('A', false); return KeyDialog::None; }, 6, 6, 1, false},
-        {"space bar's key-down", [](auto& s) { s.KeyDown(platform::VK_SPACE, false); return KeyDialog::None; }, 6, 6, 1,
-         false},
+        {"left arrow",
+         [](auto& s) {
+             s.KeyDown(platform::VK_LEFT, false);
+             return KeyDialog::None;
+         },
+         5, 6, 2, false},
+        {"up arrow",
+         [](auto& s) {
+             s.KeyDown(platform::VK_UP, false);
+             return KeyDialog::None;
+         },
+         6, 5, 0, false},
+        {"right arrow",
+         [](auto& s) {
+             s.KeyDown(platform::VK_RIGHT, false);
+             return KeyDialog::None;
+         },
+         7, 6, 3, false},
+        {"down arrow",
+         [](auto& s) {
+             s.KeyDown(platform::VK_DOWN, false);
+             return KeyDialog::None;
+         },
+         6, 7, 1, false},
+        {"up with Shift turns",
+         [](auto& s) {
+             s.KeyDown(platform::VK_UP, true);
+             return KeyDialog::None;
+         },
+         6, 6, 0, false},
+        {"another key",
+         [](auto& s) {
+             s.KeyDown('A', false);
+             return KeyDialog::None;
+         },
+         6, 6, 1, false},
+        {"space bar's key-down",
+         [](auto& s) {
+             s.KeyDown(platform::VK_SPACE, false);
+             return KeyDialog::None;
+         },
+         6, 6, 1, false},
         {"8", [](auto& s) { return s.KeyPress('8'); }, 6, 5, 0, false},
         {"2", [](auto& s) { return s.KeyPress('2'); }, 6, 7, 1, false},
         {"4", [](auto& s) { return s.KeyPress('4'); }, 5, 6, 2, false},
@@ -92,7 +126,9 @@ TEST_F(PlaySessionTest, KeysOfTheGameWindowsDialogsAskForThemAndDoNothingElse) {
     const struct {
         int ch;
         KeyDialog dialog;
-    } kKeys[] = {{'T', KeyDialog::StageSelect}, {'t', KeyDialog::StageSelect}, {0xB6, KeyDialog::StageSelect},
+    } kKeys[] = {{'T', KeyDialog::StageSelect},
+                 {'t', KeyDialog::StageSelect},
+                 {0xB6, KeyDialog::StageSelect},
                  {27, KeyDialog::Menu}};
     session.StartStage(rtN, 0);
     for (const auto& k : kKeys) {
@@ -177,8 +213,10 @@ TEST_F(PlaySessionTest, AJumpStartsTheChosenStage) {
 }
 
 TEST_F(PlaySessionTest, ThePopupCommandsWriteAndReadTheDevelopersStage) {
-    stages.Put(rtB, 3, Room(6, 6, 9, {StageEntry{1, 2, 2, ekChaser, 1}, StageEntry{0, 9, 4, ekSwapChaser, 2},
-                                      StageEntry{1, 10, 9, ekWanderer, 0}}));
+    stages.Put(rtB, 3,
+               Room(6, 6, 9,
+                    {StageEntry{1, 2, 2, ekChaser, 1}, StageEntry{0, 9, 4, ekSwapChaser, 2},
+                     StageEntry{1, 10, 9, ekWanderer, 0}}));
     session.StartStage(rtB, 3);
     Game().SetCode(3, 3, mcCrystalM);
     Game().MyX = 4, Game().MyLife = 8;

@@ -140,11 +140,16 @@ void Soak(const Chapter& chapter, const Stage& stage, uint32_t seed, long long e
         const int32_t stageBefore = game.UsrData.StageNo, routeBefore = game.UsrData.Route;
         const unsigned roll = keys() % 1000;
         try {
-            if (roll < 500) session.KeyDown(kArrows[keys() % 4], false);
-            else if (roll < 560) session.KeyDown(kArrows[keys() % 4], true);
-            else if (roll < 620) session.KeyPress(' ');
-            else if (roll < 622) session.KeyDown('G', false);
-            else session.MoveEnemy(1 + int(keys() % 3));
+            if (roll < 500)
+                session.KeyDown(kArrows[keys() % 4], false);
+            else if (roll < 560)
+                session.KeyDown(kArrows[keys() % 4], true);
+            else if (roll < 620)
+                session.KeyPress(' ');
+            else if (roll < 622)
+                session.KeyDown('G', false);
+            else
+                session.MoveEnemy(1 + int(keys() % 3));
         } catch (const platform::FileError&) {
             view.closed = true;  // the next stage is not in the chapter
         }

@@ -48,7 +48,7 @@ struct Session {
 // Plays keys through the game's rules; the route is read from the stage the
 // game starts next.
 struct Replay {
-    int32_t route = 0;   // 0 when no clear happened
+    int32_t route = 0;    // 0 when no clear happened
     size_t keysUsed = 0;  // keys pressed up to the clear
 };
 
@@ -82,9 +82,9 @@ TEST(SolverTest, KeysDoTheGameActions) {
         char key;
         int x, y, dir;
         bool block;  // a block made below the hero
-    } kKeys[] = {{'U', 5, 4, 0, false}, {'D', 5, 6, 1, false}, {'L', 4, 5, 2, false}, {'R', 6, 5, 3, false},
-                 {'u', 5, 5, 0, false}, {'d', 5, 5, 1, false}, {'l', 5, 5, 2, false}, {'r', 5, 5, 3, false},
-                 {'*', 5, 5, 1, true}};
+    } kKeys[] = {{'U', 5, 4, 0, false}, {'D', 5, 6, 1, false}, {'L', 4, 5, 2, false},
+                 {'R', 6, 5, 3, false}, {'u', 5, 5, 0, false}, {'d', 5, 5, 1, false},
+                 {'l', 5, 5, 2, false}, {'r', 5, 5, 3, false}, {'*', 5, 5, 1, true}};
     std::vector<std::string> room(1, "#############");
     for (int y = 1; y < 11; ++y) room.push_back("#...........#");
     const StageData field = StageFrom({5, 5, board::mgMakeBlock}, room);
@@ -120,20 +120,55 @@ TEST(SolverTest, FindsTheShortestClearAndEveryRoute) {
         {"M crystal", {2, 1}, {"#############", "#..M.Y#######"}, "RR", 3, {"", "", "", "RR"}, 20},
         {"another family's gate blocks for good", {1, 1}, {"#############", "#.G.Y########"}, "", 0, {}, 12},
         {"a magic block is no crystal", {1, 1}, {"#############", "#.o.X########"}, "", 0, {}, 12},
-        {"a lowered gate needs its switch", {3, 1}, {"#############", "#g..G.x######"}, "LLRRRR", 2,
-         {"", "", "LLRRRR", ""}, 48},
-        {"a switch under the start is taken by turning", {2, 1}, {"#############", "#.gG.x#######"}, "uRR", 2,
-         {"", "", "uRR", ""}, 30},
-        {"two crystals give two routes", {4, 1}, {"#############", "#Z.B..G...X##"}, "LL", 1,
-         {"", "LL", "RRRRR", ""}, 128},
-        {"the exchange spell gets behind the crystal", {2, 1, board::mgSwap}, {"#############", "#G.X#########"},
-         "L*R", 2, {"", "", "L*R", ""}, 8},
-        {"the erase spell clears the way", {1, 1, board::mgEraseBlock}, {"#############", "#.oG.X#######"}, "R*RRR", 2,
-         {"", "", "R*RRR", ""}, 24},
-        {"two magic items select the erase spell", {3, 1}, {"#############", "#**.oG.X#####"}, "LLRR*RRR", 2,
-         {"", "", "LLRR*RRR", ""}, 76},
-        {"the hero starts on a wall and may swap it away", {4, 1, board::mgSwap},
-         {"#############", "#...#G..X####", "#.......#####"}, "RRR", 2, {"", "", "RRR", ""}, 1256},
+        {"a lowered gate needs its switch",
+         {3, 1},
+         {"#############", "#g..G.x######"},
+         "LLRRRR",
+         2,
+         {"", "", "LLRRRR", ""},
+         48},
+        {"a switch under the start is taken by turning",
+         {2, 1},
+         {"#############", "#.gG.x#######"},
+         "uRR",
+         2,
+         {"", "", "uRR", ""},
+         30},
+        {"two crystals give two routes",
+         {4, 1},
+         {"#############", "#Z.B..G...X##"},
+         "LL",
+         1,
+         {"", "LL", "RRRRR", ""},
+         128},
+        {"the exchange spell gets behind the crystal",
+         {2, 1, board::mgSwap},
+         {"#############", "#G.X#########"},
+         "L*R",
+         2,
+         {"", "", "L*R", ""},
+         8},
+        {"the erase spell clears the way",
+         {1, 1, board::mgEraseBlock},
+         {"#############", "#.oG.X#######"},
+         "R*RRR",
+         2,
+         {"", "", "R*RRR", ""},
+         24},
+        {"two magic items select the erase spell",
+         {3, 1},
+         {"#############", "#**.oG.X#####"},
+         "LLRR*RRR",
+         2,
+         {"", "", "LLRR*RRR", ""},
+         76},
+        {"the hero starts on a wall and may swap it away",
+         {4, 1, board::mgSwap},
+         {"#############", "#...#G..X####", "#.......#####"},
+         "RRR",
+         2,
+         {"", "", "RRR", ""},
+         1256},
     };
     for (const auto& c : kCases) {
         const StageData stage = StageFrom(c.start, c.rows);
@@ -164,8 +199,10 @@ TEST(SolverTest, AWrongGuessOfThePackingBeginsTheSearchAgain) {
         std::vector<std::string> rows;
         size_t positions;
     } kCases[] = {
-        {"a wall swapped from under the hero", {4, 1, board::mgSwap},
-         {"#############", "#...#G..X####", "#.......#####"}, 1256},
+        {"a wall swapped from under the hero",
+         {4, 1, board::mgSwap},
+         {"#############", "#...#G..X####", "#.......#####"},
+         1256},
         {"a raised gate, a code the start does not hold", {3, 1}, {"#############", "#g..G.x######"}, 48},
     };
     for (const auto& c : kCases) {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "game/window/BoardPainter.h"
-#include "tests/support/Recorder.h"
 #include "platform/FileError.h"
+#include "tests/support/Recorder.h"
 #include "tests/support/TempDir.h"
 
-using window::BoardPainter;
 using platform::Bitmap;
+using window::BoardPainter;
 
 namespace {
 
@@ -165,7 +165,7 @@ TEST_F(BoardPainterTest, HeroSpriteFollowsTheFacing) {
     const struct {
         int32_t dir;
         uint32_t colour;
-    } kCases[] = {{0, kHeroUp}, {1, kHeroDown}, {2, kHeroLeft}, {3, kHeroRight},
+    } kCases[] = {{0, kHeroUp},   {1, kHeroDown},  {2, kHeroLeft}, {3, kHeroRight},
                   {4, kHeroDown}, {-1, kHeroDown}, {99, kHeroDown}};
     Load();
     for (const auto& c : kCases) {

@@ -42,7 +42,7 @@ const std::vector<uint8_t>& PaletteBmp(int w, int h, const uint32_t (&palette)[4
     put(22, uint32_t(h), 4);
     put(26, 1, 2);
     put(28, 8, 2);
-    put(46, 4, 4);  // colours in the palette
+    put(46, 4, 4);                                                                  // colours in the palette
     for (int i = 0; i < 4; ++i) put(54 + 4 * size_t(i), palette[i] & 0xFFFFFF, 4);  // B, G, R, 0
     for (int y = 0; y < h; ++y)
         std::memcpy(&bmp[offset + stride * uint32_t(h - 1 - y)], &pixels[size_t(y) * size_t(w)], size_t(w));
@@ -61,7 +61,8 @@ bool MakeBitmap(FuzzedDataProvider& in, const char* name, int maxSide, platform:
         }
         const int w = in.ConsumeIntegralInRange(1, maxSide);
         const int h = in.ConsumeIntegralInRange(1, maxSide);
-        const uint32_t palette[4] = {0xFFFFFF, 0x000000, in.ConsumeIntegral<uint32_t>(), in.ConsumeIntegral<uint32_t>()};
+        const uint32_t palette[4] = {0xFFFFFF, 0x000000, in.ConsumeIntegral<uint32_t>(),
+                                     in.ConsumeIntegral<uint32_t>()};
         static std::vector<uint8_t> pixels;
         pixels.assign(size_t(w) * size_t(h), in.ConsumeIntegralInRange<uint8_t>(0, 3));
         for (int boxes = in.ConsumeIntegralInRange(0, 4); boxes > 0; --boxes) {

@@ -36,7 +36,9 @@ protected:
             Press(&menu, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         };
     }
-    bool SlotExists(int slot) const { return std::filesystem::exists(dir / ("QZ_DAT/Ch1/USR_DATA._" + std::to_string(slot) + "_")); }
+    bool SlotExists(int slot) const {
+        return std::filesystem::exists(dir / ("QZ_DAT/Ch1/USR_DATA._" + std::to_string(slot) + "_"));
+    }
     uint32_t ScreenPixel(int x, int y) { return game.Painter().Screen().Pixel(x, y); }
     uint32_t BackPixel(int x, int y) { return game.Painter().BackBmp().Pixel(x, y); }
 
@@ -65,8 +67,8 @@ TEST_F(GameMenusTest, MainMenuEntriesAndPlace) {
                          }}});
     game.MenuWindow(1);
     EXPECT_TRUE(script.Done());
-    EXPECT_EQ(entries, (QStringList{QStringLiteral(" ＳＡＶＥ "), QStringLiteral(" ＬＯＡＤ "), QStringLiteral("　終　了　"),
-                                    QStringLiteral("キャンセル"), QString()}));
+    EXPECT_EQ(entries, (QStringList{QStringLiteral(" ＳＡＶＥ "), QStringLiteral(" ＬＯＡＤ "),
+                                    QStringLiteral("　終　了　"), QStringLiteral("キャンセル"), QString()}));
     const QRect frame = game.frameGeometry();
     EXPECT_EQ(place, QPoint(420 + frame.left() + 32, 192 + frame.top() - 40));
     EXPECT_EQ(menu.ItemCount, 4);
@@ -175,16 +177,14 @@ TEST_F(GameMenusTest, StageSelectDrawsItsShadowOnTheBoardUntilTheBoardIsRedrawn)
     const QRect frame = game.frameGeometry();
     QPoint place;
     bool shadowInside = false, boardOutside = false;
-    ModalScript script({{&select, [&] {
-                             place = select.pos();
-                             shadowInside = ScreenPixel(40, 44) == 0 && ScreenPixel(392, 365) == 0 &&
-                                            ScreenPixel(200, 200) == 0;
-                             boardOutside = ScreenPixel(39, 44) == BackPixel(39, 44) &&
-                                            ScreenPixel(393, 365) == BackPixel(393, 365) &&
-                                            ScreenPixel(392, 366) == BackPixel(392, 366) &&
-                                            ScreenPixel(40, 43) == BackPixel(40, 43);
-                             Press(&select, Qt::Key_Escape);
-                         }}});
+    ModalScript script(
+        {{&select, [&] {
+              place = select.pos();
+              shadowInside = ScreenPixel(40, 44) == 0 && ScreenPixel(392, 365) == 0 && ScreenPixel(200, 200) == 0;
+              boardOutside = ScreenPixel(39, 44) == BackPixel(39, 44) && ScreenPixel(393, 365) == BackPixel(393, 365) &&
+                             ScreenPixel(392, 366) == BackPixel(392, 366) && ScreenPixel(40, 43) == BackPixel(40, 43);
+              Press(&select, Qt::Key_Escape);
+          }}});
     ASSERT_NE(BackPixel(200, 200), 0u) << "the fixture board is not black there";
     Press(&game, Qt::Key_T, Qt::NoModifier, QStringLiteral("t"));
     EXPECT_TRUE(script.Done());

@@ -167,7 +167,7 @@ TEST_F(GameWindowTest, CreationSetsTextsMenusTimersAndTheHero) {
               (QList<QAction*>{replay.mnuReplayAttempt, replay.mnuReplayLast, replay.mnuReplayCleared,
                                replay.mnuReplaySolution, replay.mnuHint}));
     const char* const kReplayTexts[] = {"この面をはじめから見る", "前の面を見る", "クリアした面を見る…", "解き方を見る",
-                                         "ヒント"};
+                                        "ヒント"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(menus[2]->menu()->actions()[i]->text(), QString::fromUtf8(kReplayTexts[i]));
     EXPECT_EQ(menus[0]->menu()->actions(), QList<QAction*>{form.Exit1});
     EXPECT_EQ(menus[1]->menu()->actions(), QList<QAction*>{form.mnuPutVersion});
@@ -259,7 +259,8 @@ TEST_F(GameWindowTest, WritingThenReadingTheStageFileRestoresThePlay) {
     game.SetCode(3, 3, board::mcCrystalM);
     game.MyX = 4, game.MyY = 7, game.MyLife = 8, game.MyMagic = board::mgSwap;
     game.Enemy[1] = {.X = 2, .Y = 2, .Interval = 350, .Color = 1, .Kind = board::ekChaser, .Chip = 145, .Active = 1};
-    game.Enemy[2] = {.X = 9, .Y = 4, .Interval = 300, .Color = 2, .Kind = board::ekSwapChaser, .Chip = 131, .Active = 0};
+    game.Enemy[2] = {
+        .X = 9, .Y = 4, .Interval = 300, .Color = 2, .Kind = board::ekSwapChaser, .Chip = 131, .Active = 0};
     game.Enemy[3] = {.X = 10, .Y = 9, .Interval = 350, .Color = 0, .Kind = board::ekWanderer, .Chip = 146, .Active = 1};
     game.UsrData.Route = board::rtG, game.UsrData.StageNo = 7;
     const Board before = game;
@@ -400,8 +401,8 @@ TEST_F(GameWindowTest, AnEnemyTimerWithoutAPeriodNeverTicks) {
         bool popupRead;  // the stage is read by "データ読み込み" after an enemy-free N-00
         int slot;        // a slot whose timer is switched on
     } kCases[] = {
-        {"popup read after an enemy-free N-00",
-         [&](Board& b) { b.Enemy[1] = b.Enemy[2] = b.Enemy[3] = kOnTheHero; }, true, 1},
+        {"popup read after an enemy-free N-00", [&](Board& b) { b.Enemy[1] = b.Enemy[2] = b.Enemy[3] = kOnTheHero; },
+         true, 1},
         {"a slot whose Active is 2", [&](Board& b) { b.Enemy[2] = kOnTheHero, b.Enemy[2].Active = 2; }, false, 2},
         {"a slot of kind 3", [&](Board& b) { b.Enemy[3] = kOnTheHero, b.Enemy[3].Kind = 3; }, false, 3},
     };
@@ -582,8 +583,8 @@ TEST_F(GameWindowTest, PutMesClosesOnTheMessageTimerAndIgnoresKeys) {
 TEST_F(GameWindowTest, PutMesClosesOnlyOnAClickOnTheText) {
     bool openAfterMisses = false;
     Soon([&] {
-        QTest::mouseClick(message.frame, Qt::LeftButton, {}, QPoint(2, 2));     // the white frame
-        QTest::mouseClick(message.panel, Qt::LeftButton, {}, QPoint(3, 3));     // blue, outside the text
+        QTest::mouseClick(message.frame, Qt::LeftButton, {}, QPoint(2, 2));      // the white frame
+        QTest::mouseClick(message.panel, Qt::LeftButton, {}, QPoint(3, 3));      // blue, outside the text
         QTest::mouseClick(message.lbMes, Qt::RightButton, {}, QPoint(100, 20));  // not a click
         openAfterMisses = message.isVisible();
         QTest::mouseClick(message.lbMes, Qt::LeftButton, {}, QPoint(100, 20));

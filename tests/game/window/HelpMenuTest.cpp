@@ -59,8 +59,8 @@ TEST_F(HelpMenuTest, HelpIsTheLastMenuWithHowToPlayAndTheAboutBoxNamingProgramAn
     ASSERT_EQ(boxes.Seen().size(), 1u);
     const QString text = boxes.Seen()[0].text;
     EXPECT_TRUE(text.contains(QStringLiteral("Qz " QZ_VERSION))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Mirok   Ver 1.02  Sola版"))) << "the game as its caption names it: "
-                                                                           << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Mirok   Ver 1.02  Sola版")))
+        << "the game as its caption names it: " << text.toStdString();
 }
 
 TEST_F(HelpMenuTest, HowToPlayNamesEveryKeyThePanelAndDrawsEachTileFromTheSheets) {
@@ -74,8 +74,10 @@ TEST_F(HelpMenuTest, HowToPlayNamesEveryKeyThePanelAndDrawsEachTileFromTheSheets
         texts << label->text();
         if (label->pixmap().isNull()) continue;
         const QImage picture = label->pixmap().toImage();
-        if (std::find(flags.begin(), flags.end(), picture) != flags.end()) ++flagsShown;
-        else tiles.push_back(picture);
+        if (std::find(flags.begin(), flags.end(), picture) != flags.end())
+            ++flagsShown;
+        else
+            tiles.push_back(picture);
     }
     const QString all = texts.join('\n');
     for (const char* key : {"↑ ↓ ← →", "Shift", "スペース", "G", "T", "Esc", "Pause", "右クリック", "リプレイ中のキー",

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ColourPattern.h"
 #include "game/board/TileCodes.h"
 #include "platform/qt/Bitmap.h"
+#include "tests/support/ColourPattern.h"
 
 namespace {
 
@@ -65,10 +65,10 @@ TEST(SheetsTest, SpritesOfOneKindDifferByColourAndTheHeroByFacing) {
 TEST(SheetsTest, EveryTileCodeHasItsOwnPicture) {
     using namespace board;
     const platform::Bitmap sheet = Sheet("MAPCHR01.BMP");
-    const int tiles[] = {mcWall,    mcFixedFloor, mcCrystalG,  mcSwitchG,    mcGateG,     mcPickup1,
-                         mcMagicItem, mcObstacle, mcFloor,     mcCrystalM,   mcSwitchM,   mcGateM,
-                         mcPickup2, mcOneUp,      mcCrystalB,  mcSwitchB,    mcGateB,     mcPickup3,
-                         mcMagicBlock, mcPickup4, mcWalkerBar, mcGateUpG,    mcGateUpM,   mcGateUpB};
+    const int tiles[] = {mcWall,       mcFixedFloor, mcCrystalG,  mcSwitchG,  mcGateG,   mcPickup1,
+                         mcMagicItem,  mcObstacle,   mcFloor,     mcCrystalM, mcSwitchM, mcGateM,
+                         mcPickup2,    mcOneUp,      mcCrystalB,  mcSwitchB,  mcGateB,   mcPickup3,
+                         mcMagicBlock, mcPickup4,    mcWalkerBar, mcGateUpG,  mcGateUpM, mcGateUpB};
     std::set<std::vector<uint32_t>> distinct;
     for (int code : tiles) {
         SCOPED_TRACE(code);
@@ -90,12 +90,9 @@ TEST(SheetsTest, FamiliesDifferInShapeNotOnlyInColour) {
         const platform::Bitmap& sheet;
         int g, m, b;
     } kPieces[] = {
-        {"crystal", tiles, mcCrystalG, mcCrystalM, mcCrystalB},
-        {"switch", tiles, mcSwitchG, mcSwitchM, mcSwitchB},
-        {"lowered gate", tiles, mcGateG, mcGateM, mcGateB},
-        {"raised gate", tiles, mcGateUpG, mcGateUpM, mcGateUpB},
-        {"chaser and wanderer", sprites, 146, 147, 145},
-        {"colour-taking chaser", sprites, 130, 131, 129},
+        {"crystal", tiles, mcCrystalG, mcCrystalM, mcCrystalB}, {"switch", tiles, mcSwitchG, mcSwitchM, mcSwitchB},
+        {"lowered gate", tiles, mcGateG, mcGateM, mcGateB},     {"raised gate", tiles, mcGateUpG, mcGateUpM, mcGateUpB},
+        {"chaser and wanderer", sprites, 146, 147, 145},        {"colour-taking chaser", sprites, 130, 131, 129},
     };
     for (const auto& piece : kPieces) {
         SCOPED_TRACE(piece.piece);

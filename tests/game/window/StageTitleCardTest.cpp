@@ -129,7 +129,8 @@ TEST_F(StageTitleCardTest, AStageWithoutWordsStartsItsTimersAtOnce) {
         std::function<void()> start;
     } kStarts[] = {
         {"a chosen stage", [&] { form.Session().StartStage(rtB, 1); }},
-        {"a new game in a chapter without words", [&] {
+        {"a new game in a chapter without words",
+         [&] {
              std::filesystem::remove(dir / "MAPWORDS.INI");
              form.FormActivate();
          }},

@@ -99,8 +99,8 @@ TEST(StatusPicturesTest, EachSpellOrbShowsItsColour) {
         SCOPED_TRACE(qPrintable(colour.name()));
         const QColor shown(At(window::MagicOrbPicture(colour), 9, 9));
         EXPECT_EQ(At(window::MagicOrbPicture(colour), 0, 0), kBlue) << "the panel's blue round the orb";
-        const int channels[][2] = {{colour.red(), shown.red()}, {colour.green(), shown.green()},
-                                   {colour.blue(), shown.blue()}};
+        const int channels[][2] = {
+            {colour.red(), shown.red()}, {colour.green(), shown.green()}, {colour.blue(), shown.blue()}};
         for (const auto& c : channels) EXPECT_EQ(c[0] > 128, c[1] > 128);
     }
 }

@@ -55,7 +55,8 @@ protected:
     void Input(const std::function<void()>& input) {
         const size_t attempt = tapes.size();
         input();
-        const size_t inputs = tapes.size() > attempt ? tapes[attempt].inputs.size() : form.Session().Attempt()->inputs.size();
+        const size_t inputs =
+            tapes.size() > attempt ? tapes[attempt].inputs.size() : form.Session().Attempt()->inputs.size();
         states.resize(std::max(states.size(), attempt + 1));
         states[attempt].push_back({inputs, play::StateImage(form.Game())});
     }
@@ -233,7 +234,7 @@ TEST_F(TapeWindowTest, TapesThatCannotBeKeptNeverInterruptPlay) {
         EXPECT_EQ(kept.Game().UsrData.Route, rtB);
         for (platform::Timer* timer : kept.enemyTimers) timer->SetEnabled(false);
         QTest::keyClick(&kept, Qt::Key_G);  // a give-up
-        kept.Session().Quit();                // a quit
+        kept.Session().Quit();              // a quit
         EXPECT_TRUE(boxes.Seen().empty()) << boxes.Seen().front().text.toStdString();
     }
     const std::string said = testing::internal::GetCapturedStderr();

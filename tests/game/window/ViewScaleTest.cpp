@@ -45,14 +45,10 @@ TEST(ViewScaleTest, TheCommandLineAsksForOneTwoOrThree) {
         std::vector<const char*> arguments;
         std::optional<int> scale;
     } kLines[] = {
-        {{"Qz"}, std::nullopt},
-        {{"Qz", "--scale", "2"}, 2},
-        {{"Qz", "--scale=3"}, 3},
-        {{"Qz", "-platform", "offscreen", "--scale", "1"}, 1},
-        {{"Qz", "--scale", "4"}, 0},
-        {{"Qz", "--scale", "two"}, 0},
-        {{"Qz", "--scale"}, 0},
-        {{"Qz", "--scale=0"}, 0},
+        {{"Qz"}, std::nullopt},      {{"Qz", "--scale", "2"}, 2},
+        {{"Qz", "--scale=3"}, 3},    {{"Qz", "-platform", "offscreen", "--scale", "1"}, 1},
+        {{"Qz", "--scale", "4"}, 0}, {{"Qz", "--scale", "two"}, 0},
+        {{"Qz", "--scale"}, 0},      {{"Qz", "--scale=0"}, 0},
     };
     for (const auto& line : kLines)
         EXPECT_EQ(ScaleAsked(int(line.arguments.size()), line.arguments.data()), line.scale) << line.arguments.back();
@@ -150,8 +146,10 @@ TEST(ViewScaleTest, TheViewMenuKeepsTheChoiceAndSaysItTakesEffectAtTheNextStart)
     QList<QAction*> sizes;
     QAction* note = nullptr;
     for (QAction* action : view->actions()) {
-        if (action->isCheckable()) sizes << action;
-        else if (!action->isSeparator()) note = action;
+        if (action->isCheckable())
+            sizes << action;
+        else if (!action->isSeparator())
+            note = action;
     }
     ASSERT_EQ(sizes.size(), 3);
     ASSERT_NE(note, nullptr);

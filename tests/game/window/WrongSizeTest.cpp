@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "game/window/BoardPainter.h"
-#include "tests/support/TempDir.h"
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/Canvas.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -24,20 +24,19 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 void WriteSheet(const std::string& path, int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) image.setPixel(x, y, 0xFF000000u | uint32_t(x % 251) << 16 | uint32_t(y % 251) << 8 | 7);
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, 0xFF000000u | uint32_t(x % 251) << 16 | uint32_t(y % 251) << 8 | 7);
     ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
 }
 
-bool SameBitmap(const platform::Bitmap& a, const platform::Bitmap& b) {
-    return a.Image() == b.Image();
-}
+bool SameBitmap(const platform::Bitmap& a, const platform::Bitmap& b) { return a.Image() == b.Image(); }
 
 }  // namespace
 
 TEST(WrongSizeTest, EverySheetSizeCodeAndCellDrawsAClippedCopy) {
     const std::pair<int, int> kSizes[] = {{1, 1}, {40, 40}, {100, 600}, {416, 384}, {600, 100}, {520, 520}};
-    const std::pair<int, int> kFarCells[] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {INT_MAX, 0}, {0, INT_MIN},
-                                             {-1, 0},           {13, 11},           {0, 12},      {-67108865, 3}};
+    const std::pair<int, int> kFarCells[] = {
+        {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {INT_MAX, 0}, {0, INT_MIN}, {-1, 0}, {13, 11}, {0, 12}, {-67108865, 3}};
     for (const auto& [w, h] : kSizes) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         TempDir dir;
@@ -61,7 +60,8 @@ TEST(WrongSizeTest, EverySheetSizeCodeAndCellDrawsAClippedCopy) {
             const int cx = code % 13, cy = code / 13 % 12;
             const std::pair<int, int> kProbes[] = {{0, 0}, {31, 31}, {5, 20}};
             uint32_t was[3];
-            for (int i = 0; i < 3; ++i) was[i] = painter.BackBmp().Pixel(cx * 32 + kProbes[i].first, cy * 32 + kProbes[i].second);
+            for (int i = 0; i < 3; ++i)
+                was[i] = painter.BackBmp().Pixel(cx * 32 + kProbes[i].first, cy * 32 + kProbes[i].second);
             painter.DrawChip(cx, cy, uint8_t(code), 1);
             for (int i = 0; i < 3; ++i) {
                 const auto [dx, dy] = kProbes[i];

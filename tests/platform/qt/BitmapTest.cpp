@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/FileError.h"
-#include "tests/support/TempDir.h"
 #include "platform/qt/Bitmap.h"
+#include "tests/support/TempDir.h"
 
 using platform::Bitmap;
 using platform::Rect;
@@ -90,7 +90,10 @@ TEST(BitmapTest, ReadBitmapsOfFewColoursAreHeldAtOneBytePerPixelWithEveryPixel) 
         const char* what;
         int colours, bytesPerPixel;
     } kCases[] = {
-        {"one colour", 1, 1}, {"256 colours", 256, 1}, {"257 colours", 257, 4}, {"all different", 64 * 48, 4},
+        {"one colour", 1, 1},
+        {"256 colours", 256, 1},
+        {"257 colours", 257, 4},
+        {"all different", 64 * 48, 4},
     };
     TempDir dir;
     for (const auto& c : kCases) {

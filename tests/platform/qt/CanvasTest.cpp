@@ -14,8 +14,8 @@ using platform::Rect;
 
 namespace {
 
-constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0x0000FF, kBlue = 0xFF0000,
-                   kLime = 0x00FF00, kYellow = 0x00FFFF;
+constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0x0000FF, kBlue = 0xFF0000, kLime = 0x00FF00,
+                   kYellow = 0x00FFFF;
 
 // The smallest box holding every pixel that is not the background.
 Rect Painted(const Canvas& c, uint32_t background) {
@@ -68,9 +68,8 @@ TEST(CanvasTest, RectangleHasExclusiveRightAndBottomAndSortedCorners) {
         const char* what;
         int l, t, r, b;
     } kCases[] = {
-        {"in order", 2, 3, 9, 8},        {"right and bottom first", 9, 8, 2, 3},
-        {"bottom first", 2, 8, 9, 3},    {"one pixel wide", 4, 2, 5, 9},
-        {"two pixels high", 1, 4, 10, 6}, {"three by three", 3, 3, 6, 6},
+        {"in order", 2, 3, 9, 8},        {"right and bottom first", 9, 8, 2, 3}, {"bottom first", 2, 8, 9, 3},
+        {"one pixel wide", 4, 2, 5, 9},  {"two pixels high", 1, 4, 10, 6},       {"three by three", 3, 3, 6, 6},
         {"over the edge", -2, -2, 4, 4},
     };
     for (const auto& c : kCases) {
@@ -118,8 +117,8 @@ TEST(CanvasTest, ClearBrushKeepsTheInside) {
 }
 
 TEST(CanvasTest, EllipseIsInscribedClosedAndFilled) {
-    const Rect kBoxes[] = {{5, 5, 25, 25},   {10, 10, 20, 20}, {20, 30, 25, 40}, {30, 3, 34, 7},
-                           {3, 40, 49, 60},  {2, 2, 62, 8},    {40, 10, 47, 17}, {7, 7, 73, 73}};
+    const Rect kBoxes[] = {{5, 5, 25, 25},  {10, 10, 20, 20}, {20, 30, 25, 40}, {30, 3, 34, 7},
+                           {3, 40, 49, 60}, {2, 2, 62, 8},    {40, 10, 47, 17}, {7, 7, 73, 73}};
     for (const Rect& box : kBoxes) {
         const std::string what = std::to_string(box.Width()) + "x" + std::to_string(box.Height());
         Canvas c(80, 80, kBlack);
@@ -190,10 +189,11 @@ TEST(CanvasTest, LinesLeaveOutTheirEndPointAndHaveNoGaps) {
         const char* what;
         Point from, to;
     } kLines[] = {
-        {"right", {2, 5}, {12, 5}},     {"left", {12, 5}, {2, 5}},     {"down", {5, 1}, {5, 18}},
-        {"up", {5, 18}, {5, 1}},        {"diagonal", {1, 1}, {15, 15}}, {"shallow", {1, 3}, {18, 9}},
-        {"steep", {3, 1}, {8, 19}},     {"steep back", {8, 19}, {3, 1}}, {"one step", {4, 4}, {5, 4}},
-        {"anti-diagonal", {15, 2}, {2, 15}},
+        {"right", {2, 5}, {12, 5}},     {"left", {12, 5}, {2, 5}},
+        {"down", {5, 1}, {5, 18}},      {"up", {5, 18}, {5, 1}},
+        {"diagonal", {1, 1}, {15, 15}}, {"shallow", {1, 3}, {18, 9}},
+        {"steep", {3, 1}, {8, 19}},     {"steep back", {8, 19}, {3, 1}},
+        {"one step", {4, 4}, {5, 4}},   {"anti-diagonal", {15, 2}, {2, 15}},
     };
     for (const auto& l : kLines) {
         Canvas c(20, 20, kBlack);
@@ -299,7 +299,7 @@ TEST(CanvasTest, FillOverSurfacePaintsOnlyThatColour) {
     Canvas c(12, 6, kLime);
     c.SetPixel(5, 0, kWhite);
     for (int y = 0; y < 6; ++y) c.SetPixel(6, y, kWhite);  // wall
-    c.SetPixel(2, 2, kBlue);                                // island of another colour
+    c.SetPixel(2, 2, kBlue);                               // island of another colour
     c.SetBrushColor(kYellow);
     c.FloodFill(0, 0, kLime, FillStyle::Surface);
     EXPECT_EQ(c.Pixel(2, 2), kBlue);
@@ -384,9 +384,7 @@ TEST(CanvasTest, PenAndBrushPersistBetweenOperations) {
 }
 
 TEST(CanvasTest, FontSizeInPointsIsConvertedAt96Dpi) {
-    const struct {
-        int points, pixels;
-    } kSizes[] = {{12, 16}, {8, 11}, {9, 12}, {10, 13}, {24, 32}};
+    const struct { int points, pixels; } kSizes[] = {{12, 16}, {8, 11}, {9, 12}, {10, 13}, {24, 32}};
     Canvas c(1, 1);
     for (const auto& s : kSizes) {
         c.SetFontSize(s.points);

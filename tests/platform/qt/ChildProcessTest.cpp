@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <fstream>
 
-#include "tests/support/TempDir.h"
 #include "platform/qt/ChildProcess.h"
+#include "tests/support/TempDir.h"
 
 using platform::CommandLine;
 using platform::SplitCommandLine;
@@ -27,7 +27,9 @@ std::string ReadText(const TempDir& dir, const std::string& name) {
 // Runs in dir as the current directory, then goes back.
 class InDir {
 public:
-    explicit InDir(const std::string& path) : old_(QDir::currentPath()) { QDir::setCurrent(QString::fromStdString(path)); }
+    explicit InDir(const std::string& path) : old_(QDir::currentPath()) {
+        QDir::setCurrent(QString::fromStdString(path));
+    }
     ~InDir() { QDir::setCurrent(old_); }
 
 private:
@@ -50,11 +52,17 @@ TEST(ChildProcessTest, SplitCommandLineTakesTheFirstPrefixThatNamesAFile) {
     } kCases[] = {
         {"no argument", root + "\\QZ_DAT\\Plain\\STORY.EXE", root + "/QZ_DAT/Plain/STORY.EXE", {}},
         {"one argument", root + "\\QZ_DAT\\Plain\\STORY.EXE /e", root + "/QZ_DAT/Plain/STORY.EXE", {"/e"}},
-        {"blanks between arguments", root + "\\QZ_DAT\\Plain\\STORY.EXE  a   b", root + "/QZ_DAT/Plain/STORY.EXE",
+        {"blanks between arguments",
+         root + "\\QZ_DAT\\Plain\\STORY.EXE  a   b",
+         root + "/QZ_DAT/Plain/STORY.EXE",
          {"a", "b"}},
-        {"blank in the folder, no shorter file", root + "\\QZ_DAT\\Ch 1\\STORY.EXE /e",
-         root + "/QZ_DAT/Ch 1/STORY.EXE", {"/e"}},
-        {"a shorter prefix that names a file wins", root + "\\QZ_DAT\\Sh 2\\STORY.EXE", root + "/QZ_DAT/Sh",
+        {"blank in the folder, no shorter file",
+         root + "\\QZ_DAT\\Ch 1\\STORY.EXE /e",
+         root + "/QZ_DAT/Ch 1/STORY.EXE",
+         {"/e"}},
+        {"a shorter prefix that names a file wins",
+         root + "\\QZ_DAT\\Sh 2\\STORY.EXE",
+         root + "/QZ_DAT/Sh",
          {"2\\STORY.EXE"}},
         {"nothing exists", root + "\\QZ_DAT\\None\\STORY.EXE /e", "", {}},
         {"a folder is no program", root + "\\QZ_DAT\\Plain /e", "", {}},

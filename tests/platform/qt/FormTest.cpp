@@ -31,8 +31,7 @@ TEST(FormTest, TheFrameGoesWhereItIsCentredOnTheScreen) {
         {"wider and taller than the screen: truncated toward zero", {0, 0, 640, 400}, {648, 467}, {-4, -33}},
         {"as large as the screen", {0, 0, 800, 600}, {800, 600}, {0, 0}},
     };
-    for (const auto& c : kCases)
-        EXPECT_EQ(platform::CentredFramePosition(c.screen, c.outer), c.topLeft) << c.what;
+    for (const auto& c : kCases) EXPECT_EQ(platform::CentredFramePosition(c.screen, c.outer), c.topLeft) << c.what;
 }
 
 QPoint ScreenCentreOffset(const QWidget& window) {

@@ -29,10 +29,8 @@ TEST(TimerTest, TicksOnlyWhenEnabledWithAPeriod) {
         int interval;
         bool enabled, ticking;
     } kCases[] = {
-        {"a period, enabled", 350, true, true},
-        {"a period, not enabled", 350, false, false},
-        {"period 0, enabled", 0, true, false},
-        {"a negative period, enabled", -5, true, false},
+        {"a period, enabled", 350, true, true},     {"a period, not enabled", 350, false, false},
+        {"period 0, enabled", 0, true, false},      {"a negative period, enabled", -5, true, false},
         {"period 0, not enabled", 0, false, false},
     };
     for (const auto& c : kCases) {
@@ -72,8 +70,7 @@ TEST(TimerTest, ARealPeriodLaterMakesTheEnabledTimerTick) {
     EXPECT_TRUE(t.timer.Ticking());
     QElapsedTimer limit;
     limit.start();
-    while (t.ticks == 0 && limit.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    while (t.ticks == 0 && limit.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     EXPECT_GT(t.ticks, 0);
 
     t.timer.SetEnabled(false);

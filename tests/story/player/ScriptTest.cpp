@@ -29,32 +29,25 @@ struct Expected {
 };
 
 const Expected kOpening[] = {
-    {10, 0, 0, 0, 0, 0, Mirok, Empty},  {8, 0, 0, 0, 0, 0, Mirok, Empty},
-    {9, 0, 0, 0, 0, 0, Mirok, Empty},   {11, 0, 0, 0, 0, 0, Mirok, Empty},
-    {2, 0, 4, 0, 0, 0, Mirok, Empty},   {1, 0, 1, 1, 1, 0, Elder, Empty},
-    {1, 0, 1, 1, 1, 0, Elder, Cont},    {14, 0, 0, 0, 0, 0, Thought, Empty},
-    {1, 0, 1, 1, 1, 0, Elder, Cont},    {2, 0, 4, 0, 0, 0, Mirok, Empty},
-    {15, 0, 0, 0, 0, 0, Elder, Narr},   {2, 0, 4, 0, 0, 0, Mirok, Elder},
-    {13, 0, 4, 0, 0, 0, Narr, Empty},   {3, 0, 0, 0, 0, 0, Narr, Narr},
+    {10, 0, 0, 0, 0, 0, Mirok, Empty}, {8, 0, 0, 0, 0, 0, Mirok, Empty},    {9, 0, 0, 0, 0, 0, Mirok, Empty},
+    {11, 0, 0, 0, 0, 0, Mirok, Empty}, {2, 0, 4, 0, 0, 0, Mirok, Empty},    {1, 0, 1, 1, 1, 0, Elder, Empty},
+    {1, 0, 1, 1, 1, 0, Elder, Cont},   {14, 0, 0, 0, 0, 0, Thought, Empty}, {1, 0, 1, 1, 1, 0, Elder, Cont},
+    {2, 0, 4, 0, 0, 0, Mirok, Empty},  {15, 0, 0, 0, 0, 0, Elder, Narr},    {2, 0, 4, 0, 0, 0, Mirok, Elder},
+    {13, 0, 4, 0, 0, 0, Narr, Empty},  {3, 0, 0, 0, 0, 0, Narr, Narr},
 };
 
 const Expected kEnding[] = {
-    {3, 1, 0, 0, 0, 0, Mirok, Empty},  {4, 0, 0, 0, 0, 0, Mirok, Cont},
-    {2, 0, 5, 0, 0, 1, Mirok, Cont},   {3, 2, 5, 0, 0, 0, Mirok, Cont},
-    {3, 2, 5, 0, 0, 0, Mirok, Narr},   {5, 0, 0, 0, 0, 0, Mirok, Empty},
-    {5, 0, 0, 0, 0, 0, Mirok, Narr},   {5, 0, 0, 0, 0, 0, Mirok, Cont},
-    {6, 0, 0, 0, 0, 0, Mirok, Cont},   {3, 0, 0, 0, 0, 0, Mirok, Cont},
-    {3, 0, 0, 0, 0, 0, Narr, Narr},    {1, 0, 1, 1, 1, 0, Elder, Empty},
-    {2, 0, 5, 0, 0, 1, Mirok, Empty},  {1, 0, 1, 1, 1, 0, Elder, Empty},
-    {2, 0, 5, 0, 0, 1, Mirok, Empty},  {1, 0, 1, 1, 1, 0, Elder, Cont},
-    {1, 0, 1, 1, 1, 0, Mirok, Empty},  {1, 0, 1, 1, 1, 0, Elder, Cont},
-    {1, 0, 1, 1, 1, 0, Elder, Cont},   {1, 0, 1, 1, 1, 0, Cont, Cont},
-    {1, 0, 1, 1, 1, 0, Elder, Empty},  {2, 0, 4, 0, 0, 0, Mirok, Empty},
-    {1, 0, 1, 1, 1, 0, Elder, Empty},  {2, 0, 4, 0, 0, 1, Mirok, Empty},
-    {1, 0, 1, 1, 1, 0, Elder, Cont},   {1, 0, 1, 1, 1, 0, Cont, Mirok},
-    {1, 0, 1, 1, 1, 0, Elder, Cont},   {1, 0, 1, 1, 1, 0, Elder, Cont},
-    {1, 0, 1, 1, 1, 0, Elder, Cont},   {2, 0, 4, 0, 0, 1, Narr, Empty},
-    {2, 0, 4, 0, 0, 1, Mirok, Empty},  {2, 0, 4, 0, 0, 1, Narr, Empty},
+    {3, 1, 0, 0, 0, 0, Mirok, Empty}, {4, 0, 0, 0, 0, 0, Mirok, Cont},  {2, 0, 5, 0, 0, 1, Mirok, Cont},
+    {3, 2, 5, 0, 0, 0, Mirok, Cont},  {3, 2, 5, 0, 0, 0, Mirok, Narr},  {5, 0, 0, 0, 0, 0, Mirok, Empty},
+    {5, 0, 0, 0, 0, 0, Mirok, Narr},  {5, 0, 0, 0, 0, 0, Mirok, Cont},  {6, 0, 0, 0, 0, 0, Mirok, Cont},
+    {3, 0, 0, 0, 0, 0, Mirok, Cont},  {3, 0, 0, 0, 0, 0, Narr, Narr},   {1, 0, 1, 1, 1, 0, Elder, Empty},
+    {2, 0, 5, 0, 0, 1, Mirok, Empty}, {1, 0, 1, 1, 1, 0, Elder, Empty}, {2, 0, 5, 0, 0, 1, Mirok, Empty},
+    {1, 0, 1, 1, 1, 0, Elder, Cont},  {1, 0, 1, 1, 1, 0, Mirok, Empty}, {1, 0, 1, 1, 1, 0, Elder, Cont},
+    {1, 0, 1, 1, 1, 0, Elder, Cont},  {1, 0, 1, 1, 1, 0, Cont, Cont},   {1, 0, 1, 1, 1, 0, Elder, Empty},
+    {2, 0, 4, 0, 0, 0, Mirok, Empty}, {1, 0, 1, 1, 1, 0, Elder, Empty}, {2, 0, 4, 0, 0, 1, Mirok, Empty},
+    {1, 0, 1, 1, 1, 0, Elder, Cont},  {1, 0, 1, 1, 1, 0, Cont, Mirok},  {1, 0, 1, 1, 1, 0, Elder, Cont},
+    {1, 0, 1, 1, 1, 0, Elder, Cont},  {1, 0, 1, 1, 1, 0, Elder, Cont},  {2, 0, 4, 0, 0, 1, Narr, Empty},
+    {2, 0, 4, 0, 0, 1, Mirok, Empty}, {2, 0, 4, 0, 0, 1, Narr, Empty},
 };
 
 using StepFn = bool (*)(int32_t, SceneRecord&);
@@ -63,14 +56,18 @@ struct Script {
     const char* name;
     StepFn step;
     std::span<const Expected> table;
-    const char* elder;      // the elder's name with its colon
-    const char* firstLine;  // the one line given word for word
+    const char* elder;       // the elder's name with its colon
+    const char* firstLine;   // the one line given word for word
     std::vector<int> keeps;  // steps that keep the picture of the step before
 };
 
 const Script kScripts[] = {
     {"opening", OpeningStep, kOpening, "長老 ：", "Mirok：「今日もいい天気だなぁ。」", {6}},
-    {"ending", EndingStep, kEnding, "長老：", "Mirok：「この扉の向こうが宝物庫だ。」",
+    {"ending",
+     EndingStep,
+     kEnding,
+     "長老：",
+     "Mirok：「この扉の向こうが宝物庫だ。」",
      {4, 6, 7, 10, 16, 17, 18, 19, 20, 25, 26, 27, 28, 30, 31}},
 };
 
@@ -89,10 +86,9 @@ SceneRecord Garbage() {
 }
 
 bool Same(const SceneRecord& a, const SceneRecord& b) {
-    return a.AniType == b.AniType && a.Face == b.Face && a.Beard == b.Beard && a.Hat == b.Hat &&
-           a.SubNo == b.SubNo && a.BmpFill == b.BmpFill && a.Mes[0].Color == b.Mes[0].Color &&
-           a.Mes[0].Moji == b.Mes[0].Moji && a.Mes[1].Color == b.Mes[1].Color &&
-           a.Mes[1].Moji == b.Mes[1].Moji;
+    return a.AniType == b.AniType && a.Face == b.Face && a.Beard == b.Beard && a.Hat == b.Hat && a.SubNo == b.SubNo &&
+           a.BmpFill == b.BmpFill && a.Mes[0].Color == b.Mes[0].Color && a.Mes[0].Moji == b.Mes[0].Moji &&
+           a.Mes[1].Color == b.Mes[1].Color && a.Mes[1].Moji == b.Mes[1].Moji;
 }
 
 bool StartsWith(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
@@ -127,9 +123,7 @@ TEST(ScriptTest, EveryStepSetsEveryFieldAsTheTableGives) {
             EXPECT_EQ(a.Hat, e.Hat);
             EXPECT_EQ(a.BmpFill, e.BmpFill);
             EXPECT_EQ(a.Mes[0].Color, e.upper == Narr ? clAqua : clWhite);
-            EXPECT_EQ(a.Mes[1].Color, e.lower == Narr    ? clAqua
-                                      : e.lower == Empty ? clBlack
-                                                         : clWhite);
+            EXPECT_EQ(a.Mes[1].Color, e.lower == Narr ? clAqua : e.lower == Empty ? clBlack : clWhite);
             EXPECT_FALSE(a.Mes[0].Moji.empty());
             EXPECT_EQ(a.Mes[1].Moji.empty(), e.lower == Empty);
             SceneRecord again = Garbage();
@@ -222,41 +216,38 @@ TEST(ScriptTest, LinesFollowTheRulesOfTheirKind) {
                 const int opens = Count(line, "「") + Count(line, "（");
                 const int closes = Count(line, "」") + Count(line, "）");
                 switch (kinds[i]) {
-                case Mirok:
-                case Elder:
-                case Thought: {
-                    EXPECT_FALSE(open) << "the speech before is still open";
-                    const std::string& name = kinds[i] == Elder ? elder : mirok;
-                    ASSERT_TRUE(StartsWith(line, name));
-                    const std::string rest = line.substr(name.size());
-                    EXPECT_TRUE(StartsWith(rest, kinds[i] == Thought ? "（" : "「"));
-                    if (kinds[i] == Thought) {
-                        EXPECT_TRUE(EndsWith(rest, "）"));
+                    case Mirok:
+                    case Elder:
+                    case Thought: {
+                        EXPECT_FALSE(open) << "the speech before is still open";
+                        const std::string& name = kinds[i] == Elder ? elder : mirok;
+                        ASSERT_TRUE(StartsWith(line, name));
+                        const std::string rest = line.substr(name.size());
+                        EXPECT_TRUE(StartsWith(rest, kinds[i] == Thought ? "（" : "「"));
+                        if (kinds[i] == Thought) {
+                            EXPECT_TRUE(EndsWith(rest, "）"));
+                        }
+                        speakerLine = line;
+                        speakerName = name;
+                        break;
                     }
-                    speakerLine = line;
-                    speakerName = name;
-                    break;
-                }
-                case Cont: {
-                    ASSERT_FALSE(speakerLine.empty());
-                    EXPECT_TRUE(StartsWith(line, kIndent));
-                    EXPECT_EQ(line.find("："), std::string::npos) << "a further line has no name";
-                    const std::string rest = WithoutIndent(line);
-                    EXPECT_EQ(open, !StartsWith(rest, "「"))
-                        << "continues the open sentence, or opens a new one";
-                    EXPECT_NEAR(WordsAt(line, speakerName), WordsAt(speakerLine, speakerName), 8)
-                        << "lines up under the words of " << speakerLine;
-                    break;
-                }
-                case Narr:
-                    EXPECT_FALSE(open);
-                    EXPECT_EQ(line.find("："), std::string::npos);
-                    EXPECT_EQ(opens + closes, 0) << "narration has no brackets";
-                    EXPECT_FALSE(StartsWith(line, kIndent));
-                    break;
-                case Empty:
-                    EXPECT_FALSE(open);
-                    break;
+                    case Cont: {
+                        ASSERT_FALSE(speakerLine.empty());
+                        EXPECT_TRUE(StartsWith(line, kIndent));
+                        EXPECT_EQ(line.find("："), std::string::npos) << "a further line has no name";
+                        const std::string rest = WithoutIndent(line);
+                        EXPECT_EQ(open, !StartsWith(rest, "「")) << "continues the open sentence, or opens a new one";
+                        EXPECT_NEAR(WordsAt(line, speakerName), WordsAt(speakerLine, speakerName), 8)
+                            << "lines up under the words of " << speakerLine;
+                        break;
+                    }
+                    case Narr:
+                        EXPECT_FALSE(open);
+                        EXPECT_EQ(line.find("："), std::string::npos);
+                        EXPECT_EQ(opens + closes, 0) << "narration has no brackets";
+                        EXPECT_FALSE(StartsWith(line, kIndent));
+                        break;
+                    case Empty: EXPECT_FALSE(open); break;
                 }
                 open = (open ? 1 : 0) + opens - closes > 0;
                 EXPECT_LE(opens, 1);

@@ -73,8 +73,8 @@ TEST(StoryWindowTest, FirstArgumentChoosesTheScript) {
         QStringList args;
         bool ending;
     } kCases[] = {
-        {{}, false},           {{"/e"}, true},       {{"/E"}, false}, {{"-e"}, false},
-        {{"x", "/e"}, false},  {{"/e", "x"}, true},  {{"/e "}, false}, {{""}, false},
+        {{}, false},          {{"/e"}, true},      {{"/E"}, false},  {{"-e"}, false},
+        {{"x", "/e"}, false}, {{"/e", "x"}, true}, {{"/e "}, false}, {{""}, false},
     };
     Tiles tiles;
     for (const auto& c : kCases) {
@@ -176,13 +176,15 @@ TEST(StoryWindowTest, MessageBoxHasTheEtchedFrame) {
         int x, y;
         uint32_t color;
     } kProbes[] = {
-        {"left, gray", 0, mid, clGray},         {"left, white", 1, mid, clWhite},
-        {"right, gray", w - 2, mid, clGray},    {"right, white", w - 1, mid, clWhite},
-        {"bottom, gray", w / 2, h - 2, clGray}, {"bottom, white", w / 2, h - 1, clWhite},
+        {"left, gray", 0, mid, clGray},
+        {"left, white", 1, mid, clWhite},
+        {"right, gray", w - 2, mid, clGray},
+        {"right, white", w - 1, mid, clWhite},
+        {"bottom, gray", w / 2, h - 2, clGray},
+        {"bottom, white", w / 2, h - 1, clWhite},
         {"inside", 8, mid, clBlack},
     };
-    for (const auto& p : kProbes)
-        EXPECT_EQ(platform::PixelOf(box.pixel(p.x, p.y) & 0xFFFFFF), p.color) << p.what;
+    for (const auto& p : kProbes) EXPECT_EQ(platform::PixelOf(box.pixel(p.x, p.y) & 0xFFFFFF), p.color) << p.what;
 }
 
 // The fonts have no bold face, and Qt draws glyphs this large without making
@@ -255,14 +257,10 @@ TEST(StoryWindowTest, ShowStepRepaintsOnSceneTypeOrVariantAlone) {
         int32_t BmpFill;
         bool repaints;
     } kSteps[] = {
-        {"the starting pair", 0, 0, 0, 0, 0, 0, false},
-        {"a new scene type", 3, 0, 0, 0, 0, 0, true},
-        {"a new variant only", 3, 1, 0, 0, 0, 0, true},
-        {"the same pair", 3, 1, 0, 0, 0, 0, false},
-        {"a new figure type", 2, 1, 4, 0, 0, 0, true},
-        {"face only", 2, 1, 5, 0, 0, 0, false},
-        {"beard and hat only", 2, 1, 5, 1, 1, 0, false},
-        {"background only", 2, 1, 5, 1, 1, 1, false},
+        {"the starting pair", 0, 0, 0, 0, 0, 0, false},  {"a new scene type", 3, 0, 0, 0, 0, 0, true},
+        {"a new variant only", 3, 1, 0, 0, 0, 0, true},  {"the same pair", 3, 1, 0, 0, 0, 0, false},
+        {"a new figure type", 2, 1, 4, 0, 0, 0, true},   {"face only", 2, 1, 5, 0, 0, 0, false},
+        {"beard and hat only", 2, 1, 5, 1, 1, 0, false}, {"background only", 2, 1, 5, 1, 1, 1, false},
         {"back to variant 0", 2, 0, 5, 1, 1, 1, true},
     };
     Tiles tiles;
@@ -325,8 +323,7 @@ TEST(StoryWindowTest, EndingShowsTheFourLettersOneTickEachThenCloses) {
         EXPECT_FALSE(form->gpbox_Mes->isVisible());
         EXPECT_TRUE(form->isVisible());
         for (int y = 95; y < 305; ++y)
-            for (int x = 145; x < 455; ++x)
-                ASSERT_EQ(form->Canvas().Pixel(x, y), clBlack) << x << "," << y;
+            for (int x = 145; x < 455; ++x) ASSERT_EQ(form->Canvas().Pixel(x, y), clBlack) << x << "," << y;
     }
     form->Timer3Timer();
     EXPECT_FALSE(form->isVisible());
@@ -400,9 +397,7 @@ TEST(StoryWindowTest, MissingPatternIsReportedInFrontOfTheStep) {
     BoxAnswerer answerer(*form);
     form->Timer2Timer();  // the treasure room's door, drawn over the pattern
     ASSERT_EQ(answerer.Boxes(), 1);
-    const auto shown = [&](int x, int y) {
-        return platform::PixelOf(answerer.screenBehind.pixel(x, y) & 0xFFFFFF);
-    };
+    const auto shown = [&](int x, int y) { return platform::PixelOf(answerer.screenBehind.pixel(x, y) & 0xFFFFFF); };
     EXPECT_EQ(shown(147, 97), clWhite) << "the frame";
     EXPECT_EQ(shown(300, 200), clBlue) << "the wall's ground, laid before the pattern";
     EXPECT_EQ(answerer.upperLineBehind.toStdString(), "Mirok：「この扉の向こうが宝物庫だ。」");

@@ -96,9 +96,9 @@ TEST_F(FrameTest, EyesFollowTheFace) {
         const Probe* pupils;
         bool brows, down, up;
     } kFaces[] = {
-        {5, kOuterBlack, false, false, false}, {4, kInnerBlack, false, false, false},
-        {0, kInnerBlack, false, false, false}, {1, kInnerBlack, true, false, false},
-        {2, kInnerBlack, false, true, false},  {3, kInnerBlack, false, false, true},
+        {5, kOuterBlack, false, false, false},  {4, kInnerBlack, false, false, false},
+        {0, kInnerBlack, false, false, false},  {1, kInnerBlack, true, false, false},
+        {2, kInnerBlack, false, true, false},   {3, kInnerBlack, false, false, true},
         {-7, kInnerBlack, false, false, false},
     };
     for (const auto& f : kFaces) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <filesystem>
 
-#include "tests/story/scenes/SceneFixture.h"
 #include "platform/FileError.h"
 #include "platform/Path.h"
 #include "platform/qt/Bitmap.h"
+#include "tests/story/scenes/SceneFixture.h"
 
 using namespace story;
 using platform::BrushStyle;
@@ -114,10 +114,8 @@ TEST_F(PatternTest, PatternPicturesStopAtTheirFirstPatternFill) {
         int32_t type, sub, fill;
         bool blueWall;
     } kCases[] = {
-        {"figure on the pattern", 2, 0, 1, false},
-        {"treasure room", 4, 0, 0, false},
-        {"castle entrance", 3, 0, 0, true},
-        {"treasure room door", 3, 1, 0, true},
+        {"figure on the pattern", 2, 0, 1, false}, {"treasure room", 4, 0, 0, false},
+        {"castle entrance", 3, 0, 0, true},        {"treasure room door", 3, 1, 0, true},
         {"emergency exit", 3, 2, 0, true},
     };
     for (const auto& k : kCases) {
@@ -134,8 +132,7 @@ TEST_F(PatternTest, PatternPicturesStopAtTheirFirstPatternFill) {
         for (int y = 0; y < 405; ++y)
             for (int x = 0; x < 562; ++x) {
                 const bool picture = x >= 150 && x < 450 && y >= 100 && y < 300;
-                const uint32_t want =
-                    picture ? clBlue : platform::PixelOf(cleared.pixel(x, y) & 0xFFFFFF);
+                const uint32_t want = picture ? clBlue : platform::PixelOf(cleared.pixel(x, y) & 0xFFFFFF);
                 ASSERT_EQ(At(x, y), want) << k.what << " at " << x << "," << y;
             }
     }
@@ -165,7 +162,7 @@ TEST_F(PatternTest, CastleWithoutPatternStopsBeforeTheGate) {
 TEST_F(PatternTest, PicturesWithoutPatternNeedNoFile) {
     const struct {
         int32_t type, fill;
-    } kCases[] = {{1, 0}, {1, 1}, {2, 0}, {2, 2}, {5, 0},  {6, 0},  {7, 0},  {8, 0},
+    } kCases[] = {{1, 0}, {1, 1},  {2, 0},  {2, 2},  {5, 0},  {6, 0},  {7, 0}, {8, 0},
                   {9, 0}, {10, 0}, {11, 0}, {12, 0}, {14, 0}, {15, 0}, {0, 0}, {16, 0}};
     for (const auto& k : kCases) {
         const QImage withTile = Show(k.type, 0, k.fill);
@@ -196,6 +193,5 @@ TEST_F(PatternTest, ProductTileLiesBesideTheExecutableAndHasNoBlack) {
     SceneDrawer(canvas_, ani_).FillPattern(150, 100, 450, 300);
     for (int y = 100; y < 300; y += 7)
         for (int x = 150; x < 450; x += 5)
-            ASSERT_EQ(At(x, y), platform::PixelOf(tile.Pixel(x % tile.Width(), y % tile.Height())))
-                << x << "," << y;
+            ASSERT_EQ(At(x, y), platform::PixelOf(tile.Pixel(x % tile.Width(), y % tile.Height()))) << x << "," << y;
 }

@@ -2,9 +2,9 @@
 // Whole pictures against references laid from the pictures' tables, step by
 // step with the canvas's own shapes, fills and text, and compared pixel by
 // pixel: a missing, moved or miscounted piece shows as a difference.
-#include "tests/story/scenes/SceneFixture.h"
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/Fonts.h"
+#include "tests/story/scenes/SceneFixture.h"
 
 using namespace story;
 using platform::Canvas;
@@ -15,7 +15,7 @@ class ReferenceTest : public SceneTest {};
 
 namespace {
 
-constexpr int C = 300;  // the scene's centre x
+constexpr int C = 300;                  // the scene's centre x
 constexpr uint32_t kNone = 0xFFFFFFFF;  // no brush
 
 // The table steps written straight onto a canvas: pen and brush as each step
@@ -109,7 +109,8 @@ public:
         Oval(C + 47, 275, C + 67, 295, clBlack, clYellow);
         ToBorder(C + 52, 275, clWhite, clBlack);
         if (beard)
-            for (int d : {-31, -26, -21, -16, -11, -6, -1, 4, 9, 14, 19, 24, 29}) Lines({{C + d, 220}, {C, 255}}, clBlack);
+            for (int d : {-31, -26, -21, -16, -11, -6, -1, 4, 9, 14, 19, 24, 29})
+                Lines({{C + d, 220}, {C, 255}}, clBlack);
         if (hat) {
             Oval(C - 11, 109, C + 11, 131, clBlack, clWhite);
             for (int k : {1, 3, 5, 7, 9}) Oval(C - 11 + k, 109 + k, C + 11 - k, 131 - k, clAqua, clWhite);
@@ -201,7 +202,8 @@ void BrickJoints(Reference& r) {
         {248, {100, 118, 136, 154}, 8, 16},      {264, {100, 116, 132, 148}, 6, 14},
     };
     for (const auto& column : kColumns)
-        for (int y : column.starts) r.Rect(column.x, y + column.from, column.x + 1, y + column.to + 1, clWhite, clWhite);
+        for (int y : column.starts)
+            r.Rect(column.x, y + column.from, column.x + 1, y + column.to + 1, clWhite, clWhite);
 }
 
 void SideDoor(Reference& r) {
@@ -302,7 +304,7 @@ TEST_F(ReferenceTest, EachPictureIsItsTablesPixelForPixel) {
         reference.Frame();
         p.lay(reference);
         const platform::Rect off = Difference(drawn, want.Image());
-        EXPECT_TRUE(drawn == want.Image()) << p.what << ": differs in the box (" << off.Left << ", " << off.Top
-                                           << ")-(" << off.Right << ", " << off.Bottom << ")";
+        EXPECT_TRUE(drawn == want.Image()) << p.what << ": differs in the box (" << off.Left << ", " << off.Top << ")-("
+                                           << off.Right << ", " << off.Bottom << ")";
     }
 }

@@ -5,11 +5,11 @@
 #include <QImage>
 #include <string>
 
-#include "tests/support/TempDir.h"
 #include "platform/qt/Canvas.h"
-#include "story/scenes/SceneRecord.h"
 #include "story/scenes/Colors.h"
+#include "story/scenes/SceneRecord.h"
 #include "story/scenes/Scenes.h"
+#include "tests/support/TempDir.h"
 
 // A story window's canvas, a scene record, and two folders for the pattern
 // tile: one holding a test tile whose every pixel differs, one empty. Each
@@ -42,15 +42,14 @@ protected:
     story::SceneDrawer Drawer() { return {canvas_, ani_, TileFolder()}; }
     story::SceneDrawer DrawerWithoutTile() { return {canvas_, ani_, EmptyFolder()}; }
 
-    void SetRecord(int32_t type, int32_t sub = 0, int32_t fill = 0, int32_t face = 0,
-                   uint8_t beard = 0, uint8_t hat = 0) {
+    void SetRecord(int32_t type, int32_t sub = 0, int32_t fill = 0, int32_t face = 0, uint8_t beard = 0,
+                   uint8_t hat = 0) {
         ani_.AniType = type, ani_.SubNo = sub, ani_.BmpFill = fill, ani_.Face = face;
         ani_.Beard = beard, ani_.Hat = hat;
     }
 
     // Clears the black window's scene and draws the record's picture.
-    QImage Show(int32_t type, int32_t sub = 0, int32_t fill = 0, int32_t face = 0, uint8_t beard = 0,
-                uint8_t hat = 0) {
+    QImage Show(int32_t type, int32_t sub = 0, int32_t fill = 0, int32_t face = 0, uint8_t beard = 0, uint8_t hat = 0) {
         SetRecord(type, sub, fill, face, beard, hat);
         canvas_ = platform::Canvas(562, 405, story::clBlack);
         story::SceneDrawer drawer = Drawer();

@@ -24,7 +24,7 @@ struct Sample {
 };
 
 constexpr Sample kSamples[] = {
-    {"1 face 1 beard", 1, 0, 1, 1, 0, 0}, {"2 clouds face 4 hat", 2, 0, 4, 0, 1, 0},
+    {"1 face 1 beard", 1, 0, 1, 1, 0, 0},   {"2 clouds face 4 hat", 2, 0, 4, 0, 1, 0},
     {"2 pattern face 5", 2, 0, 5, 0, 0, 1}, {"2 white face 2", 2, 0, 2, 0, 0, 2},
     {"2 white face 3", 2, 0, 3, 1, 1, 2},   {"3 entrance", 3, 0, 0, 0, 0, 0},
     {"3 treasure door", 3, 1, 0, 0, 0, 0},  {"3 exit", 3, 2, 0, 0, 0, 0},
