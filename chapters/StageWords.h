@@ -77,8 +77,8 @@ static const char* const kBundledStageWords[] = {
     QT_TRANSLATE_NOOP("StageWords", "影は気まぐれに歩く。動きを見て、すきに通り抜けよう。"),  // sanshoku/M01.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "Ｍのスイッチ"),  // sanshoku/M02.txt, title
     QT_TRANSLATE_NOOP("StageWords", "スイッチを踏むと、同じ色の扉が上がる。"),  // sanshoku/M02.txt, hint
-    QT_TRANSLATE_NOOP("StageWords", "追っ手"),  // sanshoku/M03.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "追っ手は近くの行と列を見張る。降りてくる前に駆け抜けよう。"),  // sanshoku/M03.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "色を変える追っ手"),  // sanshoku/M03.txt, title
+    QT_TRANSLATE_NOOP("StageWords", "追っ手がほかの色の水晶に踏みこむと、すべての水晶の色が変わる。"),  // sanshoku/M03.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "くぐれる扉"),  // sanshoku/M04.txt, title
     QT_TRANSLATE_NOOP("StageWords", "下りた扉は通れるが、追っ手は通れない。"),  // sanshoku/M04.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "もうひとつの命"),  // sanshoku/M05.txt, title

@@ -724,12 +724,12 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
         <translation>Step on a switch to raise the gates of its colour.</translation>
     </message>
     <message>
-        <source>追っ手</source>
-        <translation>The Chaser</translation>
+        <source>色を変える追っ手</source>
+        <translation>The Recolouring Chaser</translation>
     </message>
     <message>
-        <source>追っ手は近くの行と列を見張る。降りてくる前に駆け抜けよう。</source>
-        <translation>A chaser watches nearby rows and columns: dash by before it drops.</translation>
+        <source>追っ手がほかの色の水晶に踏みこむと、すべての水晶の色が変わる。</source>
+        <translation>When a chaser steps into a crystal of another colour, every crystal changes colour.</translation>
     </message>
     <message>
         <source>くぐれる扉</source>
