@@ -43,6 +43,7 @@ public:
         for (int c = 0; c < kMapCells; ++c) {
             const uint8_t code = b.MapGrid[c];
             fixed_[size_t(c)] = code == mcWall || code == mcObstacle || code == mcFixedFloor;
+            start_[size_t(c)] = code;
         }
         number_.fill(kUnseen);
         size_t codes = 0;
@@ -118,6 +119,26 @@ public:
                 return false;
             }
             Set(out, bit, *number, codeBits_);
+            bit += size_t(codeBits_);
+        }
+        return true;
+    }
+
+    // Packs a board as a position of this search would be packed; false when
+    // it cannot be one (a fixed cell changed, a code or a hero's field the
+    // search never saw).
+    bool PackSeen(const Board& b, uint64_t* out) const {
+        std::fill(out, out + words_, 0);
+        const Hero hero = HeroOf(b);
+        if (!wide_ && !Fits(hero)) return false;
+        for (int c = 0; c < kMapCells; ++c)
+            if (fixed_[size_t(c)] && b.MapGrid[c] != start_[size_t(c)]) return false;
+        size_t bit = 0;
+        SetHero(out, bit, hero);
+        for (const uint8_t c : cells_) {
+            const uint8_t number = number_[b.MapGrid[c]];
+            if (number == kUnseen) return false;
+            Set(out, bit, number, codeBits_);
             bit += size_t(codeBits_);
         }
         return true;
@@ -219,6 +240,7 @@ private:
     }
 
     std::array<bool, kMapCells> fixed_{};
+    std::array<uint8_t, kMapCells> start_{};  // the codes of the start, which fixed cells keep
     std::vector<uint8_t> cells_;
     std::array<int16_t, kMapCells> offset_{};  // the first bit of a cell's code; -1 when fixed
     std::array<uint8_t, 256> number_{};        // a code's number, kUnseen until seen
@@ -327,6 +349,13 @@ char PositionSearch::KeyFrom(uint32_t position) const {
 }
 
 int PositionSearch::HeroCell(uint32_t position) const { return packing_->HeroCell(positions_->At(position)); }
+
+uint32_t PositionSearch::Find(const StageData& game, int32_t facing) const {
+    const SilentPlay play(game, facing);
+    std::vector<uint64_t> packed(packing_->Words());
+    if (!packing_->PackSeen(play.Game(), packed.data())) return kNone;
+    return positions_->Find(packed.data(), Positions::Hash(packed.data(), packed.size()));
+}
 
 uint32_t PositionSearch::Edge(uint32_t position, size_t k) const { return edges_[position * kKeyCount + k]; }
 

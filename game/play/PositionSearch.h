@@ -66,6 +66,9 @@ public:
     int HeroCell(uint32_t position) const;
     // Does some key clear the stage from here.
     bool Clears(uint32_t position) const { return (keyClear_[position] & kClearsBit) != 0; }
+    // The number of the game as it stands, the hero facing as told, among
+    // the positions kept; kNone when it is not one of them.
+    uint32_t Find(const board::StageData& game, int32_t facing) const;
     // With SearchLimits::edges: the position key k (of kSolutionKeys) leads
     // to; kNone for a clear and for a position not kept.
     uint32_t Edge(uint32_t position, size_t k) const;
