@@ -259,8 +259,8 @@ public:
     Positions(const Positions&) = delete;
     Positions& operator=(const Positions&) = delete;
 
-    size_t Size() const { return packed_.size() / words_; }
-    const uint64_t* At(uint32_t n) const { return packed_.data() + size_t(n) * words_; }
+    size_t Size() const { return size_; }
+    const uint64_t* At(uint32_t n) const { return Words(n); }
 
     // The number of the position if kept.
     uint32_t Find(const uint64_t* pos, uint64_t hash) const {
@@ -273,8 +273,11 @@ public:
     // Keeps a position Find did not find.
     uint32_t Add(const uint64_t* pos, uint64_t hash) {
         if (2 * (Size() + 1) > slots_.size()) Grow();
-        const auto n = uint32_t(Size());
-        packed_.insert(packed_.end(), pos, pos + words_);
+        const auto n = uint32_t(size_);
+        if (size_ == kFirstBlock * ((size_t(1) << blocks_.size()) - 1))
+            blocks_.emplace_back(new uint64_t[(kFirstBlock << blocks_.size()) * words_]);
+        ++size_;
+        std::copy(pos, pos + words_, Words(n));
         Place(n, hash);
         return n;
     }
@@ -298,8 +301,16 @@ private:
         uint32_t tag = 0;
     };
     static constexpr size_t kFirstSlots = 1024;
+    // Positions are kept in blocks, each twice the one before: a block once
+    // filled is never copied.
+    static constexpr size_t kFirstBlock = 512;
     static uint32_t Tag(uint64_t hash) { return uint32_t(hash >> 32); }
     size_t Mask() const { return slots_.size() - 1; }
+
+    uint64_t* Words(uint32_t n) const {
+        const size_t block = size_t(std::bit_width(n / kFirstBlock + 1)) - 1;
+        return blocks_[block].get() + (n - kFirstBlock * ((size_t(1) << block) - 1)) * words_;
+    }
 
     void Place(uint32_t n, uint64_t hash) {
         size_t i = hash & Mask();
@@ -312,7 +323,8 @@ private:
     }
 
     size_t words_;
-    std::vector<uint64_t> packed_;
+    size_t size_ = 0;
+    std::vector<std::unique_ptr<uint64_t[]>> blocks_;
     std::vector<Slot> slots_;
 };
 
