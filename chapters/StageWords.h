@@ -8,7 +8,7 @@ static const char* const kBundledStageWords[] = {
     QT_TRANSLATE_NOOP("StageWords", "踏んでから押す"),  // hajimari/B01.txt, title
     QT_TRANSLATE_NOOP("StageWords", "下りたゲートの前ではクリスタルが止まる。ゲートを上げるには？"),  // hajimari/B01.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "じゃまなアイテム"),  // hajimari/B02.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "アイテムはクリスタルを止める。押す前に拾っておこう。"),  // hajimari/B02.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "アイテムはクリスタルを止める。クリスタルの通り道を見よう。"),  // hajimari/B02.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "さまよう影"),  // hajimari/B03.txt, title
     QT_TRANSLATE_NOOP("StageWords", "さまよう敵に触れると体力が減る。足を止めずに進もう。"),  // hajimari/B03.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "遠いスイッチ"),  // hajimari/G01.txt, title
@@ -33,25 +33,25 @@ static const char* const kBundledStageWords[] = {
     QT_TRANSLATE_NOOP("StageWords", "固い床の線路"),  // sanshoku/B03.txt, title
     QT_TRANSLATE_NOOP("StageWords", "クリスタルは普通の床しか動かない。固い床は足で歩くところ。"),  // sanshoku/B03.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "曲がり角のアイテム"),  // sanshoku/B04.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "アイテムはクリスタルを止める。通り道のものを先に取ろう。"),  // sanshoku/B04.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "アイテムはクリスタルを止める。曲がり角の先まで見よう。"),  // sanshoku/B04.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "渡り板"),  // sanshoku/B05.txt, title
     QT_TRANSLATE_NOOP("StageWords", "渡り板は歩いて渡れるが、クリスタルは押して載せられない。"),  // sanshoku/B05.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "魔法のブロック"),  // sanshoku/B06.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "魔法のブロックは目印ではない。押してくぼみにしまおう。"),  // sanshoku/B06.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "魔法のブロックも押せる。どこなら、じゃまにならない？"),  // sanshoku/B06.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "待避線"),  // sanshoku/B07.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "クリスタルが回ってくる前に、ブロックを線路の外へ。"),  // sanshoku/B07.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "クリスタルの通り道に、ブロックが一つ残っている。"),  // sanshoku/B07.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "スイッチの順番"),  // sanshoku/B08.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "青いスイッチは一度きり。踏む前に青いゲートの先を済ませよう。"),  // sanshoku/B08.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "青いスイッチを踏むと、もう行けなくなる場所がある。"),  // sanshoku/B08.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "二つのクリスタル"),  // sanshoku/B09.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "前のクリスタルはゲートまで行けない。わきへどかそう。"),  // sanshoku/B09.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "前のクリスタルはゲートまで行けない。後ろのクリスタルなら？"),  // sanshoku/B09.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "一つのくぼみ"),  // sanshoku/B10.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "くぼみはブロック二つ分。先に入れたほうを奥まで押そう。"),  // sanshoku/B10.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "くぼみはブロック二つ分。奥が空いたままだと？"),  // sanshoku/B10.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "らせんのゲート"),  // sanshoku/B11.txt, title
     QT_TRANSLATE_NOOP("StageWords", "角ごとにゲートがある。スイッチを踏むたび、どこかが閉じる。"),  // sanshoku/B11.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "遠回りの終点"),  // sanshoku/B12.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "青いスイッチは最後に。緑のスイッチには近づかないこと。"),  // sanshoku/B12.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "スイッチを踏むたびに、どのゲートが変わるかを見よう。"),  // sanshoku/B12.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "消す魔法"),  // sanshoku/G01.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "ブロックの横に立てば、消す魔法が届く。"),  // sanshoku/G01.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "魔法はスペースキーで、向いているマスにかかる。クリスタルとゲートの間にあるものは？"),  // sanshoku/G01.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "入れ替えの魔法"),  // sanshoku/G02.txt, title
     QT_TRANSLATE_NOOP("StageWords", "押せないクリスタルとは、場所を入れ替えればいい。"),  // sanshoku/G02.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "ゲートを上げる"),  // sanshoku/G03.txt, title
@@ -61,42 +61,42 @@ static const char* const kBundledStageWords[] = {
     QT_TRANSLATE_NOOP("StageWords", "ゲートに乗る"),  // sanshoku/G05.txt, title
     QT_TRANSLATE_NOOP("StageWords", "下がったゲートの上で入れ替わると、ゲートもついてくる。"),  // sanshoku/G05.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "作る魔法"),  // sanshoku/G06.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "足場がなければ作ればいい。魔法の珠はそのあとで。"),  // sanshoku/G06.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "Shift＋矢印キーなら、動かずに向きだけ変わる。足場はどこに要る？"),  // sanshoku/G06.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "先に消す"),  // sanshoku/G07.txt, title
     QT_TRANSLATE_NOOP("StageWords", "魔法の珠を取ると、もう消せない。"),  // sanshoku/G07.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "ここまでの全部"),  // sanshoku/G08.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "入り口を開け、ゲートを運び、クリスタルを引き出す。"),  // sanshoku/G08.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "入り口はどこで開く？ ゲートはどう運ぶ？"),  // sanshoku/G08.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "閉じこめられたスイッチ"),  // sanshoku/G09.txt, title
     QT_TRANSLATE_NOOP("StageWords", "スイッチは二つのクリスタルの奥。出るときの順番に気をつけて。"),  // sanshoku/G09.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "よそ者のクリスタル"),  // sanshoku/G10.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "違う色のクリスタルは何も開けない。わきへ寄せよう。"),  // sanshoku/G10.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "違う色のクリスタルは何も開けない。どこなら、じゃまにならない？"),  // sanshoku/G10.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "曲がり角"),  // sanshoku/G11.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "ゲートは向いている方へ進む。ゲートの上で向きを変えよう。"),  // sanshoku/G11.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "ゲートは向いている方へ進む。曲がり角では、どちらを向いている？"),  // sanshoku/G11.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "すべての魔法"),  // sanshoku/G12.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "作る、消す、入れ替える。魔法の珠を取る前に足場を。"),  // sanshoku/G12.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "作る、消す、入れ替える。魔法の珠を取ると、それまでの魔法は使えない。"),  // sanshoku/G12.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "影は気まぐれに歩く。動きを見て、すきに通り抜けよう。"),  // sanshoku/M01.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "Ｍのスイッチ"),  // sanshoku/M02.txt, title
     QT_TRANSLATE_NOOP("StageWords", "スイッチを踏むと、同じ色の扉が上がる。"),  // sanshoku/M02.txt, hint
-    QT_TRANSLATE_NOOP("StageWords", "追っ手"),  // sanshoku/M03.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "追っ手は近くの行と列を見張る。降りてくる前に駆け抜けよう。"),  // sanshoku/M03.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "色を変える追っ手"),  // sanshoku/M03.txt, title
+    QT_TRANSLATE_NOOP("StageWords", "追っ手がほかの色の水晶に踏みこむと、すべての水晶の色が変わる。"),  // sanshoku/M03.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "くぐれる扉"),  // sanshoku/M04.txt, title
     QT_TRANSLATE_NOOP("StageWords", "下りた扉は通れるが、追っ手は通れない。"),  // sanshoku/M04.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "もうひとつの命"),  // sanshoku/M05.txt, title
     QT_TRANSLATE_NOOP("StageWords", "途中の＋を取れば、残りの命がひとつ増える。"),  // sanshoku/M05.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "影のような追っ手"),  // sanshoku/M06.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "速い追っ手は隣の通路で並んで走る。先に角を曲がろう。"),  // sanshoku/M06.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "速い追っ手は隣の通路で並んで走る。どこで引き離せる？"),  // sanshoku/M06.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "交差点"),  // sanshoku/M07.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "交差点をふさぐ水晶は、奥まで押しこもう。"),  // sanshoku/M07.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "交差点をふさぐ水晶は、どこまで押せば道が開く？"),  // sanshoku/M07.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "足場"),  // sanshoku/M08.txt, title
     QT_TRANSLATE_NOOP("StageWords", "扉の下の水晶が、立つべき場所をふさいでいる。"),  // sanshoku/M08.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "柱の間"),  // sanshoku/M09.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "扉へ続く列は一本だけ。水晶をその列まで運ぼう。"),  // sanshoku/M09.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "扉へ続く列は一本だけ。"),  // sanshoku/M09.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "脇へよける"),  // sanshoku/M10.txt, title
     QT_TRANSLATE_NOOP("StageWords", "通路の水晶は、脇のくぼみへ逃がせる。"),  // sanshoku/M10.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "落とし穴"),  // sanshoku/M11.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "縦穴の水晶は、いちばん下まで落としてしまおう。"),  // sanshoku/M11.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "縦穴の水晶は、どこまで押せば道をふさがない？"),  // sanshoku/M11.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "最後の広間"),  // sanshoku/M12.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "三つの水晶を、正しい順に片づけよう。"),  // sanshoku/M12.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "三つの水晶。どれが、どれの道をふさいでいる？"),  // sanshoku/M12.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "三色のゲート"),  // sanshoku/N00.txt, title
     QT_TRANSLATE_NOOP("StageWords", "クリスタルを同じ色の上がったゲートまで押そう。どの道を行く？"),  // sanshoku/N00.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "試練の小部屋"),  // shiren/chapter.txt, name
@@ -110,7 +110,7 @@ static const char* const kBundledStageWords[] = {
     QT_TRANSLATE_NOOP("StageWords", "固定床は歩けても、クリスタルは押しこめない。"),  // shiren/B04.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "戻れないゲート"),  // shiren/B05.txt, title
     QT_TRANSLATE_NOOP("StageWords", "スイッチを踏めばもう戻れない。その前にすることは？"),  // shiren/B05.txt, hint
-    QT_TRANSLATE_NOOP("StageWords", "ブロックに向いて魔法を使えば、立つ場所ができる。"),  // shiren/G01.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "魔法はスペースキーで、向いているマスにかかる。ブロックが消えたら、そこは何になる？"),  // shiren/G01.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "入れ替わり"),  // shiren/G02.txt, title
     QT_TRANSLATE_NOOP("StageWords", "クリスタルの後ろに回れないなら、入れ替わればいい。"),  // shiren/G02.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "持ち替え"),  // shiren/G03.txt, title

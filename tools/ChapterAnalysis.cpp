@@ -88,6 +88,15 @@ std::string PacesWhere(const ExitAnalysis& e, bool PaceFigures::*flag, bool expe
     return text.empty() ? "-" : text;
 }
 
+// "1000+" where the scan stopped at its cap without a hit.
+std::string SafePace(const ExitAnalysis& e) {
+    return std::to_string(e.slowestSafeMs) + (e.slowestSafeMs >= kSafePaceCapMs ? "+" : "");
+}
+
+std::string Grace(const StageAnalysis& s) {
+    return s.startGraceMs ? std::to_string(*s.startGraceMs) : std::to_string(kGraceCapMs) + "+";
+}
+
 // One exit's fields, in the order of kExitColumns.
 std::vector<std::string> ExitFields(StageId id, const StageAnalysis& s, const ExitAnalysis& e) {
     const SolutionFigures& f = e.figures;
@@ -95,6 +104,7 @@ std::vector<std::string> ExitFields(StageId id, const StageAnalysis& s, const Ex
                                        std::string(RouteLetter(e.route)),
                                        std::to_string(f.keys),
                                        std::to_string(f.pushes),
+                                       std::to_string(PushesBeforeClear(f)),
                                        std::to_string(f.casts),
                                        std::to_string(f.objects),
                                        std::to_string(s.positions) + (s.complete ? "" : "+"),
@@ -105,15 +115,17 @@ std::vector<std::string> ExitFields(StageId id, const StageAnalysis& s, const Ex
     fields.push_back(s.enemies ? PacesWhere(e, &PaceFigures::cleared, false) : "-");
     fields.push_back(s.enemies ? Percent(e.pauseHurts) : "-");
     fields.push_back(s.enemies ? Percent(e.pauseCostsLife) : "-");
+    fields.push_back(s.enemies ? SafePace(e) : "-");
+    fields.push_back(s.enemies ? Grace(s) : "-");
     fields.push_back(Reaches(s));
     fields.push_back(MechanicNames(f.mechanics | s.enemyMechanics));
     return fields;
 }
 
-const std::vector<std::string> kExitColumns = {"stage",        "exit",         "keys",    "push",         "cast",
-                                               "objs",         "positions",    "dead",    "lost_in",      "hits300",
-                                               "hits450",      "hits500",      "hits600", "life_lost_ms", "fails_ms",
-                                               "still3s_hurt", "still3s_life", "reach",   "uses"};
+const std::vector<std::string> kExitColumns = {
+    "stage",        "exit",         "keys",    "push",     "before",  "cast",    "objs",         "positions",
+    "dead",         "lost_in",      "hits300", "hits450",  "hits500", "hits600", "life_lost_ms", "fails_ms",
+    "still3s_hurt", "still3s_life", "safe_ms", "grace_ms", "reach",   "uses"};
 
 struct Ramp {
     int32_t route;
@@ -146,7 +158,7 @@ std::string Joined(const std::vector<int>& values) {
 }
 
 void PrintRow(std::ostream& out, const std::vector<std::string>& fields) {
-    static const int kWidths[] = {5, 4, 4, 4, 4, 4, 9, 6, 7, 7, 7, 7, 7, 12, 8, 12, 12, 14, 0};
+    static const int kWidths[] = {5, 4, 4, 4, 6, 4, 4, 9, 6, 7, 7, 7, 7, 7, 12, 8, 12, 12, 7, 8, 14, 0};
     for (size_t i = 0; i < fields.size(); ++i)
         out << std::left << std::setw(kWidths[i]) << fields[i] << (i + 1 < fields.size() ? " " : "\n");
 }
@@ -163,6 +175,8 @@ ChapterAnalysis AnalyzeChapter(const ChapterStages& chapter, size_t stateLimit) 
     for (const auto& [id, stage] : chapter.stages) out.stages[id] = AnalyzeStage(stage, stateLimit);
     return out;
 }
+
+int PushesBeforeClear(const SolutionFigures& figures) { return std::max(0, figures.pushes - 1); }
 
 const ExitAnalysis* OwnExit(StageId id, const StageAnalysis& stage) {
     return id.route == rtN ? stage.Shortest() : stage.Exit(id.route);

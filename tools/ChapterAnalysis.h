@@ -31,6 +31,9 @@ ChapterAnalysis AnalyzeChapter(const ChapterStages& chapter, size_t stateLimit =
 // The exit a stage's own route leaves by (for N-00 its shortest exit).
 const ExitAnalysis* OwnExit(StageId id, const StageAnalysis& stage);
 
+// The pushes of a solution before the one against the gate that clears.
+int PushesBeforeClear(const SolutionFigures& figures);
+
 // What every way through the stage needs: the mechanics all its exits use,
 // and the enemies that can reach the hero.
 uint32_t NeededMechanics(const StageAnalysis& stage);

@@ -2,7 +2,9 @@
 // The content goals checked against a chapter's analysis, each by name.
 #include "tools/ChapterLimits.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -29,7 +31,12 @@ const LimitField kFields[] = {
     {"last-stage-factor", &ChapterLimits::lastStageFactor},
     {"two-object-percent", &ChapterLimits::twoObjectPercent},
     {"min-cells-apart", &ChapterLimits::minCellsApart},
+    {"pause-hit-percent", &ChapterLimits::pauseHitPercent},
+    {"late-pause-hit-percent", &ChapterLimits::latePauseHitPercent},
     {"max-pause-percent", &ChapterLimits::maxPausePercent},
+    {"safe-pace-ms", &ChapterLimits::safePaceMs},
+    {"late-safe-pace-ms", &ChapterLimits::lateSafePaceMs},
+    {"start-grace-ms", &ChapterLimits::startGraceMs},
     {"first-stage-cells", &ChapterLimits::firstStageCells},
     {"first-stage-dead-percent", &ChapterLimits::firstStageDeadPercent},
     {"new-per-stage", &ChapterLimits::newPerStage},
@@ -48,22 +55,44 @@ private:
     std::set<std::string> seen_;
 };
 
-void CheckExits(const ChapterAnalysis& a, const ChapterLimits& l, Breaches& out) {
+// The last third of a route's stages may ask more of the player's nerve.
+bool LateStage(StageId id, int32_t maxStage) { return 3 * id.number > 2 * maxStage; }
+
+void CheckEnemies(const ChapterAnalysis& a, const ChapterLimits& l, StageId id, const StageAnalysis& s,
+                  const ExitAnalysis& e, Breaches& out) {
     constexpr size_t kHalfSecond = 2;
     static_assert(kPacesMs[kHalfSecond] == 500);
+    const std::string exit = std::string("exit ") + RouteLetter(e.route);
+    const bool late = LateStage(id, a.maxStage);
+    const int pausePercent = late ? l.latePauseHitPercent : l.pauseHitPercent;
+    const int safePace = late ? l.lateSafePaceMs : l.safePaceMs;
+    if (e.paces[kHalfSecond].lifeLost) out.Add(id, exit + " loses a life at 0.5 s a key");
+    if (100 * e.pauseHurts > pausePercent)
+        out.Add(id, exit + ": a 3 s pause costs a hit at " + Percent(e.pauseHurts) + " of positions");
+    if (100 * e.pauseCostsLife > l.maxPausePercent)
+        out.Add(id, exit + ": a 3 s pause costs a life at " + Percent(e.pauseCostsLife) + " of positions");
+    if (e.slowestSafeMs < safePace)
+        out.Add(id, exit +
+                        (e.slowestSafeMs ? " is hit at a pace slower than " + std::to_string(e.slowestSafeMs)
+                                         : " is hit even at " + std::to_string(kSafePaceFromMs)) +
+                        " ms a key");
+    if (s.startGraceMs && *s.startGraceMs < l.startGraceMs)
+        out.Add(id,
+                "an enemy hits a hero standing still at the start after " + std::to_string(*s.startGraceMs) + " ms");
+}
+
+void CheckExits(const ChapterAnalysis& a, const ChapterLimits& l, Breaches& out) {
     for (const auto& [id, s] : a.stages) {
         const ExitAnalysis* own = OwnExit(id, s);
         for (const ExitAnalysis& e : s.exits) {
             const std::string exit = std::string("exit ") + RouteLetter(e.route);
-            if (id.route != rtN && e.figures.pushes <= l.thinPushes && e.figures.casts <= l.thinCasts)
-                out.Add(id, exit + " is thin: " + std::to_string(e.figures.pushes) + " pushes, " +
-                                std::to_string(e.figures.casts) + " casts");
+            if (id.route != rtN && PushesBeforeClear(e.figures) <= l.thinPushes && e.figures.casts <= l.thinCasts)
+                out.Add(id, exit + " is trivial: " + std::to_string(PushesBeforeClear(e.figures)) +
+                                " pushes before the clear, " + std::to_string(e.figures.casts) + " casts");
             if (own && &e != own && e.keys.size() < own->keys.size())
                 out.Add(id, exit + " (" + std::to_string(e.keys.size()) + " keys) is shorter than the stage's own (" +
                                 std::to_string(own->keys.size()) + ")");
-            if (s.enemies && e.paces[kHalfSecond].lifeLost) out.Add(id, exit + " loses a life at 0.5 s a key");
-            if (s.enemies && 100 * e.pauseCostsLife > l.maxPausePercent)
-                out.Add(id, exit + ": a 3 s pause costs a life at " + Percent(e.pauseCostsLife) + " of positions");
+            if (s.enemies) CheckEnemies(a, l, id, s, e, out);
         }
         for (size_t slot = 0; slot < s.reaches.size(); ++slot)
             if (s.reaches[slot] == false) out.Add(id, "enemy " + std::to_string(slot + 1) + " never reaches the hero");
@@ -112,11 +141,62 @@ void CheckRamps(const ChapterAnalysis& a, const ChapterLimits& l, Breaches& out)
 void CheckAlike(const ChapterStages& c, const ChapterLimits& l, Breaches& out) {
     for (auto a = c.stages.begin(); a != c.stages.end(); ++a)
         for (auto b = std::next(a); b != c.stages.end(); ++b) {
-            int apart = 0;
-            for (size_t i = 0; i < a->second.MapGrid.size(); ++i) apart += a->second.MapGrid[i] != b->second.MapGrid[i];
+            const int apart = CellsApart(a->second, b->second);
             if (apart < l.minCellsApart)
                 out.Add(a->first, "differs from " + StageName(b->first) + " in " + std::to_string(apart) + " cells");
         }
+}
+
+// A board as the comparison sees it: walls and obstacles alike, within the
+// box around everything else (beyond it all is wall).
+struct Room {
+    int width = 0, height = 0;
+    std::vector<uint8_t> cells;  // row after row
+    int open = 0;                // cells that are no wall
+
+    uint8_t At(int x, int y) const {
+        return x < 0 || y < 0 || x >= width || y >= height ? uint8_t(mcWall) : cells[size_t(x + width * y)];
+    }
+};
+
+uint8_t AsCompared(uint8_t code) { return code == mcObstacle ? uint8_t(mcWall) : code; }
+
+// The board turned and mirrored by one of eight ways (bit 2 swaps rows and
+// columns, bits 0 and 1 mirror), cut to its box.
+Room Turned(const StageData& s, int way) {
+    const bool swap = way & 4;
+    const int w = swap ? kMapHeight : kMapWidth, h = swap ? kMapWidth : kMapHeight;
+    auto code = [&](int u, int v) {
+        const int a = (way & 1) ? w - 1 - u : u, b = (way & 2) ? h - 1 - v : v;
+        return AsCompared(swap ? s.At(b, a) : s.At(a, b));
+    };
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int v = 0; v < h; ++v)
+        for (int u = 0; u < w; ++u)
+            if (code(u, v) != mcWall) {
+                left = std::min(left, u), right = std::max(right, u);
+                top = std::min(top, v), bottom = std::max(bottom, v);
+            }
+    Room r;
+    if (right < 0) return r;
+    r.width = right - left + 1;
+    r.height = bottom - top + 1;
+    for (int v = top; v <= bottom; ++v)
+        for (int u = left; u <= right; ++u) {
+            r.cells.push_back(code(u, v));
+            r.open += r.cells.back() != mcWall;
+        }
+    return r;
+}
+
+// The cells in which the rooms differ with b moved by (dx, dy); stops
+// counting at enough.
+int Differences(const Room& a, const Room& b, int dx, int dy, int enough) {
+    int count = 0;
+    for (int y = std::min(0, dy); y < std::max(a.height, dy + b.height); ++y)
+        for (int x = std::min(0, dx); x < std::max(a.width, dx + b.width); ++x)
+            if (a.At(x, y) != b.At(x - dx, y - dy) && ++count >= enough) return count;
+    return count;
 }
 
 // A cell of code 0 draws nothing, so the board shows there whatever the
@@ -160,10 +240,31 @@ void CheckTeaching(const ChapterAnalysis& a, const ChapterLimits& l, StageId id,
 
 }  // namespace
 
+int CellsApart(const StageData& a, const StageData& b) {
+    const Room room = Turned(a, 0);
+    int best = room.open + Turned(b, 0).open;  // the rooms side by side
+    for (int way = 0; way < 8; ++way) {
+        const Room other = Turned(b, way);
+        if (std::abs(room.open - other.open) >= best) continue;
+        for (int dy = 1 - other.height; dy < room.height; ++dy)
+            for (int dx = 1 - other.width; dx < room.width; ++dx)
+                best = std::min(best, Differences(room, other, dx, dy, best));
+    }
+    return best;
+}
+
+uint32_t TaughtMechanics(const ChapterAnalysis& analysis) {
+    uint32_t taught = 0;
+    for (const auto& [id, s] : analysis.stages)
+        for (const ExitAnalysis& e : s.exits) taught |= e.figures.mechanics | s.enemyMechanics;
+    return taught;
+}
+
 bool ChapterLimits::Set(const std::string& assignment) {
     const size_t eq = assignment.find('=');
     if (eq == std::string::npos) return false;
-    const auto value = ParseNumber(assignment.substr(eq + 1), 0, 1000000);
+    // -1 lets a count goal pass anything (no exit is trivial when even 0 is too many).
+    const auto value = ParseNumber(assignment.substr(eq + 1), -1, 1000000);
     for (const LimitField& f : kFields)
         if (assignment.compare(0, eq, f.name) == 0 && value) {
             this->*f.value = int(*value);
@@ -180,14 +281,15 @@ std::string ChapterLimits::Names() {
     return names;
 }
 
-Diagnostics CheckLimits(const ChapterStages& stages, const ChapterAnalysis& analysis, const ChapterLimits& limits) {
+Diagnostics CheckLimits(const ChapterStages& stages, const ChapterAnalysis& analysis, const ChapterLimits& limits,
+                        uint32_t taughtBefore) {
     Breaches out;
     CheckExits(analysis, limits, out);
     CheckRamps(analysis, limits, out);
     CheckAlike(stages, limits, out);
     CheckEmptyCells(stages, out);
     std::set<PathState> walked;
-    CheckTeaching(analysis, limits, {rtN, 0}, 0, out, walked);
+    CheckTeaching(analysis, limits, {rtN, 0}, taughtBefore, out, walked);
     return out.list;
 }
 

@@ -13,7 +13,7 @@
 #include "game/play/PlaySession.h"
 #include "game/play/PositionSearch.h"
 #include "game/play/SilentPlay.h"
-#include "game/play/SimulatedTimers.h"
+#include "tools/TimedPlay.h"
 
 namespace qzstage {
 
@@ -187,79 +187,6 @@ uint32_t MechanicOfEnemy(int32_t kind) {
     }
 }
 
-// The stage as the one stage of a chapter: N-00, also its last.
-std::unique_ptr<StageSource> ChapterOf(const StageData& stage) {
-    auto stages = std::make_unique<MemoryStages>();
-    stages->Put(rtN, 0, EncodeStage(stage));
-    return stages;
-}
-
-// A game of the stage with its enemies, as the game window plays it: keys
-// at a steady pace, the timers ticking in between (a tick due at the moment
-// of a key comes first).
-class TimedPlay {
-public:
-    explicit TimedPlay(const StageData& stage, uint32_t seed)
-        : session_(view_, std::make_unique<SeededRandom>(seed), ChapterOf(stage)) {
-        session_.OnAttemptEnd([this](const files::Tape& tape) {
-            if (tape.Clears()) route_ = tape.end.route;
-        });
-        session_.NewGame();
-        life_ = Game().MyLife;
-        rest_ = Game().MyZan;
-    }
-    const Board& Game() const { return session_.Game(); }
-    bool Cleared() const { return route_ != 0; }
-    int32_t Route() const { return route_; }
-
-    // Lets ms pass, then presses the key ('.' presses none).
-    void Key(char key, int ms) {
-        Wait(ms);
-        if (key != '.' && !Cleared()) {
-            Press(session_, *KeyFor(key));
-            Watch();
-        }
-    }
-    void Wait(int ms) {
-        const int64_t until = view_.now + ms;
-        while (!Cleared()) {
-            int tick = 0;
-            int64_t when = until;
-            for (int n = 1; n <= 3; ++n)
-                if (view_.timers[n].enabled && view_.timers[n].interval > 0 && view_.timers[n].due <= when) {
-                    when = view_.timers[n].due;
-                    tick = n;
-                }
-            if (!tick) break;
-            view_.now = when;
-            view_.timers[tick].due += view_.timers[tick].interval;
-            session_.MoveEnemy(tick);
-            Watch();
-        }
-        view_.now = until;
-    }
-    int hits = 0;
-    int livesLost = 0;
-
-private:
-    void Watch() {
-        const Board& b = Game();
-        if (Cleared()) return;
-        if (b.MyLife < life_) hits += life_ - b.MyLife;
-        if (b.MyZan < rest_) {
-            livesLost += rest_ - b.MyZan;
-            if (life_ == 0) hits += rest_ - b.MyZan;
-        }
-        life_ = b.MyLife;
-        rest_ = b.MyZan;
-    }
-    play::SimulatedTimers view_;
-    play::PlaySession session_;
-    int32_t route_ = 0;  // the route a clear opened
-    int32_t life_ = 0;
-    int32_t rest_ = 0;
-};
-
 PaceFigures PlayAtPace(const StageData& stage, const ExitAnalysis& exit, int keyMs) {
     PaceFigures worst;
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
@@ -294,6 +221,33 @@ void MeasurePauses(const StageData& stage, ExitAnalysis& exit) {
     exit.pauseCostsLife = double(costs) / double(tried);
 }
 
+// The slowest pace, scanning up from a careful player's in small steps, up
+// to which the solution clears to its route without a hit on every seed.
+int SlowestSafePace(const StageData& stage, const ExitAnalysis& exit) {
+    int safe = 0;
+    for (int pace = kSafePaceFromMs; pace <= kSafePaceCapMs; pace += kPaceStepMs) {
+        for (uint32_t seed = 1; seed <= kPaceSeeds; ++seed) {
+            TimedPlay play(stage, seed);
+            for (const char key : exit.keys) play.Key(key, pace);
+            if (play.hits > 0 || !play.Cleared() || play.Route() != exit.route) return safe;
+        }
+        safe = pace;
+    }
+    return safe;
+}
+
+// How long a hero who stands still from the start is left alone, on the
+// unluckiest seed; nothing when no enemy hits him within the cap.
+std::optional<int> StartGrace(const StageData& stage) {
+    std::optional<int> grace;
+    for (uint32_t seed = 1; seed <= kPaceSeeds; ++seed) {
+        TimedPlay play(stage, seed);
+        play.Wait(kGraceCapMs, true);
+        if (play.hits > 0 && (!grace || play.Now() < *grace)) grace = int(play.Now());
+    }
+    return grace;
+}
+
 void MeasureEnemies(const StageData& stage, StageAnalysis& a) {
     std::set<int> heroCells;
     for (const ExitAnalysis& exit : a.exits)
@@ -308,8 +262,10 @@ void MeasureEnemies(const StageData& stage, StageAnalysis& a) {
         if (reaches) a.enemyMechanics |= MechanicOfEnemy(e.Kind);
     }
     if (!a.enemies) return;
+    a.startGraceMs = StartGrace(stage);
     for (ExitAnalysis& exit : a.exits) {
         for (size_t p = 0; p < kPacesMs.size(); ++p) exit.paces[p] = PlayAtPace(stage, exit, kPacesMs[p]);
+        exit.slowestSafeMs = SlowestSafePace(stage, exit);
         MeasurePauses(stage, exit);
     }
 }

@@ -52,6 +52,13 @@ SolutionFigures MeasureSolution(const board::StageData& stage, const std::string
 inline constexpr std::array<int, 4> kPacesMs = {300, 450, 500, 600};
 inline constexpr int kPauseMs = 3000;
 inline constexpr uint32_t kSeeds = 5;  // wanderers step at random
+// The slowest safe pace is looked for from a careful player's pace up, in
+// steps of a little, on more seeds; so is the grace at the start.
+inline constexpr int kSafePaceFromMs = 300;
+inline constexpr int kSafePaceCapMs = 1000;
+inline constexpr int kPaceStepMs = 25;
+inline constexpr uint32_t kPaceSeeds = 10;
+inline constexpr int kGraceCapMs = 10000;
 
 // The worst of the seeds at one pace.
 struct PaceFigures {
@@ -70,6 +77,9 @@ struct ExitAnalysis {
     // and where it costs a life of the rest.
     double pauseHurts = 0;
     double pauseCostsLife = 0;
+    // The slowest pace (ms a key) up to which the solution clears without a
+    // hit on every seed; 0 when even the careful pace is hit.
+    int slowestSafeMs = 0;
 };
 
 struct StageAnalysis {
@@ -84,6 +94,9 @@ struct StageAnalysis {
     // can ever move through holds a cell the hero passes on a shortest exit.
     std::array<std::optional<bool>, 3> reaches{};
     uint32_t enemyMechanics = 0;  // the kinds of enemy that can reach the hero
+    // With enemies: the time until one first hits a hero who stands still at
+    // the start; nothing when none does within kGraceCapMs.
+    std::optional<int> startGraceMs;
 
     double DeadShare() const { return positions ? double(dead) / double(positions) : 0; }
     const ExitAnalysis* Exit(int32_t route) const;

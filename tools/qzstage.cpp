@@ -47,12 +47,13 @@ const char kUsage[] =
     "                                           removes a chapter of yours; its saves and tapes stay\n"
     "                                           unless --purge\n"
     "  qzstage list                             the chapters the game shows and where each comes from\n"
-    "  qzstage analyze [--limit N] [--tsv] [--limits] [--goal NAME=VALUE]... CHAPTER\n"
+    "  qzstage analyze [--limit N] [--tsv] [--limits] [--goal NAME=VALUE]... CHAPTER...\n"
     "                                           per stage and exit: shortest solution, dead positions,\n"
     "                                           enemies at several paces; per route the ramp\n"
     "                                           (CHAPTER: a chapter source or compiled chapter folder);\n"
     "                                           --limits fails on every breach of the goals, which\n"
-    "                                           --goal sets (implies --limits)\n"
+    "                                           --goal sets (implies --limits); chapters are taken in\n"
+    "                                           the order played, each teaching the next\n"
     "  qzstage verify CHAPTERFOLDER             replays the chapter's shipped tapes (SOLUTION/) with the\n"
     "                                           enemies; every stage must have one that clears it\n"
     "  qzstage verify --tapes DIR               replays a player's tapes (DIR: TAPES/ in a chapter folder)\n"
@@ -292,7 +293,7 @@ int List() {
     return 0;
 }
 
-// analyze [--limit N] [--tsv] [--limits] [--goal NAME=VALUE]... CHAPTER
+// analyze [--limit N] [--tsv] [--limits] [--goal NAME=VALUE]... CHAPTER...
 int Analyze(std::vector<std::string> args) {
     size_t limit = play::kDefaultStateLimit;
     bool tsv = false;
@@ -321,19 +322,29 @@ int Analyze(std::vector<std::string> args) {
             return 2;
         }
     }
-    if (args.size() != 1) {
+    if (args.empty()) {
         std::cerr << kUsage;
         return 2;
     }
-    Diagnostics errors;
-    const auto chapter = LoadChapterStages(args[0], errors);
-    if (!chapter) return Fail(errors);
-    const ChapterAnalysis analysis = AnalyzeChapter(*chapter, limit);
-    (tsv ? PrintTsv : PrintTable)(std::cout, analysis);
-    if (!goals) return 0;
-    const Diagnostics breaches = CheckLimits(*chapter, analysis, *goals);
-    for (const Diagnostic& d : breaches) std::cerr << "limit: " << d.ToString() << "\n";
-    return breaches.empty() ? 0 : 1;
+    // Chapters are played in the order given: what one teaches, the next
+    // need not teach again.
+    uint32_t taught = 0;
+    bool breached = false;
+    for (const std::string& folder : args) {
+        Diagnostics errors;
+        const auto chapter = LoadChapterStages(folder, errors);
+        if (!chapter) return Fail(errors);
+        const ChapterAnalysis analysis = AnalyzeChapter(*chapter, limit);
+        if (args.size() > 1) std::cout << (tsv ? "chapter\t" : "chapter ") << folder << "\n";
+        (tsv ? PrintTsv : PrintTable)(std::cout, analysis);
+        if (!goals) continue;
+        const Diagnostics breaches = CheckLimits(*chapter, analysis, *goals, taught);
+        for (const Diagnostic& d : breaches)
+            std::cerr << "limit: " << (args.size() > 1 ? folder + ": " : "") << d.ToString() << "\n";
+        breached |= !breaches.empty();
+        taught |= TaughtMechanics(analysis);
+    }
+    return breached ? 1 : 0;
 }
 
 int Run(const std::vector<std::string>& args) {

@@ -452,8 +452,8 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
         <translation>Something in the Way</translation>
     </message>
     <message>
-        <source>アイテムはクリスタルを止める。押す前に拾っておこう。</source>
-        <translation>A pick-up stops a crystal: collect it before you push.</translation>
+        <source>アイテムはクリスタルを止める。クリスタルの通り道を見よう。</source>
+        <translation>A pick-up stops a crystal. Look along the crystal&apos;s way.</translation>
     </message>
     <message>
         <source>さまよう影</source>
@@ -548,8 +548,8 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
         <translation>Items at the Bend</translation>
     </message>
     <message>
-        <source>アイテムはクリスタルを止める。通り道のものを先に取ろう。</source>
-        <translation>Items stop a crystal: pick up the ones in its path first.</translation>
+        <source>アイテムはクリスタルを止める。曲がり角の先まで見よう。</source>
+        <translation>A pick-up stops a crystal. Look past the corner.</translation>
     </message>
     <message>
         <source>渡り板</source>
@@ -564,40 +564,40 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
         <translation>The Magic Block</translation>
     </message>
     <message>
-        <source>魔法のブロックは目印ではない。押してくぼみにしまおう。</source>
-        <translation>The magic block is no target: push it into the niche.</translation>
+        <source>魔法のブロックも押せる。どこなら、じゃまにならない？</source>
+        <translation>A magic block can be pushed too. Where is it out of the way?</translation>
     </message>
     <message>
         <source>待避線</source>
         <translation>The Siding</translation>
     </message>
     <message>
-        <source>クリスタルが回ってくる前に、ブロックを線路の外へ。</source>
-        <translation>Get the block off the track before the crystal comes round.</translation>
+        <source>クリスタルの通り道に、ブロックが一つ残っている。</source>
+        <translation>One block still sits on the crystal&apos;s way.</translation>
     </message>
     <message>
         <source>スイッチの順番</source>
         <translation>Switch Order</translation>
     </message>
     <message>
-        <source>青いスイッチは一度きり。踏む前に青いゲートの先を済ませよう。</source>
-        <translation>The blue switch works once: finish beyond the blue gate first.</translation>
+        <source>青いスイッチを踏むと、もう行けなくなる場所がある。</source>
+        <translation>Once the blue switch is down, some place is out of reach for good.</translation>
     </message>
     <message>
         <source>二つのクリスタル</source>
         <translation>Two Crystals</translation>
     </message>
     <message>
-        <source>前のクリスタルはゲートまで行けない。わきへどかそう。</source>
-        <translation>The front crystal can&apos;t reach the gate: move it aside.</translation>
+        <source>前のクリスタルはゲートまで行けない。後ろのクリスタルなら？</source>
+        <translation>The front crystal cannot reach the gate. And the one behind it?</translation>
     </message>
     <message>
         <source>一つのくぼみ</source>
         <translation>One Niche, Two Blocks</translation>
     </message>
     <message>
-        <source>くぼみはブロック二つ分。先に入れたほうを奥まで押そう。</source>
-        <translation>The niche holds two blocks: push the first one all the way in.</translation>
+        <source>くぼみはブロック二つ分。奥が空いたままだと？</source>
+        <translation>The niche holds two blocks. What if its far end stays empty?</translation>
     </message>
     <message>
         <source>らせんのゲート</source>
@@ -612,16 +612,16 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
         <translation>The Long Way Round</translation>
     </message>
     <message>
-        <source>青いスイッチは最後に。緑のスイッチには近づかないこと。</source>
-        <translation>Step on the blue switch last, and keep off the green one.</translation>
+        <source>スイッチを踏むたびに、どのゲートが変わるかを見よう。</source>
+        <translation>Watch which gates change at each switch you step on.</translation>
     </message>
     <message>
         <source>消す魔法</source>
         <translation>The Erase Spell</translation>
     </message>
     <message>
-        <source>ブロックの横に立てば、消す魔法が届く。</source>
-        <translation>Stand beside a block and the erasing spell reaches it.</translation>
+        <source>魔法はスペースキーで、向いているマスにかかる。クリスタルとゲートの間にあるものは？</source>
+        <translation>Space casts the spell on the cell you face. What stands between the crystal and its gate?</translation>
     </message>
     <message>
         <source>入れ替えの魔法</source>
@@ -660,8 +660,8 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
         <translation>The Making Spell</translation>
     </message>
     <message>
-        <source>足場がなければ作ればいい。魔法の珠はそのあとで。</source>
-        <translation>No stepping stone? Make one, and only then take the orbs.</translation>
+        <source>Shift＋矢印キーなら、動かずに向きだけ変わる。足場はどこに要る？</source>
+        <translation>Shift+arrow turns you on the spot without a step. Where do you need something to stand on?</translation>
     </message>
     <message>
         <source>先に消す</source>
@@ -676,8 +676,8 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
         <translation>Everything So Far</translation>
     </message>
     <message>
-        <source>入り口を開け、ゲートを運び、クリスタルを引き出す。</source>
-        <translation>Open the way in, carry the gate, draw the crystal out.</translation>
+        <source>入り口はどこで開く？ ゲートはどう運ぶ？</source>
+        <translation>Where does the way in open? How does the gate travel?</translation>
     </message>
     <message>
         <source>閉じこめられたスイッチ</source>
@@ -692,24 +692,24 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
         <translation>The Stranger</translation>
     </message>
     <message>
-        <source>違う色のクリスタルは何も開けない。わきへ寄せよう。</source>
-        <translation>A crystal of another colour opens nothing here: move it aside.</translation>
+        <source>違う色のクリスタルは何も開けない。どこなら、じゃまにならない？</source>
+        <translation>A crystal of another colour opens nothing. Where would it be out of the way?</translation>
     </message>
     <message>
         <source>曲がり角</source>
         <translation>Round the Corner</translation>
     </message>
     <message>
-        <source>ゲートは向いている方へ進む。ゲートの上で向きを変えよう。</source>
-        <translation>The gate moves the way you face: turn while standing on it.</translation>
+        <source>ゲートは向いている方へ進む。曲がり角では、どちらを向いている？</source>
+        <translation>A gate goes the way you face. Which way do you face at the corner?</translation>
     </message>
     <message>
         <source>すべての魔法</source>
         <translation>Every Spell</translation>
     </message>
     <message>
-        <source>作る、消す、入れ替える。魔法の珠を取る前に足場を。</source>
-        <translation>Make, erase, swap: lay the stones before you take an orb.</translation>
+        <source>作る、消す、入れ替える。魔法の珠を取ると、それまでの魔法は使えない。</source>
+        <translation>Make, erase, swap: once you take an orb, the spell you had is gone.</translation>
     </message>
     <message>
         <source>影は気まぐれに歩く。動きを見て、すきに通り抜けよう。</source>
@@ -724,12 +724,12 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
         <translation>Step on a switch to raise the gates of its colour.</translation>
     </message>
     <message>
-        <source>追っ手</source>
-        <translation>The Chaser</translation>
+        <source>色を変える追っ手</source>
+        <translation>The Recolouring Chaser</translation>
     </message>
     <message>
-        <source>追っ手は近くの行と列を見張る。降りてくる前に駆け抜けよう。</source>
-        <translation>A chaser watches nearby rows and columns: dash by before it drops.</translation>
+        <source>追っ手がほかの色の水晶に踏みこむと、すべての水晶の色が変わる。</source>
+        <translation>When a chaser steps into a crystal of another colour, every crystal changes colour.</translation>
     </message>
     <message>
         <source>くぐれる扉</source>
@@ -752,16 +752,16 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
         <translation>The Shadow</translation>
     </message>
     <message>
-        <source>速い追っ手は隣の通路で並んで走る。先に角を曲がろう。</source>
-        <translation>The fast one runs beside you next door: turn the corner first.</translation>
+        <source>速い追っ手は隣の通路で並んで走る。どこで引き離せる？</source>
+        <translation>The fast chaser runs alongside in the next corridor. Where can you leave it behind?</translation>
     </message>
     <message>
         <source>交差点</source>
         <translation>The Crossing</translation>
     </message>
     <message>
-        <source>交差点をふさぐ水晶は、奥まで押しこもう。</source>
-        <translation>Push the crystal blocking the crossing all the way in.</translation>
+        <source>交差点をふさぐ水晶は、どこまで押せば道が開く？</source>
+        <translation>How far must the crystal blocking the crossing go to open the way?</translation>
     </message>
     <message>
         <source>足場</source>
@@ -776,8 +776,8 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
         <translation>Between Pillars</translation>
     </message>
     <message>
-        <source>扉へ続く列は一本だけ。水晶をその列まで運ぼう。</source>
-        <translation>Only one column leads to the gate: bring a crystal to it.</translation>
+        <source>扉へ続く列は一本だけ。</source>
+        <translation>Only one column leads to the door.</translation>
     </message>
     <message>
         <source>脇へよける</source>
@@ -792,16 +792,16 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
         <translation>The Pit</translation>
     </message>
     <message>
-        <source>縦穴の水晶は、いちばん下まで落としてしまおう。</source>
-        <translation>Drop the crystal in the shaft all the way to the bottom.</translation>
+        <source>縦穴の水晶は、どこまで押せば道をふさがない？</source>
+        <translation>How far down the shaft must the crystal go to stay out of the way?</translation>
     </message>
     <message>
         <source>最後の広間</source>
         <translation>The Last Hall</translation>
     </message>
     <message>
-        <source>三つの水晶を、正しい順に片づけよう。</source>
-        <translation>Clear the three crystals away in the right order.</translation>
+        <source>三つの水晶。どれが、どれの道をふさいでいる？</source>
+        <translation>Three crystals: which one blocks which?</translation>
     </message>
     <message>
         <source>三色のゲート</source>
@@ -852,8 +852,8 @@ script qz prepares the player&apos;s folder and then starts Qz.</translation>
         <translation>Once on the switch there is no way back. What comes first?</translation>
     </message>
     <message>
-        <source>ブロックに向いて魔法を使えば、立つ場所ができる。</source>
-        <translation>Face the block and cast: you gain a place to stand.</translation>
+        <source>魔法はスペースキーで、向いているマスにかかる。ブロックが消えたら、そこは何になる？</source>
+        <translation>Space casts the spell on the cell you face. What is left where a block vanishes?</translation>
     </message>
     <message>
         <source>入れ替わり</source>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 #include "game/board/Routes.h"
@@ -186,6 +187,96 @@ TEST(AnalysisTest, CountsTheHitsAtEachPace) {
     EXPECT_EQ(paces.front().hits, 0);
     EXPECT_GT(paces.back().hits, 0);
     for (const PaceFigures& p : paces) EXPECT_TRUE(p.cleared);
+    // At 0.45 s a key the clear (1.35 s) comes before the chaser's fourth
+    // step; at 0.475 s the hero still stands on the cell it steps onto.
+    EXPECT_EQ(a.exits[0].slowestSafeMs, 450);
+}
+
+// A hero who stands still at the start is left alone as long as the nearest
+// enemy needs to walk to him: a chaser d cells along his row takes d steps
+// of 0.35 s, a swap chaser d steps of 0.3 s; a walled-in wanderer never comes.
+TEST(AnalysisTest, MeasuresTheGraceAtTheStart) {
+    const std::vector<std::string> rows = {
+        "#############", "#...........#", "##B##########", "##Z##########", "#############", "#.#.#########",
+    };
+    struct Case {
+        const char* what;
+        std::string enemies;
+        std::optional<int> grace;
+    };
+    const Case cases[] = {
+        {"chaser 6 cells away", "enemy 1 on 7 1 chaser M", 6 * 350},
+        {"swap chaser 6 cells away", "enemy 1 on 7 1 swapchaser M", 6 * 300},
+        {"the nearer of two", "enemy 1 on 11 1 chaser M\nenemy 2 on 9 1 chaser M", 8 * 350},
+        {"wanderer walled in", "enemy 1 on 3 5 wanderer M", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const StageAnalysis a = AnalyzeStage(StageFrom("hero 1 1\nlife 10\n" + c.enemies + "\n", rows));
+        EXPECT_EQ(a.startGraceMs, c.grace) << c.what;
+    }
+}
+
+// Two boards are alike however one is turned, mirrored or moved: the
+// count is of the cells that still differ where they fit best.
+TEST(AnalysisTest, CountsTheCellsApartTurnedAndMoved) {
+    const std::vector<std::string> room = {
+        "#############",
+        "#..B.Z#######",
+        "#.m..########",
+        "#....########",
+    };
+    const std::vector<std::string> mirroredAndMoved = {
+        "#############", "#############", "#############", "#####Z.B..###", "######..m.###", "######....###",
+    };
+    const std::vector<std::string> turned = {
+        "#############", "#...#########", "#.m.#########", "#B..#########", "#...#########", "#Z###########",
+    };
+    std::vector<std::string> oneCellOff = mirroredAndMoved;
+    oneCellOff[5] = "######..%.###";
+    struct Case {
+        const char* what;
+        std::vector<std::string> other;
+        int apart;
+    };
+    const Case cases[] = {
+        {"itself", room, 0},
+        {"mirrored and moved", mirroredAndMoved, 0},
+        {"turned and mirrored", turned, 0},
+        {"mirrored, moved, one cell walled", oneCellOff, 1},
+    };
+    const board::StageData a = StageFrom(kHead, room);
+    for (const Case& c : cases) {
+        EXPECT_EQ(CellsApart(a, StageFrom(kHead, c.other)), c.apart) << c.what;
+        EXPECT_EQ(CellsApart(StageFrom(kHead, c.other), a), c.apart) << c.what;
+    }
+}
+
+// What one chapter taught, the next need not teach: a big switch stage is a
+// lesson in a chapter of its own, and no breach after a chapter with switches.
+TEST(AnalysisTest, AChapterBuildsOnWhatTheOnesBeforeTaught) {
+    ChapterStages chapter;
+    chapter.maxStage = 1;
+    chapter.stages[{board::rtN, 0}] = StageFrom(kHead, kTwoPushes);
+    chapter.stages[{board::rtB, 1}] = StageFrom("hero 1 1\nlife 10\n", {
+                                                                           "#############",
+                                                                           "#...........#",
+                                                                           "#...........#",
+                                                                           "#...........#",
+                                                                           "#..b........#",
+                                                                           "#...........#",
+                                                                           "#..B..z.Z...#",
+                                                                       });
+    const ChapterAnalysis analysis = AnalyzeChapter(chapter);
+    auto lessons = [&](uint32_t taught) {
+        std::vector<std::string> found;
+        for (const Diagnostic& d : CheckLimits(chapter, analysis, {}, taught))
+            if (d.message.find("brings") != std::string::npos) found.push_back(d.ToString());
+        return found;
+    };
+    EXPECT_EQ(lessons(0), (std::vector<std::string>{"B01: exit B brings switch on 65 cells",
+                                                    "B01: exit B brings switch with 20% dead"}));
+    EXPECT_TRUE(lessons(mkPush | mkSwitch).empty());
+    EXPECT_EQ(TaughtMechanics(analysis) & (mkPush | mkSwitch), uint32_t(mkPush | mkSwitch));
 }
 
 TEST(AnalysisTest, RampAndNeedsInTheMachineForm) {
@@ -197,8 +288,8 @@ TEST(AnalysisTest, RampAndNeedsInTheMachineForm) {
     std::ostringstream out;
     PrintTsv(out, AnalyzeChapter(chapter));
     const std::string tsv = out.str();
-    EXPECT_NE(tsv.find("exit\tN00\tB\t3\t2\t0\t1\t"), std::string::npos) << tsv;
-    EXPECT_NE(tsv.find("exit\tB01\tB\t4\t3\t0\t1\t"), std::string::npos) << tsv;
+    EXPECT_NE(tsv.find("exit\tN00\tB\t3\t2\t1\t0\t1\t"), std::string::npos) << tsv;
+    EXPECT_NE(tsv.find("exit\tB01\tB\t4\t3\t2\t0\t1\t"), std::string::npos) << tsv;
     EXPECT_NE(tsv.find("ramp\tB\t4,3\t3,2\t0,0\t0\n"), std::string::npos) << tsv;
     EXPECT_NE(tsv.find("needs\tB01\tpush\n"), std::string::npos) << tsv;
 }
@@ -215,24 +306,44 @@ TEST(AnalysisTest, GoalsAreSetByName) {
 
 // A chapter of two stages, each breaking one goal, and the goal that lets it pass.
 TEST(AnalysisTest, LimitsNameEachBreach) {
+    // Two pushes: the first one, then the one against the gate.
+    const std::pair<std::string, std::vector<std::string>> kTwoPushesApart = {
+        "hero 1 2\nlife 10\n",
+        {"#############", "#############", "#..B.Z#######", "#############", "#############", "#...........#"}};
+    // A chaser two cells behind (see CountsTheHitsAtEachPace). B01 of a chapter
+    // of one stage is on the last third of its route.
+    const std::pair<std::string, std::vector<std::string>> kChaserRow = {
+        "hero 3 1\nlife 10\nenemy 1 on 1 1 chaser B\n",
+        {"#############", "#....B.Z#####", "#############", "#############", "#############", "#.#.#.#.#.#.#"}};
     const std::vector<std::string> onePush = {
         "#############", "#.BZ#########", "#############", "#############", "#############", "#...........#",
     };
     struct Case {
         const char* what;
-        std::vector<std::string> b01;
+        std::pair<std::string, std::vector<std::string>> b01;
         std::string goal;
         std::string breach;
     };
     const Case cases[] = {
-        {"a stage like N-00", kTwoPushes, "min-cells-apart=0", "N00: differs from B01 in 0 cells"},
-        {"an exit of one push", onePush, "thin-pushes=0", "B01: exit B is thin: 1 pushes, 0 casts"},
+        {"a stage like N-00", {kHead, kTwoPushes}, "min-cells-apart=0", "N00: differs from B01 in 0 cells"},
+        {"an exit of one push",
+         {kHead, onePush},
+         "thin-pushes=-1",
+         "B01: exit B is trivial: 0 pushes before the clear, 0 casts"},
+        {"an exit of one push before the clear", kTwoPushesApart, "thin-pushes=0",
+         "B01: exit B is trivial: 1 pushes before the clear, 0 casts"},
+        {"a chaser that hits while the hero stands still", kChaserRow, "late-pause-hit-percent=100",
+         "B01: exit B: a 3 s pause costs a hit at"},
+        {"a chaser that catches a slow player", kChaserRow, "late-safe-pace-ms=450",
+         "B01: exit B is hit at a pace slower than 450 ms a key"},
+        {"a chaser that comes at once", kChaserRow, "start-grace-ms=700",
+         "B01: an enemy hits a hero standing still at the start after 700 ms"},
     };
     for (const Case& c : cases) {
         ChapterStages chapter;
         chapter.maxStage = 1;
         chapter.stages[{board::rtN, 0}] = StageFrom(kHead, kTwoPushes);
-        chapter.stages[{board::rtB, 1}] = StageFrom(kHead, c.b01);
+        chapter.stages[{board::rtB, 1}] = StageFrom(c.b01.first, c.b01.second);
         const ChapterAnalysis analysis = AnalyzeChapter(chapter);
         auto breaches = [&](const ChapterLimits& limits) {
             std::string all;

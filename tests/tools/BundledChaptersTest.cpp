@@ -154,3 +154,34 @@ TEST_F(BundledChaptersTest, ShippedTapesClearEveryRouteWithTheEnemies) {
         }
     }
 }
+
+// Routes a chaser opens by recolouring a crystal: the search, which plays
+// without enemies, finds no clear to the route, while the shipped tape, played
+// with the enemies, clears to it unhurt.
+TEST_F(BundledChaptersTest, ChasersOpenRoutesTheSearchCannotReach) {
+    ASSERT_TRUE(built_) << buildErrors_.at(0).ToString();
+    struct Case {
+        const char* folder;
+        const char* stage;
+        int32_t route;
+    };
+    const Case cases[] = {
+        {"SANSHOKU", "M03", board::rtG},
+    };
+    for (const Case& k : cases) {
+        const auto chapter = std::find_if(chapters_.begin(), chapters_.end(),
+                                          [&](const Chapter& c) { return c.info.folder == k.folder; });
+        ASSERT_NE(chapter, chapters_.end()) << k.folder;
+        const std::string what = std::string(k.folder) + " " + k.stage + " to " + board::RouteLetter(k.route);
+        const auto stage = std::find_if(chapter->report.stages.begin(), chapter->report.stages.end(),
+                                        [&](const StageReport& s) { return StageName(s.id) == k.stage; });
+        ASSERT_NE(stage, chapter->report.stages.end()) << what;
+        EXPECT_FALSE(stage->solution.routes[size_t(k.route)]) << what << ": the search clears it without enemies";
+        const std::string tape = std::string(k.stage) + "-" + board::RouteLetter(k.route) + ".tap";
+        const std::vector<VerifyRow> rows =
+            VerifyTapes(chapter->folder, platform::NativePath(files::SolutionFolder(chapter->folder)), false);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const VerifyRow& r) { return r.tape == tape; });
+        ASSERT_NE(row, rows.end()) << what << ": no shipped tape";
+        EXPECT_EQ(row->result, std::string("clears to route ") + board::RouteLetter(k.route)) << what;
+    }
+}

@@ -119,7 +119,12 @@ TEST(TapesTest, AStageWithoutATapeFails) {
     TempDir dir;
     const std::string chapter = dir / "SANSHOKU";
     std::filesystem::copy(kChapter, chapter, std::filesystem::copy_options::recursive);
-    std::filesystem::remove(chapter + "/SOLUTION/G08-G.tap");
+    // Every tape of the stage, whichever route it clears to.
+    std::vector<std::filesystem::path> tapes;
+    for (const auto& e : std::filesystem::directory_iterator(chapter + "/SOLUTION"))
+        if (e.path().filename().string().rfind("G08-", 0) == 0) tapes.push_back(e.path());
+    ASSERT_FALSE(tapes.empty());
+    for (const std::filesystem::path& tape : tapes) std::filesystem::remove(tape);
     const std::vector<qzstage::VerifyRow> rows = qzstage::VerifyTapes(chapter, chapter + "/SOLUTION", true);
     ASSERT_FALSE(rows.empty());
     for (size_t i = 0; i + 1 < rows.size(); ++i) EXPECT_TRUE(rows[i].ok) << rows[i].tape << ": " << rows[i].result;
