@@ -119,14 +119,14 @@ static const char* const kBundledStageWords[] = {
     QT_TRANSLATE_NOOP("StageWords", "ゲートのない色のクリスタルは、ただのじゃま物。どこへどける？"),  // shiren/G04.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "隅のクリスタル"),  // shiren/G05.txt, title
     QT_TRANSLATE_NOOP("StageWords", "隅のクリスタルも、入れ替われば押せるようになる。"),  // shiren/G05.txt, hint
-    QT_TRANSLATE_NOOP("StageWords", "さまよう者"),  // shiren/M01.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "さまよう敵は気まぐれに歩く。近づいたら離れよう。"),  // shiren/M01.txt, hint
-    QT_TRANSLATE_NOOP("StageWords", "もう一人"),  // shiren/M02.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "＋のしるしは残り人数を一つ増やす。通り道にある。"),  // shiren/M02.txt, hint
-    QT_TRANSLATE_NOOP("StageWords", "追う者"),  // shiren/M03.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "追う敵はまず縦に動き、壁があれば待つ。急いで渡れ。"),  // shiren/M03.txt, hint
-    QT_TRANSLATE_NOOP("StageWords", "せき止め"),  // shiren/M04.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "同じ色のクリスタルは敵をせき止める。押したら急げ。"),  // shiren/M04.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "もう一人"),  // shiren/M01.txt, title
+    QT_TRANSLATE_NOOP("StageWords", "＋のしるしは残り人数を一つ増やす。通り道にある。"),  // shiren/M01.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "追う者"),  // shiren/M02.txt, title
+    QT_TRANSLATE_NOOP("StageWords", "追う敵はまず縦に動き、壁があれば待つ。急いで渡れ。"),  // shiren/M02.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "せき止め"),  // shiren/M03.txt, title
+    QT_TRANSLATE_NOOP("StageWords", "同じ色のクリスタルは敵をせき止める。押したら急げ。"),  // shiren/M03.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "さまよう者"),  // shiren/M04.txt, title
+    QT_TRANSLATE_NOOP("StageWords", "さまよう敵は気まぐれに歩く。近づいたら離れよう。"),  // shiren/M04.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "三つの影"),  // shiren/M05.txt, title
     QT_TRANSLATE_NOOP("StageWords", "クリスタルを一つどければ道が開く。敵を見ながら進もう。"),  // shiren/M05.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "押して進め"),  // shiren/N00.txt, title
