@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/board/SilentView.h"
@@ -101,26 +102,46 @@ void AlongTape(const fs::path& chapter, const fs::path& file, AtPosition&& at) {
     while (!player.Ended() && player.Step()) at(player.Session().Game());
 }
 
+double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A hint at every position, as a player pressing it after every key would
+// get it from the game window: one finder for the whole game, prepared when
+// a stage starts (untimed here: the window does it while the stage's card is
+// read; its time is printed apart), then asked at every position. A position
+// the preparation did not keep (one the enemies made) is searched anew.
 void HintLatency(benchmark::State& state) {
-    std::vector<double> ms;
+    std::vector<double> ms, searched, prepared;
     for (auto _ : state) {
-        ms.clear();
+        ms.clear(), searched.clear(), prepared.clear();
+        play::HintFinder finder;
         for (const fs::path& chapter : ChapterFolders()) {
             const fs::path tapes = chapter / "SOLUTION";
             if (!fs::is_directory(tapes)) continue;
-            for (const fs::directory_entry& e : fs::directory_iterator(tapes))
+            for (const fs::directory_entry& e : fs::directory_iterator(tapes)) {
+                std::pair<int32_t, int32_t> stage{-1, -1};
                 AlongTape(chapter, e.path(), [&](const board::Board& game) {
+                    if (std::exchange(stage, {game.UsrData.Route, game.UsrData.StageNo}) != stage) {
+                        const auto start = std::chrono::steady_clock::now();
+                        finder.Find(game);
+                        prepared.push_back(MsSince(start));
+                    }
                     const auto start = std::chrono::steady_clock::now();
-                    benchmark::DoNotOptimize(play::FindHint(game).kind);
-                    ms.push_back(
-                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                    benchmark::DoNotOptimize(finder.Find(game).kind);
+                    ms.push_back(MsSince(start));
+                    if (!finder.AnsweredFromMap()) searched.push_back(ms.back());
                 });
+            }
         }
     }
     state.counters["hints"] = double(ms.size());
     state.counters["p50_ms"] = Percentile(ms, 0.50);
     state.counters["p99_ms"] = Percentile(ms, 0.99);
     state.counters["max_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+    state.counters["searched"] = double(searched.size());
+    state.counters["stage_starts"] = double(prepared.size());
+    state.counters["prepare_max_ms"] = prepared.empty() ? 0 : *std::max_element(prepared.begin(), prepared.end());
 }
 
 }  // namespace

@@ -35,6 +35,57 @@ Hint FindHint(const Board& game, const std::atomic<bool>* cancel, size_t stateLi
     return FindHint(game.TakeStage(), game.MyDir, cancel, stateLimit);
 }
 
+HintFinder::HintFinder(size_t stateLimit) : stateLimit_(stateLimit) {}
+
+HintFinder::~HintFinder() = default;
+
+Hint HintFinder::Find(const Board& game, const std::atomic<bool>* cancel) {
+    return Find(game.TakeStage(), game.MyDir, cancel);
+}
+
+// A search too large to keep whole answers for this once, from the first
+// clear it finds.
+Hint HintFinder::Find(const StageData& game, int32_t facing, const std::atomic<bool>* cancel) {
+    fromMap_ = false;
+    if (map_) {
+        if (const std::optional<Hint> hint = FromMap(game, facing)) {
+            fromMap_ = true;
+            return *hint;
+        }
+    }
+    map_.reset();
+    auto map = std::make_unique<PositionSearch>(
+        game, facing, SearchLimits{.positions = stateLimit_, .edges = true, .cancel = cancel});
+    if (map->Cancelled()) return {Hint::Kind::Cancelled};
+    if (!map->Complete()) return FindHint(game, facing, cancel, stateLimit_);
+    map_ = std::move(map);
+    return FromMap(game, facing).value();
+}
+
+// Breadth-first over the kept edges from the game's position, in the order
+// the search tries keys: the first clear met is the one a search from here
+// meets first. In a complete search an edge leads nowhere only by clearing.
+std::optional<Hint> HintFinder::FromMap(const StageData& game, int32_t facing) const {
+    const uint32_t start = map_->Find(game, facing);
+    if (start == PositionSearch::kNone) return std::nullopt;
+    constexpr uint8_t kUnvisited = 0xFF;
+    std::vector<uint8_t> firstKey(map_->Size(), kUnvisited);
+    std::vector<uint32_t> queue{start};
+    firstKey[start] = 0;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const uint32_t at = queue[i];
+        for (size_t k = 0; k < kKeyCount; ++k) {
+            const uint8_t first = at == start ? uint8_t(k) : firstKey[at];
+            const uint32_t to = map_->Edge(at, k);
+            if (to == PositionSearch::kNone) return Hint{Hint::Kind::Step, DirectionOf(kSolutionKeys[first], facing)};
+            if (firstKey[to] != kUnvisited) continue;
+            firstKey[to] = first;
+            queue.push_back(to);
+        }
+    }
+    return Hint{Hint::Kind::NoClear};
+}
+
 HintWorker::HintWorker(Search search) : search_(std::move(search)) {}
 
 HintWorker::~HintWorker() {
@@ -43,8 +94,9 @@ HintWorker::~HintWorker() {
 }
 
 HintWorker::Search HintWorker::DefaultSearch() {
-    return [](const StageData& game, int32_t facing, const std::atomic<bool>& cancel) {
-        return FindHint(game, facing, &cancel);
+    return [finder = std::make_shared<HintFinder>()](const StageData& game, int32_t facing,
+                                                     const std::atomic<bool>& cancel) {
+        return finder->Find(game, facing, &cancel);
     };
 }
 
@@ -56,14 +108,22 @@ void HintWorker::Join() {
 // game in play.
 bool HintWorker::Start(const Board& game, std::function<void(const Hint&)> done) {
     if (thinking_.exchange(true)) return false;
-    Join();
     cancel_.store(false);
-    thread_ = std::thread([this, stage = game.TakeStage(), facing = game.MyDir, done = std::move(done)] {
+    thread_ = std::thread([this, before = std::move(thread_), stage = game.TakeStage(), facing = game.MyDir,
+                           done = std::move(done)]() mutable {
+        if (before.joinable()) before.join();
         const Hint hint = search_(stage, facing, cancel_);
         thinking_.store(false);
         done(hint);
     });
     return true;
+}
+
+void HintWorker::Prepare(const Board& game) {
+    Cancel();
+    Join();
+    cancel_.store(false);
+    thread_ = std::thread([this, stage = game.TakeStage(), facing = game.MyDir] { search_(stage, facing, cancel_); });
 }
 
 }  // namespace play

@@ -6,8 +6,6 @@
 #include <bit>
 #include <cstring>
 
-#include "game/play/SilentPlay.h"
-
 namespace play {
 
 using namespace board;
@@ -21,6 +19,9 @@ constexpr int kNarrowXY = 4, kNarrowDir = 2, kNarrowMagic = 2, kWide = 32;
 struct Hero {
     int32_t dir, magic, x, y;
 };
+
+// What a key did to a position, for its packing.
+enum class Change : uint8_t { Same, Other, DoesNotFit };
 
 }  // namespace
 
@@ -42,6 +43,7 @@ public:
         for (int c = 0; c < kMapCells; ++c) {
             const uint8_t code = b.MapGrid[c];
             fixed_[size_t(c)] = code == mcWall || code == mcObstacle || code == mcFixedFloor;
+            start_[size_t(c)] = code;
         }
         number_.fill(kUnseen);
         size_t codes = 0;
@@ -70,20 +72,34 @@ public:
 
     size_t Words() const { return words_; }
 
-    // The cells the guess holds fixed still hold their codes: a step changes
-    // few cells of the board it started from, so those are found eight at a
-    // time and only they are looked at.
-    bool FixedIntact(const uint8_t* grid, const uint8_t* before) const {
-        for (size_t at = 0; at < kMapCells; at += 8) {
-            const size_t n = std::min<size_t>(8, kMapCells - at);
-            uint64_t a = 0, b = 0;
-            std::memcpy(&a, grid + at, n);
-            std::memcpy(&b, before + at, n);
-            if (a == b) continue;
-            for (size_t c = at; c < at + n; ++c)
-                if (grid[c] != before[c] && fixed_[c]) return false;
+    // Packs the board a key left, from the packing of the position it
+    // started from: a step changes few cells, so only the cells that differ
+    // from `before` (found eight at a time) and the hero are packed again.
+    // Tells whether the position is another one, or what to widen when the
+    // step does not fit the packing.
+    Change Repack(const Board& b, const uint8_t* before, const Hero& heroBefore, uint64_t* out, Widen& widen) {
+        bool changed = false;
+        const Hero hero = HeroOf(b);
+        if (hero.dir != heroBefore.dir || hero.magic != heroBefore.magic || hero.x != heroBefore.x ||
+            hero.y != heroBefore.y) {
+            if (!wide_ && !Fits(hero)) return WidenTo(Widen::All, widen);
+            size_t bit = 0;
+            SetHero(out, bit, hero);
+            changed = true;
         }
-        return true;
+        if (std::memcmp(b.MapGrid, before, kMapCells) == 0) return changed ? Change::Other : Change::Same;
+        for (size_t at = 0; at < kMapCells; at += 8) {
+            if (!GroupDiffers(b.MapGrid, before, at)) continue;
+            for (size_t c = at; c < std::min<size_t>(at + 8, kMapCells); ++c) {
+                if (b.MapGrid[c] == before[c]) continue;
+                if (fixed_[c]) return WidenTo(Widen::All, widen);
+                const std::optional<uint8_t> number = NumberOf(b.MapGrid[c]);
+                if (!number) return WidenTo(Widen::Codes, widen);
+                Set(out, size_t(offset_[c]), *number, codeBits_);
+                changed = true;
+            }
+        }
+        return changed ? Change::Other : Change::Same;
     }
 
     // Packs the board; false with the packing to widen when it does not fit.
@@ -95,18 +111,35 @@ public:
             widen = Widen::All;
             return false;
         }
-        PutHero(out, bit, hero);
+        SetHero(out, bit, hero);
         for (const uint8_t c : cells_) {
-            uint8_t& n = number_[b.MapGrid[c]];
-            if (n == kUnseen) {
-                if (codes_ >= (1u << codeBits_)) {
-                    widen = Widen::Codes;
-                    return false;
-                }
-                code_[codes_] = b.MapGrid[c];
-                n = uint8_t(codes_++);
+            const std::optional<uint8_t> number = NumberOf(b.MapGrid[c]);
+            if (!number) {
+                widen = Widen::Codes;
+                return false;
             }
-            Put(out, bit, n, codeBits_);
+            Set(out, bit, *number, codeBits_);
+            bit += size_t(codeBits_);
+        }
+        return true;
+    }
+
+    // Packs a board as a position of this search would be packed; false when
+    // it cannot be one (a fixed cell changed, a code or a hero's field the
+    // search never saw).
+    bool PackSeen(const Board& b, uint64_t* out) const {
+        std::fill(out, out + words_, 0);
+        const Hero hero = HeroOf(b);
+        if (!wide_ && !Fits(hero)) return false;
+        for (int c = 0; c < kMapCells; ++c)
+            if (fixed_[size_t(c)] && b.MapGrid[c] != start_[size_t(c)]) return false;
+        size_t bit = 0;
+        SetHero(out, bit, hero);
+        for (const uint8_t c : cells_) {
+            const uint8_t number = number_[b.MapGrid[c]];
+            if (number == kUnseen) return false;
+            Set(out, bit, number, codeBits_);
+            bit += size_t(codeBits_);
         }
         return true;
     }
@@ -139,17 +172,48 @@ private:
 
     void Lay() {
         cells_.clear();
-        for (int c = 0; c < kMapCells; ++c)
-            if (!fixed_[size_t(c)]) cells_.push_back(uint8_t(c));
         const size_t heroBits = wide_ ? 4 * kWide : kNarrowDir + kNarrowMagic + 2 * kNarrowXY;
+        for (int c = 0; c < kMapCells; ++c) {
+            offset_[size_t(c)] = fixed_[size_t(c)] ? -1 : int16_t(heroBits + cells_.size() * size_t(codeBits_));
+            if (!fixed_[size_t(c)]) cells_.push_back(uint8_t(c));
+        }
         words_ = (heroBits + cells_.size() * size_t(codeBits_) + 63) / 64;
     }
 
-    void PutHero(uint64_t* out, size_t& bit, const Hero& h) const {
-        Put(out, bit, uint32_t(h.dir), wide_ ? kWide : kNarrowDir);
-        Put(out, bit, uint32_t(h.magic), wide_ ? kWide : kNarrowMagic);
-        Put(out, bit, uint32_t(h.x), wide_ ? kWide : kNarrowXY);
-        Put(out, bit, uint32_t(h.y), wide_ ? kWide : kNarrowXY);
+    // The number of a code, numbering it when first seen; nothing when the
+    // numbers run out.
+    std::optional<uint8_t> NumberOf(uint8_t code) {
+        uint8_t& n = number_[code];
+        if (n == kUnseen) {
+            if (codes_ >= (1u << codeBits_)) return std::nullopt;
+            code_[codes_] = code;
+            n = uint8_t(codes_++);
+        }
+        return n;
+    }
+
+    // Do the eight cells from `at` differ (fewer at the end of the board).
+    static bool GroupDiffers(const uint8_t* a, const uint8_t* b, size_t at) {
+        if (at + 8 > kMapCells) return std::memcmp(a + at, b + at, kMapCells - at) != 0;
+        uint64_t x, y;
+        std::memcpy(&x, a + at, 8);
+        std::memcpy(&y, b + at, 8);
+        return x != y;
+    }
+
+    static Change WidenTo(Widen what, Widen& widen) {
+        widen = what;
+        return Change::DoesNotFit;
+    }
+
+    // Writes the hero's fields from bit 0 on; `bit` ends after them.
+    void SetHero(uint64_t* out, size_t& bit, const Hero& h) const {
+        for (const auto& [v, width] : {std::pair{h.dir, kNarrowDir}, std::pair{h.magic, kNarrowMagic},
+                                       std::pair{h.x, kNarrowXY}, std::pair{h.y, kNarrowXY}}) {
+            const int w = wide_ ? kWide : width;
+            Set(out, bit, uint32_t(v), w);
+            bit += size_t(w);
+        }
     }
     Hero TakeHero(const uint64_t* in, size_t& bit) const {
         Hero h;
@@ -160,11 +224,12 @@ private:
         return h;
     }
 
-    static void Put(uint64_t* out, size_t& bit, uint64_t v, int width) {
+    // Writes `width` bits at `bit`, over what was there.
+    static void Set(uint64_t* out, size_t bit, uint64_t v, int width) {
         const size_t word = bit / 64, at = bit % 64;
-        out[word] |= v << at;
-        if (at + size_t(width) > 64) out[word + 1] |= v >> (64 - at);
-        bit += size_t(width);
+        const uint64_t mask = (uint64_t(1) << width) - 1;
+        out[word] = (out[word] & ~(mask << at)) | (v << at);
+        if (at + size_t(width) > 64) out[word + 1] = (out[word + 1] & ~(mask >> (64 - at))) | (v >> (64 - at));
     }
     static uint32_t Take(const uint64_t* in, size_t& bit, int width) {
         const size_t word = bit / 64, at = bit % 64;
@@ -175,9 +240,11 @@ private:
     }
 
     std::array<bool, kMapCells> fixed_{};
+    std::array<uint8_t, kMapCells> start_{};  // the codes of the start, which fixed cells keep
     std::vector<uint8_t> cells_;
-    std::array<uint8_t, 256> number_{};  // a code's number, kUnseen until seen
-    std::array<uint8_t, 256> code_{};    // the code of a number
+    std::array<int16_t, kMapCells> offset_{};  // the first bit of a cell's code; -1 when fixed
+    std::array<uint8_t, 256> number_{};        // a code's number, kUnseen until seen
+    std::array<uint8_t, 256> code_{};          // the code of a number
     size_t codes_ = 0;
     int codeBits_ = 1;
     bool wide_ = false;
@@ -192,8 +259,8 @@ public:
     Positions(const Positions&) = delete;
     Positions& operator=(const Positions&) = delete;
 
-    size_t Size() const { return packed_.size() / words_; }
-    const uint64_t* At(uint32_t n) const { return packed_.data() + size_t(n) * words_; }
+    size_t Size() const { return size_; }
+    const uint64_t* At(uint32_t n) const { return Words(n); }
 
     // The number of the position if kept.
     uint32_t Find(const uint64_t* pos, uint64_t hash) const {
@@ -206,11 +273,18 @@ public:
     // Keeps a position Find did not find.
     uint32_t Add(const uint64_t* pos, uint64_t hash) {
         if (2 * (Size() + 1) > slots_.size()) Grow();
-        const auto n = uint32_t(Size());
-        packed_.insert(packed_.end(), pos, pos + words_);
+        const auto n = uint32_t(size_);
+        if (size_ == kFirstBlock * ((size_t(1) << blocks_.size()) - 1))
+            blocks_.emplace_back(new uint64_t[(kFirstBlock << blocks_.size()) * words_]);
+        ++size_;
+        std::copy(pos, pos + words_, Words(n));
         Place(n, hash);
         return n;
     }
+
+    // Asks for the slot a hash starts at ahead of Find: the table is too
+    // large for the cache, and the keys of one position are looked up together.
+    void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & Mask()]); }
 
     static uint64_t Hash(const uint64_t* pos, size_t words) {
         uint64_t h = 0x9E3779B97F4A7C15ull;
@@ -227,8 +301,16 @@ private:
         uint32_t tag = 0;
     };
     static constexpr size_t kFirstSlots = 1024;
+    // Positions are kept in blocks, each twice the one before: a block once
+    // filled is never copied.
+    static constexpr size_t kFirstBlock = 512;
     static uint32_t Tag(uint64_t hash) { return uint32_t(hash >> 32); }
     size_t Mask() const { return slots_.size() - 1; }
+
+    uint64_t* Words(uint32_t n) const {
+        const size_t block = size_t(std::bit_width(n / kFirstBlock + 1)) - 1;
+        return blocks_[block].get() + (n - kFirstBlock * ((size_t(1) << block) - 1)) * words_;
+    }
 
     void Place(uint32_t n, uint64_t hash) {
         size_t i = hash & Mask();
@@ -241,7 +323,8 @@ private:
     }
 
     size_t words_;
-    std::vector<uint64_t> packed_;
+    size_t size_ = 0;
+    std::vector<std::unique_ptr<uint64_t[]>> blocks_;
     std::vector<Slot> slots_;
 };
 
@@ -279,6 +362,13 @@ char PositionSearch::KeyFrom(uint32_t position) const {
 
 int PositionSearch::HeroCell(uint32_t position) const { return packing_->HeroCell(positions_->At(position)); }
 
+uint32_t PositionSearch::Find(const StageData& game, int32_t facing) const {
+    const SilentPlay play(game, facing);
+    std::vector<uint64_t> packed(packing_->Words());
+    if (!packing_->PackSeen(play.Game(), packed.data())) return kNone;
+    return positions_->Find(packed.data(), Positions::Hash(packed.data(), packed.size()));
+}
+
 uint32_t PositionSearch::Edge(uint32_t position, size_t k) const { return edges_[position * kKeyCount + k]; }
 
 std::string PositionSearch::KeysTo(uint32_t position, char last) const {
@@ -304,18 +394,49 @@ uint32_t PositionSearch::Keep(const uint64_t* pos, uint64_t hash, uint32_t from,
     return positions_->Add(pos, hash);
 }
 
+// Every key from one position, before any is looked up: what each did, and
+// for a new position its packing in `next` (a row of words per key) and its
+// hash, whose slot is asked for ahead. Stops at a step that does not fit.
+void PositionSearch::TryKeys(SilentPlay& play, const uint64_t* from, uint64_t* next, Steps& steps) {
+    Board& b = play.Game();
+    const size_t words = packing_->Words();
+    packing_->Unpack(from, b);
+    uint8_t grid[kMapCells];
+    std::memcpy(grid, b.MapGrid, kMapCells);
+    const Hero hero = Packing::HeroOf(b);
+    steps.fill(Step{});
+    for (size_t k = 0; k < kKeyCount; ++k) {
+        if (k) {
+            std::memcpy(b.MapGrid, grid, kMapCells);
+            Packing::PutHero(hero, b);
+        }
+        Step& step = steps[k];
+        if ((step.route = play.Press(kSolutionKeys[k]))) continue;
+        uint64_t* out = next + k * words;
+        std::copy(from, from + words, out);
+        Widen widen{};
+        switch (packing_->Repack(b, grid, hero, out, widen)) {
+            case Change::Same: step.same = true; break;
+            case Change::Other:
+                step.hash = Positions::Hash(out, words);
+                positions_->Prefetch(step.hash);
+                break;
+            case Change::DoesNotFit: step.widen = widen; return;
+        }
+    }
+}
+
 // One try of the packing: the positions breadth-first from the start. Gives
 // what to widen when a step does not fit the packing.
 std::optional<PositionSearch::Widen> PositionSearch::Explore(SilentPlay& play, const SearchLimits& limits) {
     Begin();
-    Board& b = play.Game();
     const size_t words = packing_->Words();
     positions_ = std::make_unique<Positions>(words);
-    std::vector<uint64_t> next(words);
+    std::vector<uint64_t> from(words), next(words * kKeyCount);
     Widen widen{};
-    if (!packing_->Pack(b, next.data(), widen)) return widen;
+    if (!packing_->Pack(play.Game(), next.data(), widen)) return widen;
     Keep(next.data(), Positions::Hash(next.data(), words), 0, size_t(-1), 0);
-    uint8_t grid[kMapCells];
+    Steps steps;
     bool stopped = false;
     for (uint32_t n = 0; n < Size(); ++n) {
         if (limits.cancel && limits.cancel->load(std::memory_order_relaxed)) {
@@ -323,26 +444,22 @@ std::optional<PositionSearch::Widen> PositionSearch::Explore(SilentPlay& play, c
             return std::nullopt;
         }
         const uint32_t depth = Depth(n);
-        packing_->Unpack(positions_->At(n), b);
-        std::memcpy(grid, b.MapGrid, kMapCells);
-        const Hero hero = Packing::HeroOf(b);
+        std::copy(positions_->At(n), positions_->At(n) + words, from.begin());
+        TryKeys(play, from.data(), next.data(), steps);
         for (size_t k = 0; k < kKeyCount; ++k) {
-            if (k) {
-                std::memcpy(b.MapGrid, grid, kMapCells);
-                Packing::PutHero(hero, b);
-            }
+            const Step& step = steps[k];
+            const uint64_t* reached = next.data() + k * words;
             uint32_t to = kNone;
-            if (const int32_t route = play.Press(kSolutionKeys[k])) {
-                NoteClear(n, kSolutionKeys[k], route);
+            if (step.route) {
+                NoteClear(n, kSolutionKeys[k], step.route);
                 if (limits.untilFirstClear) return std::nullopt;
-            } else if (!packing_->FixedIntact(b.MapGrid, grid)) {
-                return Widen::All;
-            } else if (!packing_->Pack(b, next.data(), widen)) {
-                return widen;
-            } else if (const uint64_t hash = Positions::Hash(next.data(), words);
-                       (to = positions_->Find(next.data(), hash)) != kNone) {
+            } else if (step.widen) {
+                return step.widen;
+            } else if (step.same) {
+                to = n;
+            } else if ((to = positions_->Find(reached, step.hash)) != kNone) {
             } else if (Size() < limits.positions && depth < limits.depth) {
-                to = Keep(next.data(), hash, n, k, depth + 1);
+                to = Keep(reached, step.hash, n, k, depth + 1);
             } else if (limits.triesKeptAtLimit) {
                 stopped = true;
             } else {

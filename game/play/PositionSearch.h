@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "game/board/StageData.h"
+#include "game/play/SilentPlay.h"
 
 namespace play {
-
-class SilentPlay;
 
 constexpr size_t kDefaultStateLimit = 500000;
 
@@ -67,6 +66,9 @@ public:
     int HeroCell(uint32_t position) const;
     // Does some key clear the stage from here.
     bool Clears(uint32_t position) const { return (keyClear_[position] & kClearsBit) != 0; }
+    // The number of the game as it stands, the hero facing as told, among
+    // the positions kept; kNone when it is not one of them.
+    uint32_t Find(const board::StageData& game, int32_t facing) const;
     // With SearchLimits::edges: the position key k (of kSolutionKeys) leads
     // to; kNone for a clear and for a position not kept.
     uint32_t Edge(uint32_t position, size_t k) const;
@@ -86,7 +88,17 @@ private:
     static constexpr uint8_t kClearsBit = 0x80;  // some key clears from here
 
     enum class Widen : uint8_t;
+    // What a key from a position did.
+    struct Step {
+        int32_t route = 0;           // it cleared to this route
+        bool same = false;           // it left the position as it was
+        std::optional<Widen> widen;  // it does not fit the packing
+        uint64_t hash = 0;           // of the position it led to
+    };
+    using Steps = std::array<Step, kKeyCount>;
+
     void Begin();
+    void TryKeys(SilentPlay& play, const uint64_t* from, uint64_t* next, Steps& steps);
     std::optional<Widen> Explore(SilentPlay& play, const SearchLimits& limits);
     uint32_t Keep(const uint64_t* pos, uint64_t hash, uint32_t from, size_t key, uint32_t depth);
     void NoteClear(uint32_t from, char key, int32_t route);

@@ -94,8 +94,10 @@ void GameWindow::BuildWindow() {
     });
     // A stage with words starts behind its card; play, and the tape's clock,
     // begin when the card goes.
-    session_.OnStageStart(
-        [this] { words_->Show(Game().UsrData.Route, Game().UsrData.StageNo, [this] { session_.BeginPlay(); }); });
+    session_.OnStageStart([this] {
+        replay_->PrepareHints();
+        words_->Show(Game().UsrData.Route, Game().UsrData.StageNo, [this] { session_.BeginPlay(); });
+    });
     window::AddViewMenu(*this, window::kSettingsFile);
     // The words of the stage on view, a playback's included.
     words_->AddMenuEntry(*window::AddHelpMenu(*this, painter_, *pause_), [this] {

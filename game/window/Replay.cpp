@@ -111,7 +111,11 @@ Replay::Replay(play::PlaySession& session, BoardDisplay& live, GamePause& pause,
     });
 }
 
-Replay::~Replay() = default;
+// A window closed while the hint thinks never sees the answer that gives the
+// cursor back.
+Replay::~Replay() {
+    if (waitCursor_) QApplication::restoreOverrideCursor();
+}
 
 void Replay::AddMenu(QMenuBar& bar) {
     menu = bar.addMenu(tr("リプレイ"));
@@ -145,11 +149,15 @@ void Replay::ShowHint() {
     if (!started) return;
     pause_.Hold();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    waitCursor_ = true;
 }
+
+void Replay::PrepareHints() { hints_.Prepare(session_.Game()); }
 
 // The enemies go on once the answer is in.
 void Replay::HintFound(const play::Hint& hint) {
     QApplication::restoreOverrideCursor();
+    waitCursor_ = false;
     pause_.Release();
     const board::Board& game = session_.Game();
     QWidget* board = live_.Panel().board;

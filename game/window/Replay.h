@@ -62,6 +62,9 @@ public:
     // while it runs does nothing.
     void ShowHint();
     bool Thinking() const { return hints_.Thinking(); }
+    // A stage starts: its positions are searched ahead, off the window's
+    // thread, so its hints answer at once.
+    void PrepareHints();
     // Plays the next input now.
     void StepOnce();
     void End();
@@ -98,6 +101,7 @@ private:
     bool stepping_ = false;
     int speed_ = 1;
     int64_t shownMs_ = 0;
+    bool waitCursor_ = false;  // set while the hint thinks
     play::HintWorker hints_;
 };
 

@@ -4,6 +4,7 @@
 #include <future>
 
 #include "game/play/Hint.h"
+#include "game/play/PlaySession.h"
 #include "tests/support/BoardFixture.h"
 
 using namespace board;
@@ -80,6 +81,10 @@ TEST(HintTest, SaysSoWhenNoClearCanBeReached) {
         HintGame g;
         PutRows(g.b, c.rows);
         EXPECT_EQ(play::FindHint(g.b, nullptr, c.limit).kind, c.expected) << c.what;
+        // The finder says the same, from its search and then from what it kept.
+        play::HintFinder finder(c.limit);
+        EXPECT_EQ(finder.Find(g.b).kind, c.expected) << c.what;
+        EXPECT_EQ(finder.Find(g.b).kind, c.expected) << c.what << ", asked again";
     }
 }
 
@@ -116,5 +121,67 @@ TEST(HintTest, ASecondPressWhileThinkingStartsOneSearch) {
     std::promise<play::Hint> again;
     EXPECT_TRUE(worker.Start(g.b, [&](const play::Hint& h) { again.set_value(h); }));
     again.get_future().wait();
+    EXPECT_EQ(searches.load(), 2);
+}
+
+namespace {
+
+void PressOn(Board& b, char key) {
+    const play::SolutionKey k = play::KeyFor(key).value();
+    b.PushKey(play::ActionOfKey(k.virtualKey), !k.shift);
+    if (key == '*') b.PushKey(play::ActionOfChar(' '), true);
+}
+
+void ExpectSameHint(const play::Hint& got, const play::Hint& searched, const std::string& where) {
+    EXPECT_EQ(got.kind, searched.kind) << where;
+    if (searched.kind == play::Hint::Kind::Step) EXPECT_EQ(got.direction, searched.direction) << where;
+}
+
+}  // namespace
+
+// The finder keeps what its first search found: at every later position
+// (steps, a refused push, turns, a cast, pushes) the answer read off it is
+// the one a search from there gives, and a position it never kept is
+// searched anew.
+TEST(HintTest, AnswersFromTheKeptPositionsAreThoseOfASearch) {
+    HintGame g;
+    PutRows(g.b, {"########", "#X....Z#", "#G..B..#", "#..@...#", "#...M..#", "#.Y....#", "########"});
+    g.b.MyDir = 1;
+    play::HintFinder finder;
+    ExpectSameHint(finder.Find(g.b), play::FindHint(g.b), "at the start");
+    EXPECT_FALSE(finder.AnsweredFromMap());
+    const std::string keys = "LULUrRDRDDL*U";
+    for (size_t i = 0; i < keys.size(); ++i) {
+        PressOn(g.b, keys[i]);
+        const std::string where = "after " + keys.substr(0, i + 1);
+        ExpectSameHint(finder.Find(g.b), play::FindHint(g.b), where);
+        EXPECT_TRUE(finder.AnsweredFromMap()) << where;
+    }
+
+    // A crystal recoloured, as a chaser does: no position kept holds it.
+    g.b.SetCode(5, 2, mcCrystalM);
+    ExpectSameHint(finder.Find(g.b), play::FindHint(g.b), "after the recolouring");
+    EXPECT_FALSE(finder.AnsweredFromMap());
+}
+
+// A stage start prepares the hints; a press while that runs is answered once
+// the preparation is done, by one more search of the worker.
+TEST(HintTest, APressDuringThePreparationIsAnsweredAfterIt) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> searches{0};
+    play::HintWorker worker([&](const StageData&, int32_t, const std::atomic<bool>&) {
+        if (++searches == 1) released.wait();
+        return play::Hint{play::Hint::Kind::Step, 3};
+    });
+    HintGame g;
+    worker.Prepare(g.b);
+    std::promise<play::Hint> answer;
+    EXPECT_TRUE(worker.Start(g.b, [&](const play::Hint& h) { answer.set_value(h); }));
+    EXPECT_FALSE(worker.Start(g.b, [](const play::Hint&) { ADD_FAILURE() << "a second press answered"; }));
+    std::future<play::Hint> got = answer.get_future();
+    EXPECT_EQ(got.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    release.set_value();
+    EXPECT_EQ(got.get().direction, 3);
     EXPECT_EQ(searches.load(), 2);
 }

@@ -176,6 +176,21 @@ TEST_F(GamePauseTest, OurOwnWindowsHoldTheEnemiesWhileOpen) {
     }
 }
 
+// The window goes while the hint thinks: its answer never arrives, and the
+// wait cursor goes with the window.
+TEST(HintCursorTest, AWindowClosedWhileTheHintThinksGivesTheCursorBack) {
+    dialogs::MenuWindow menu;
+    dialogs::MessageWindow message;
+    dialogs::StageSelectWindow stageSelect;
+    {
+        PreparedGameWindow form(menu, message, stageSelect);
+        SetOpenField(form.Game());
+        form.Replays().ShowHint();
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 // An enemy standing on the hero hurts him at every tick; with 操作方法 open
 // for three seconds it stands still.
 TEST_F(GamePauseTest, HowToPlayOpenForThreeSecondsCostsNoLife) {
