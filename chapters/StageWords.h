@@ -100,14 +100,14 @@ static const char* const kBundledStageWords[] = {
     QT_TRANSLATE_NOOP("StageWords", "三色のゲート"),  // sanshoku/N00.txt, title
     QT_TRANSLATE_NOOP("StageWords", "クリスタルを同じ色の上がったゲートまで押そう。どの道を行く？"),  // sanshoku/N00.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "試練の小部屋"),  // shiren/chapter.txt, name
-    QT_TRANSLATE_NOOP("StageWords", "下りたゲート"),  // shiren/B01.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "ゲートが下りているとクリスタルは止まる。スイッチはどこ？"),  // shiren/B01.txt, hint
-    QT_TRANSLATE_NOOP("StageWords", "一方通行"),  // shiren/B02.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "下りたゲートは人だけが通れる。スイッチを踏むと閉じる。"),  // shiren/B02.txt, hint
-    QT_TRANSLATE_NOOP("StageWords", "魔法ブロック"),  // shiren/B03.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "魔法ブロックも押せる。どこへ押せば道が開く？"),  // shiren/B03.txt, hint
-    QT_TRANSLATE_NOOP("StageWords", "固定床"),  // shiren/B04.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "固定床は歩けても、クリスタルは押しこめない。"),  // shiren/B04.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "一方通行"),  // shiren/B01.txt, title
+    QT_TRANSLATE_NOOP("StageWords", "下りたゲートは人だけが通れる。スイッチを踏むと閉じる。"),  // shiren/B01.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "魔法ブロック"),  // shiren/B02.txt, title
+    QT_TRANSLATE_NOOP("StageWords", "魔法ブロックも押せる。どこへ押せば道が開く？"),  // shiren/B02.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "固定床"),  // shiren/B03.txt, title
+    QT_TRANSLATE_NOOP("StageWords", "固定床は歩けても、クリスタルは押しこめない。"),  // shiren/B03.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "下りたゲート"),  // shiren/B04.txt, title
+    QT_TRANSLATE_NOOP("StageWords", "ゲートが下りているとクリスタルは止まる。スイッチはどこ？"),  // shiren/B04.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "戻れないゲート"),  // shiren/B05.txt, title
     QT_TRANSLATE_NOOP("StageWords", "スイッチを踏めばもう戻れない。その前にすることは？"),  // shiren/B05.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "魔法はスペースキーで、向いているマスにかかる。ブロックが消えたら、そこは何になる？"),  // shiren/G01.txt, hint
@@ -119,14 +119,14 @@ static const char* const kBundledStageWords[] = {
     QT_TRANSLATE_NOOP("StageWords", "ゲートのない色のクリスタルは、ただのじゃま物。どこへどける？"),  // shiren/G04.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "隅のクリスタル"),  // shiren/G05.txt, title
     QT_TRANSLATE_NOOP("StageWords", "隅のクリスタルも、入れ替われば押せるようになる。"),  // shiren/G05.txt, hint
-    QT_TRANSLATE_NOOP("StageWords", "さまよう者"),  // shiren/M01.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "さまよう敵は気まぐれに歩く。近づいたら離れよう。"),  // shiren/M01.txt, hint
-    QT_TRANSLATE_NOOP("StageWords", "もう一人"),  // shiren/M02.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "＋のしるしは残り人数を一つ増やす。通り道にある。"),  // shiren/M02.txt, hint
-    QT_TRANSLATE_NOOP("StageWords", "追う者"),  // shiren/M03.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "追う敵はまず縦に動き、壁があれば待つ。急いで渡れ。"),  // shiren/M03.txt, hint
-    QT_TRANSLATE_NOOP("StageWords", "せき止め"),  // shiren/M04.txt, title
-    QT_TRANSLATE_NOOP("StageWords", "同じ色のクリスタルは敵をせき止める。押したら急げ。"),  // shiren/M04.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "もう一人"),  // shiren/M01.txt, title
+    QT_TRANSLATE_NOOP("StageWords", "＋のしるしは残り人数を一つ増やす。通り道にある。"),  // shiren/M01.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "追う者"),  // shiren/M02.txt, title
+    QT_TRANSLATE_NOOP("StageWords", "追う敵はまず縦に動き、壁があれば待つ。急いで渡れ。"),  // shiren/M02.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "せき止め"),  // shiren/M03.txt, title
+    QT_TRANSLATE_NOOP("StageWords", "同じ色のクリスタルは敵をせき止める。押したら急げ。"),  // shiren/M03.txt, hint
+    QT_TRANSLATE_NOOP("StageWords", "さまよう者"),  // shiren/M04.txt, title
+    QT_TRANSLATE_NOOP("StageWords", "さまよう敵は気まぐれに歩く。近づいたら離れよう。"),  // shiren/M04.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "三つの影"),  // shiren/M05.txt, title
     QT_TRANSLATE_NOOP("StageWords", "クリスタルを一つどければ道が開く。敵を見ながら進もう。"),  // shiren/M05.txt, hint
     QT_TRANSLATE_NOOP("StageWords", "押して進め"),  // shiren/N00.txt, title
