@@ -18,6 +18,7 @@ constexpr int kNarrowXY = 4, kNarrowDir = 2, kNarrowMagic = 2, kWide = 32;
 // The fields of the hero a position holds, in the order they are packed.
 struct Hero {
     int32_t dir, magic, x, y;
+    bool operator==(const Hero&) const = default;
 };
 
 // What a key did to a position, for its packing.
@@ -80,8 +81,7 @@ public:
     Change Repack(const Board& b, const uint8_t* before, const Hero& heroBefore, uint64_t* out, Widen& widen) {
         bool changed = false;
         const Hero hero = HeroOf(b);
-        if (hero.dir != heroBefore.dir || hero.magic != heroBefore.magic || hero.x != heroBefore.x ||
-            hero.y != heroBefore.y) {
+        if (hero != heroBefore) {
             if (!wide_ && !Fits(hero)) return WidenTo(Widen::All, widen);
             size_t bit = 0;
             SetHero(out, bit, hero);
